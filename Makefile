@@ -1,0 +1,30 @@
+# Thin wrapper over CMake. `make run` and `make test` do all set-up on a fresh Debian machine.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	bash scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -x $(BUILD)/app/talviro ]; then $(BUILD)/app/talviro; \
+	else $(BUILD)/cli/talviro-calc --help; fi
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	bash scripts/run-bench $(BUILD)
+
+clean:
+	rm -rf $(BUILD)

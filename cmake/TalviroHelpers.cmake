@@ -1,0 +1,24 @@
+# Strict warnings for every target of ours.
+function(talviro_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+endfunction()
+
+# One place registers a core test: a GoogleTest executable linked to the core, labelled "core".
+function(talviro_add_core_test source)
+  get_filename_component(name ${source} NAME_WE)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE talviro_sheets GTest::gtest_main)
+  talviro_warnings(${name})
+  gtest_discover_tests(${name} PROPERTIES LABELS core DISCOVERY_TIMEOUT 30)
+endfunction()
+
+# A window test: a Qt Test executable on the offscreen platform, labelled "ui".
+function(talviro_add_ui_test source)
+  get_filename_component(name ${source} NAME_WE)
+  add_executable(${name} ${source} ${ARGN})
+  target_link_libraries(${name} PRIVATE talviro_windows Qt6::Test)
+  talviro_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS ui TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVIRO_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()

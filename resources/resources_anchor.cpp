@@ -1,0 +1,1 @@
+// Anchor translation unit of the resource library; the resources themselves are generated.

@@ -1,0 +1,38 @@
+#include "sheets/errors.h"
+
+namespace sheets {
+
+EConvertError::EConvertError(std::string_view text)
+    : CalcError(ErrorKind::ConvertError, "'" + std::string(text) + "' is not a valid floating point value")
+{
+}
+
+EInvalidOp::EInvalidOp() : CalcError(ErrorKind::InvalidOp, "Invalid floating point operation") {}
+
+EZeroDivide::EZeroDivide() : CalcError(ErrorKind::ZeroDivide, "Floating point division by zero") {}
+
+EOverflow::EOverflow() : CalcError(ErrorKind::Overflow, "Floating point overflow") {}
+
+std::string errorBoxText(std::string_view message)
+{
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
+
+std::string applicationTitle(std::string_view executablePath)
+{
+    const auto slash = executablePath.find_last_of('/');
+    std::string_view name = slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
+    name = name.substr(0, name.find('.'));
+    std::string title(name);
+    for (std::size_t i = 1; i < title.size(); ++i) {
+        const char c = title[i];
+        if (c >= 'A' && c <= 'Z')
+            title[i] = static_cast<char>(c - 'A' + 'a');
+    }
+    return title;
+}
+
+} // namespace sheets

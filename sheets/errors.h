@@ -1,0 +1,59 @@
+#pragma once
+// The four error kinds of the calculations. Each carries the message that the error box shows
+// (the box adds the full stop, see errorBoxText). No calculation catches one of them.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace sheets {
+
+enum class ErrorKind {
+    ConvertError, // number reading was given a text that is not a number
+    InvalidOp,    // 0 / 0, ln of a negative number, square root of a negative number
+    ZeroDivide,   // x / 0 with x != 0, ln 0
+    Overflow,     // a result beyond the extended range, or a value too large to be stored in a double
+};
+
+class CalcError : public std::runtime_error {
+public:
+    CalcError(ErrorKind kind, const std::string &message) : std::runtime_error(message), m_kind(kind) {}
+    ErrorKind kind() const noexcept { return m_kind; }
+
+private:
+    ErrorKind m_kind;
+};
+
+// "'<text>' is not a valid floating point value", the text unchanged, blanks included.
+class EConvertError : public CalcError {
+public:
+    explicit EConvertError(std::string_view text);
+};
+
+// "Invalid floating point operation"
+class EInvalidOp : public CalcError {
+public:
+    EInvalidOp();
+};
+
+// "Floating point division by zero"
+class EZeroDivide : public CalcError {
+public:
+    EZeroDivide();
+};
+
+// "Floating point overflow"
+class EOverflow : public CalcError {
+public:
+    EOverflow();
+};
+
+// The text of the error box: the message, with a full stop added unless the message is empty or its
+// last character has a code of 46 ('.') or less.
+std::string errorBoxText(std::string_view message);
+
+// The application title from the executable's path: the file name without its folder, cut before its
+// first full stop, every character after the first lower-cased ("LAB1.EXE" gives "Lab1"). Bytes outside
+// ASCII are kept as they are.
+std::string applicationTitle(std::string_view executablePath);
+
+} // namespace sheets
