@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench clean package fuzz test-asan soak
 
 all: build
 
@@ -25,6 +25,18 @@ test: build
 
 bench: build
 	bash scripts/run-bench $(BUILD)
+
+package: build
+	bash scripts/package $(BUILD)
+
+fuzz: deps
+	bash scripts/fuzz $(BUILD)-fuzz
+
+test-asan: deps
+	bash scripts/test-asan $(BUILD)-asan
+
+soak: build
+	bash scripts/soak $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
