@@ -1,0 +1,30 @@
+#pragma once
+// The Open and Save commands' file side: reading and writing a measurement-sheet document, and the two
+// file dialogs each working window owns.
+//
+// Errors: every failure throws std::runtime_error whose what() is a Russian sentence (UTF-8) naming the
+// file and the problem, ready for the window's error box. Nothing here shows a message itself.
+#include <QString>
+
+#include "sheets/sheet.h"
+
+class QFileDialog;
+class QWidget;
+
+// Reads the document at path into rows 1-20 of the measurement sheet (row 0 of the file is ignored).
+// A missing or unreadable file, a folder, a file over sheets::kMaxDocumentBytes (checked before it is read
+// whole) or a text that is not a document throws; the sheet is then left exactly as it was.
+void loadDocumentFile(const QString &path, sheets::TSheet &measurement);
+
+// Writes the measurement sheet as a document to path, atomically: the file is complete or not replaced
+// at all. A folder that is not writable, a full disk or a path that is a folder throws; an existing file
+// at path is then left intact.
+void saveDocumentFile(const QString &path, const sheets::TSheet &measurement);
+
+// The window's OpenDialog1 / SaveDialog1: created as children of parent (so they live as long as the
+// window and remember the name chosen last), object names "OpenDialog1" / "SaveDialog1", filter
+// "Таблицы измерений (*.csv)" plus all files. The save dialog adds the suffix csv to a bare name and asks
+// the standard question before overwriting. Call once per window and keep the pointer; run with exec()
+// and read selectedFiles().value(0) on QDialog::Accepted.
+QFileDialog *createOpenDialog(QWidget *parent);
+QFileDialog *createSaveDialog(QWidget *parent);
