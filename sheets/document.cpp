@@ -1,0 +1,211 @@
+#include "sheets/document.h"
+
+#include <vector>
+
+#include "sheets/measurement_sheet.h"
+
+namespace sheets {
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+using Record = std::vector<std::string>;
+
+struct ParsedRecord {
+    int line; // the line the record starts on
+    Record fields;
+};
+
+[[noreturn]] void fail(int line, const std::string &fault)
+{
+    // Line 0 stands for the whole file; the fault is then a sentence of its own.
+    if (line > 0)
+        throw DocumentError(line, "Строка " + std::to_string(line) + ": " + fault + ".");
+    throw DocumentError(0, fault + ".");
+}
+
+int lineAt(std::string_view text, std::size_t offset)
+{
+    int line = 1;
+    for (std::size_t i = 0; i < offset; ++i)
+        if (text[i] == '\n')
+            ++line;
+    return line;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+void checkUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF; // range of the second byte
+        if (b < 0x80)
+            length = 1;
+        else if (b >= 0xC2 && b <= 0xDF)
+            length = 2;
+        else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0)
+                low = 0xA0;
+            else if (b == 0xED)
+                high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0)
+                low = 0x90;
+            else if (b == 0xF4)
+                high = 0x8F;
+        }
+        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            valid = k == 1 ? (c >= low && c <= high) : (c >= 0x80 && c <= 0xBF);
+        }
+        if (!valid)
+            fail(lineAt(text, i), "текст не в кодировке UTF-8 (недопустимый байт)");
+        i += static_cast<std::size_t>(length);
+    }
+}
+
+// Splits the text into records of ';'-separated fields. A quoted field may hold ';', doubled quotes,
+// CR and LF; outside quotes a record ends at LF or CRLF. The last record's line end may be missing,
+// so an empty text has no records and a text ending in an empty line has an empty last record.
+std::vector<ParsedRecord> parseRecords(std::string_view text)
+{
+    std::vector<ParsedRecord> records;
+    std::size_t i = 0;
+    int line = 1;
+    while (i < text.size()) {
+        ParsedRecord record{line, {}};
+        for (;;) { // one field per turn
+            std::string field;
+            if (i < text.size() && text[i] == '"') {
+                const int quoteLine = line;
+                ++i;
+                for (;;) {
+                    if (i >= text.size())
+                        fail(quoteLine, "кавычка поля не закрыта до конца файла");
+                    const char c = text[i++];
+                    if (c == '"') {
+                        if (i < text.size() && text[i] == '"') {
+                            field += '"';
+                            ++i;
+                            continue;
+                        }
+                        break;
+                    }
+                    if (c == '\n')
+                        ++line;
+                    field += c;
+                }
+                if (i < text.size() && text[i] != ';' && text[i] != '\n' &&
+                    !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+                    fail(line, "после закрывающей кавычки поля стоит текст");
+            } else {
+                while (i < text.size() && text[i] != ';' && text[i] != '\n') {
+                    const char c = text[i];
+                    if (c == '"')
+                        fail(line, "кавычка внутри поля без кавычек");
+                    if (c == '\r') {
+                        if (i + 1 < text.size() && text[i + 1] == '\n')
+                            break;
+                        fail(line, "символ возврата каретки вне кавычек");
+                    }
+                    field += c;
+                    ++i;
+                }
+            }
+            record.fields.push_back(std::move(field));
+            if (i < text.size() && text[i] == ';') {
+                ++i;
+                continue;
+            }
+            break;
+        }
+        // The record ends at the end of the text, at LF or at CRLF.
+        if (i < text.size() && text[i] == '\r')
+            ++i;
+        if (i < text.size() && text[i] == '\n') {
+            ++i;
+            ++line;
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+bool needsQuotes(const std::string &field)
+{
+    return field.find_first_of(";\"\r\n") != std::string::npos;
+}
+
+} // namespace
+
+DocumentError::DocumentError(int line, const std::string &message) : std::runtime_error(message), m_line(line) {}
+
+std::string csvRecord(const TSheet &sheet, int row)
+{
+    std::string out;
+    for (int c = 0; c < sheet.columnCount(); ++c) {
+        if (c > 0)
+            out += ';';
+        const std::string &field = sheet.cell(c, row);
+        if (!needsQuotes(field)) {
+            out += field;
+            continue;
+        }
+        out += '"';
+        for (char ch : field) {
+            if (ch == '"')
+                out += '"';
+            out += ch;
+        }
+        out += '"';
+    }
+    return out;
+}
+
+std::string saveDocument(const TSheet &measurement)
+{
+    std::string out(kBom);
+    for (int r = 0; r < measurement.rowCount(); ++r) {
+        out += csvRecord(measurement, r);
+        out += '\n';
+    }
+    return out;
+}
+
+void loadDocument(std::string_view bytes, TSheet &measurement)
+{
+    if (measurement.columnCount() != kMeasurementColumns || measurement.rowCount() != kMeasurementRows)
+        throw std::invalid_argument("loadDocument: not a measurement sheet");
+    if (bytes.size() > kMaxDocumentBytes)
+        fail(0, "Файл больше 1 МиБ (" + std::to_string(bytes.size()) + " байт)");
+    if (bytes.starts_with(kBom))
+        bytes.remove_prefix(kBom.size());
+    checkUtf8(bytes);
+
+    const std::vector<ParsedRecord> records = parseRecords(bytes);
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const ParsedRecord &record = records[k];
+        if (k >= static_cast<std::size_t>(kMeasurementRows))
+            fail(record.line, "лишняя запись, документ состоит ровно из 21 записи");
+        static_assert(kMeasurementRows == 21);
+        if (record.fields.size() != static_cast<std::size_t>(kMeasurementColumns))
+            fail(record.line, "число полей в записи — " + std::to_string(record.fields.size()) + ", а нужно " +
+                                  std::to_string(kMeasurementColumns));
+    }
+    if (records.size() < static_cast<std::size_t>(kMeasurementRows))
+        fail(lineAt(bytes, bytes.size()), "документ кончается, число записей — " + std::to_string(records.size()) +
+                                              ", а нужно " + std::to_string(kMeasurementRows));
+
+    // Row 0 holds the headings; the sheet keeps its own.
+    for (int r = 1; r < kMeasurementRows; ++r)
+        for (int c = 0; c < kMeasurementColumns; ++c)
+            measurement.setCell(c, r, records[static_cast<std::size_t>(r)].fields[static_cast<std::size_t>(c)]);
+}
+
+} // namespace sheets
