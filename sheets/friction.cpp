@@ -1,0 +1,63 @@
+#include "sheets/friction.h"
+
+#include "sheets/checked_math.h"
+#include "sheets/measurement_sheet.h"
+#include "sheets/number_text.h"
+
+namespace sheets {
+
+namespace {
+
+constexpr int kBlockFirstRows[] = {1, 11};
+constexpr int kBlockSize = 10;
+
+// The coefficient of row r with the constants of the block's first row b:
+// (1 / a) * ln((D2*l2*R + D1*l1*H) / (D2*l2*R - D1*l1*H)), every step in extended precision.
+// The inputs are read in a fixed order (a first, so a zero a fails before anything else is read;
+// then D1, l1, H, D2, l2, R), which decides the text a conversion error names.
+double rowCoefficient(const TSheet &m, int r, int b, char sep)
+{
+    const Number a = readNumber(m.cell(mcol::A, b), sep);
+    const Number inverseA = checkedDivide(1.0L, a);
+
+    const Number d1 = readNumber(m.cell(mcol::D1, r), sep);
+    const Number l1 = readNumber(m.cell(mcol::L1, b), sep);
+    const Number h = readNumber(m.cell(mcol::H, b), sep);
+    const Number d2 = readNumber(m.cell(mcol::D2, r), sep);
+    const Number l2 = readNumber(m.cell(mcol::L2, b), sep);
+    const Number rr = readNumber(m.cell(mcol::R, b), sep);
+
+    const Number p1 = checkedMultiply(checkedMultiply(d1, l1), h);
+    const Number p2 = checkedMultiply(checkedMultiply(d2, l2), rr);
+    const Number n = checkedAdd(p2, p1);
+    const Number q = checkedSubtract(p2, p1);
+    const Number logarithm = checkedLn(checkedDivide(n, q));
+    // Rounded once to a double before it becomes text: that decides the fifth decimal near a half.
+    return storeDouble(checkedMultiply(logarithm, inverseA));
+}
+
+// The mean of a block is formed from the coefficient texts as they stand, so the rounded values
+// propagate. The running sum is a double after every addition; the quotient stays extended.
+Number blockMean(const TSheet &m, int firstRow, char sep)
+{
+    double sum = 0.0;
+    for (int r = firstRow; r < firstRow + kBlockSize; ++r)
+        sum = storeDouble(checkedAdd(sum, readNumber(m.cell(mcol::Coefficient, r), sep)));
+    return checkedDivide(sum, static_cast<Number>(kBlockSize));
+}
+
+} // namespace
+
+void computeFriction(TSheet &measurement, char decimalSeparator)
+{
+    for (int b : kBlockFirstRows)
+        for (int r = b; r < b + kBlockSize; ++r)
+            measurement.setCell(mcol::Coefficient, r,
+                                writeFixed(rowCoefficient(measurement, r, b, decimalSeparator), decimalSeparator));
+
+    // Only after all twenty coefficients: a text typed into column 9 never enters a mean.
+    for (int b : kBlockFirstRows)
+        measurement.setCell(mcol::Mean, b + 4, writeFixed(blockMean(measurement, b, decimalSeparator), decimalSeparator));
+}
+
+} // namespace sheets
