@@ -183,7 +183,7 @@ void loadDocument(std::string_view bytes, TSheet &measurement)
     if (measurement.columnCount() != kMeasurementColumns || measurement.rowCount() != kMeasurementRows)
         throw std::invalid_argument("loadDocument: not a measurement sheet");
     if (bytes.size() > kMaxDocumentBytes)
-        fail(0, "Файл больше 1 МиБ (" + std::to_string(bytes.size()) + " байт)");
+        fail(0, "Файл больше 1 МиБ");
     if (bytes.starts_with(kBom))
         bytes.remove_prefix(kBom.size());
     checkUtf8(bytes);
