@@ -1,0 +1,136 @@
+#include "windows/document_io.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <stdexcept>
+#include <string>
+
+#include "sheets/document.h"
+
+namespace {
+
+const QString kDocumentFilter = QStringLiteral("Таблицы измерений (*.csv)");
+const QString kAllFilesFilter = QStringLiteral("Все файлы (*)");
+
+[[noreturn]] void fail(const QString &message)
+{
+    throw std::runtime_error(message.toStdString());
+}
+
+QString shownName(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+// Why a file could not be written, in words a user can act on.
+QString writeFailureReason(const QString &path, const QFileDevice &file)
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("папка «%1» не существует").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (file.error() == QFileDevice::ResourceError)
+        return QStringLiteral("на диске не хватает места");
+    if (!folder.isWritable() || file.error() == QFileDevice::PermissionsError)
+        return QStringLiteral("нет права записи в папку «%1»").arg(QDir::toNativeSeparators(folder.filePath()));
+    return QStringLiteral("ошибка записи (%1)").arg(file.errorString());
+}
+
+QFileDialog *createDocumentDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &name)
+{
+    auto *dialog = new QFileDialog(parent);
+    dialog->setObjectName(name);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setNameFilters({kDocumentFilter, kAllFilesFilter});
+    return dialog;
+}
+
+} // namespace
+
+void loadDocumentFile(const QString &path, sheets::TSheet &measurement)
+{
+    const QString name = shownName(path);
+    const QFileInfo info(path);
+    if (!info.exists())
+        fail(QStringLiteral("Файл «%1» не найден.").arg(name));
+    if (info.isDir())
+        fail(QStringLiteral("«%1» — это папка, а не файл.").arg(name));
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.error() == QFileDevice::PermissionsError || !info.isReadable())
+            fail(QStringLiteral("Файл «%1» не удалось открыть: нет права чтения.").arg(name));
+        fail(QStringLiteral("Файл «%1» не удалось открыть (%2).").arg(name, file.errorString()));
+    }
+
+    // The size is checked on what can be read, not on what the folder says, so a file that grows or a
+    // device that reports no size is never read beyond the limit.
+    const qint64 limit = static_cast<qint64>(sheets::kMaxDocumentBytes);
+    const QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError)
+        fail(QStringLiteral("Файл «%1» не удалось прочитать (%2).").arg(name, file.errorString()));
+    if (bytes.size() > limit)
+        fail(QStringLiteral("Файл «%1» не является таблицей измерений: он больше 1 МиБ.").arg(name));
+
+    try {
+        sheets::loadDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                             measurement);
+    } catch (const sheets::DocumentError &error) {
+        fail(QStringLiteral("Файл «%1» не является таблицей измерений: %2")
+                 .arg(name, QString::fromStdString(error.what())));
+    }
+}
+
+void saveDocumentFile(const QString &path, const sheets::TSheet &measurement)
+{
+    const QString name = shownName(path);
+    if (QFileInfo(path).isDir())
+        fail(QStringLiteral("Файл «%1» не удалось сохранить: это папка.").arg(name));
+
+    const std::string text = sheets::saveDocument(measurement);
+    // QSaveFile writes a temporary file beside the target and renames it over the target only when
+    // everything was written, so a failure at any step leaves an existing file as it was.
+    QSaveFile file(path);
+    const auto failWrite = [&] {
+        const QString reason = writeFailureReason(path, file);
+        file.cancelWriting();
+        fail(QStringLiteral("Файл «%1» не удалось сохранить: %2.").arg(name, reason));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        failWrite();
+    const qint64 size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size)
+        failWrite();
+    if (!file.commit())
+        failWrite();
+}
+
+QString runDocumentDialog(QFileDialog *dialog)
+{
+    static const char *const kLastName = "talviroLastName";
+    const QString last = dialog->property(kLastName).toString();
+    if (!last.isEmpty())
+        dialog->selectFile(last);
+    if (dialog->exec() != QDialog::Accepted)
+        return {};
+    const QString chosen = dialog->selectedFiles().value(0);
+    dialog->setProperty(kLastName, chosen);
+    return chosen;
+}
+
+QFileDialog *createOpenDialog(QWidget *parent)
+{
+    return createDocumentDialog(parent, QFileDialog::AcceptOpen, QStringLiteral("OpenDialog1"));
+}
+
+QFileDialog *createSaveDialog(QWidget *parent)
+{
+    QFileDialog *dialog = createDocumentDialog(parent, QFileDialog::AcceptSave, QStringLiteral("SaveDialog1"));
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    // The overwrite question is QFileDialog's own: it is asked unless DontConfirmOverwrite is set.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    return dialog;
+}
