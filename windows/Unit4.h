@@ -1,11 +1,25 @@
 #pragma once
-// The Student-table window.
+// The Student-table window: a picture of a table of Student coefficients.
 #include <QWidget>
+
+class QLabel;
 
 class TForm4 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm4(QWidget *parent = nullptr);
+
+    QLabel *Image1 = nullptr;
+
+    // Decodes the picture into Image1 unless that is done already. Showing the window calls it,
+    // so start-up never pays for the decoding.
+    void loadPicture();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TForm4 *Form4;
+
+// The words a screen reader gives for the table: every heading and coefficient.
+QString studentTableDescription();
