@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Checks of the Debian package in DEBDIR, unpacked into a temporary root as dpkg would lay it out:
+#   check-package.sh contents|calc|gui|depends DEBDIR
+#   check-package.sh manuals PAGE...      (roff warnings in the manual pages)
+# TALVIRO_SOURCE_DIR and TALVIRO_VERSION come from CTest.
+set -euo pipefail
+
+check=$1
+shift
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+if [ "$check" = manuals ]; then
+  for page in "$@"; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=all -l -Tutf8 "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$page: $warnings"
+  done
+  exit 0
+fi
+
+debs=("$1"/talviro_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one talviro_*.deb in $1, found: ${debs[*]}"
+deb=${debs[0]}
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+
+case $check in
+contents)
+  # The help viewer looks beside the executable, then in <data folder>/talviro/help.hlp.
+  for path in usr/bin/talviro usr/bin/talviro-calc usr/share/talviro/help.hlp \
+    usr/share/applications/talviro.desktop usr/share/metainfo/org.talviro.Talviro.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/talviro.svg \
+    usr/share/man/man1/talviro.1.gz usr/share/man/man1/talviro-calc.1.gz usr/share/doc/talviro/copyright; do
+    [ -f "$root/$path" ] || fail "missing /$path"
+  done
+  cmp "$TALVIRO_SOURCE_DIR/resources/help.hlp" "$root/usr/share/talviro/help.hlp" || fail "help.hlp differs from the source"
+  grep -q '^#context 1\b' "$root/usr/share/talviro/help.hlp" || fail "help.hlp has no topic of context 1"
+  for size in 48 256; do
+    png=$root/usr/share/icons/hicolor/${size}x${size}/apps/talviro.png
+    file "$png" | grep -q "PNG image data, $size x $size" || fail "bad icon: $(file "$png")"
+  done
+  for page in "$root"/usr/share/man/man1/*.gz; do
+    gzip -t "$page" || fail "$page is not gzip"
+  done
+  ;;
+calc)
+  calc=$root/usr/bin/talviro-calc
+  [ "$("$calc" --version)" = "talviro-calc $TALVIRO_VERSION" ] || fail "--version says: $("$calc" --version)"
+  # The worked example of the laboratory work: both series, Student coefficient 2.3 (n = 10, 0.95).
+  out=$("$calc" --decimal-separator . --student 2.3 "$TALVIRO_SOURCE_DIR/tests/packaging/worked-example.csv")
+  echo "$out"
+  grep -q '0\.34839 ± 0\.05788, k_v = 16\.61400' <<<"$out" || fail "dry series result"
+  grep -q '0\.20087 ± 0\.02764, k_v = 13\.76100' <<<"$out" || fail "wet series result"
+  ;;
+gui)
+  # Starts from the package and is still running (its event loop) a few seconds later.
+  status=0
+  QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/talviro" || status=$?
+  [ $status -eq 124 ] || fail "talviro ended with status $status instead of running"
+  ;;
+depends)
+  depends=$(dpkg-deb -f "$deb" Depends)
+  echo "Depends: $depends"
+  for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libjpeg62-turbo libstdc++6; do
+    grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends names no $lib"
+  done
+  ;;
+*)
+  fail "unknown check $check"
+  ;;
+esac
