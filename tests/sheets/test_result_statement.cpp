@@ -1,0 +1,189 @@
+#include "sheets/result_statement.h"
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+using sheets::confidenceLevel;
+using sheets::ResultStatement;
+using sheets::stateResult;
+using sheets::studentCoefficient;
+using sheets::writeConfidence;
+
+namespace sheets {
+void PrintTo(const ResultStatement &s, std::ostream *os)
+{
+    *os << '{' << s.mean << ", " << s.error << ", " << s.lastPlace << '}';
+}
+} // namespace sheets
+
+namespace {
+
+// Two-sided quantiles of Student's t for 9 degrees of freedom (to ten digits) and the
+// coefficients a student reads off the table and types in.
+TEST(ConfidenceLevel, NineDegreesOfFreedom)
+{
+    struct Row {
+        const char *name;
+        double t;
+        double level;
+        double tolerance;
+    };
+    const Row rows[] = {
+        {"quantile 0.80", 1.3830287384, 0.80, 1e-9},
+        {"quantile 0.90", 1.8331129327, 0.90, 1e-9},
+        {"quantile 0.95", 2.2621571628, 0.95, 1e-9},
+        {"quantile 0.99", 3.2498355416, 0.99, 1e-9},
+        {"typed 2.3, the table's 0.95 entry", 2.3, 0.9530, 5e-5},
+        {"typed 1.8, the table's 0.9 entry", 1.8, 0.8946, 5e-5},
+        {"typed 1.4, the table's 0.8 entry", 1.4, 0.8050, 5e-5},
+        {"t = 0 covers nothing", 0.0, 0.0, 0.0},
+        {"a negative t counts by its magnitude", -2.2621571628, 0.95, 1e-9},
+        {"a huge t keeps the tail", 1e6, 1.0, 1e-15},
+        {"an infinite t covers everything", std::numeric_limits<double>::infinity(), 1.0, 0.0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_NEAR(confidenceLevel(row.t), row.level, row.tolerance);
+    }
+    EXPECT_NEAR(studentCoefficient(0.95), 2.2621571628, 1e-9);
+    EXPECT_EQ(studentCoefficient(0.0), 0.0);
+}
+
+// The Student table the program shows: every entry is the two-sided quantile for n - 1 degrees of
+// freedom rounded to one decimal, so its level lies between the levels of the entry -+ 0.05.
+TEST(ConfidenceLevel, AgreesWithTheStudentTable)
+{
+    const double levels[] = {0.8, 0.9, 0.95};
+    struct Row {
+        int n;
+        double t[3];
+    };
+    const Row rows[] = {
+        {2, {3.1, 6.3, 12.7}}, {3, {1.9, 2.9, 4.3}},  {4, {1.6, 2.4, 3.2}},
+        {5, {1.5, 2.1, 2.8}},  {6, {1.5, 2.0, 2.6}},  {7, {1.4, 1.9, 2.4}},
+        {8, {1.4, 1.9, 2.4}},  {9, {1.4, 1.9, 2.3}},  {10, {1.4, 1.8, 2.3}},
+    };
+    for (const Row &row : rows) {
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE("n = " + std::to_string(row.n) + ", level " + std::to_string(levels[c]));
+            const int dof = row.n - 1;
+            EXPECT_EQ(std::round(studentCoefficient(levels[c], dof) * 10.0) / 10.0, row.t[c]);
+            EXPECT_LE(confidenceLevel(row.t[c] - 0.05, dof), levels[c]);
+            EXPECT_GE(confidenceLevel(row.t[c] + 0.05, dof), levels[c]);
+        }
+    }
+}
+
+TEST(ConfidenceLevel, RejectsWhatHasNoLevel)
+{
+    EXPECT_THROW(confidenceLevel(std::numeric_limits<double>::quiet_NaN()), std::domain_error);
+    EXPECT_THROW(confidenceLevel(2.3, 0), std::domain_error);
+    EXPECT_THROW(studentCoefficient(1.0), std::domain_error);
+    EXPECT_THROW(studentCoefficient(-0.1), std::domain_error);
+}
+
+TEST(ConfidenceLevel, WrittenWithTwoDecimals)
+{
+    EXPECT_EQ(writeConfidence(confidenceLevel(2.3), '.'), "P ≈ 0.95");
+    EXPECT_EQ(writeConfidence(confidenceLevel(2.3), ','), "P ≈ 0,95");
+    EXPECT_EQ(writeConfidence(confidenceLevel(1.8), ','), "P ≈ 0,89"); // 0.8946
+    EXPECT_EQ(writeConfidence(0.0, '.'), "P ≈ 0.00");
+    EXPECT_EQ(writeConfidence(0.9949, '.'), "P ≈ 0.99");
+    // 0.995 and above would read 1.00, which no finite t reaches.
+    EXPECT_EQ(writeConfidence(confidenceLevel(5.0), '.'), "P > 0.99");
+    EXPECT_EQ(writeConfidence(1.0, ','), "P > 0,99");
+}
+
+struct RoundingRow {
+    const char *name;
+    const char *mean;
+    const char *error;
+    char sep;
+    const char *roundedMean;
+    const char *roundedError;
+    int lastPlace;
+};
+
+void expectRows(const RoundingRow *begin, const RoundingRow *end)
+{
+    for (const RoundingRow *row = begin; row != end; ++row) {
+        SCOPED_TRACE(row->name);
+        const auto statement = stateResult(row->mean, row->error, row->sep);
+        ASSERT_TRUE(statement.has_value());
+        EXPECT_EQ(*statement, (ResultStatement{row->roundedMean, row->roundedError, row->lastPlace}));
+    }
+}
+
+TEST(ResultStatement, SignificantDigitsOfTheError)
+{
+    const RoundingRow rows[] = {
+        {"worked example, dry block", "0.34839", "0.00572", '.', "0.348", "0.006", -3},
+        {"worked example, wet block", "0.20087", "0.00281", '.', "0.2009", "0.0028", -4},
+        {"wet block with a comma", "0,20087", "0,00281", ',', "0,2009", "0,0028", -4},
+        {"unrounded dry error: first digit 5, one digit", "0.34839", "0.0057202", '.', "0.348", "0.006", -3},
+        {"first digit 1: two digits", "0.34839", "0.0012232", '.', "0.3484", "0.0012", -4},
+        {"first digit 1, the third digit raises the second", "0.20087", "0.0149", '.', "0.201", "0.015", -3},
+        {"first digit 2 keeps a trailing zero", "0.20087", "0.0299", '.', "0.201", "0.030", -3},
+        {"first digit 3: one digit", "0.20087", "0.0349", '.', "0.20", "0.03", -2},
+        {"first digit 9 carries into a new place", "12.34", "0.96", '.', "12", "1", 0},
+        {"a carry above the point", "123.4", "9.7", '.', "120", "10", 1},
+        {"two digits above the point", "347.5", "12.5", '.', "348", "13", 0},
+        {"tens", "45678", "1.23E3", '.', "45700", "1200", 2},
+        {"an exponent-form label text", "0.30000", "5E-5", '.', "0.30000", "0.00005", -5},
+        {"blanks around the texts", " 0.34839 ", "\t0.00572", '.', "0.348", "0.006", -3},
+        {"a mean shorter than the error's place gets zeros", "0.2", "0.0028", '.', "0.2000", "0.0028", -4},
+        {"the sign of the error is dropped", "0.34839", "-0.00572", '.', "0.348", "0.006", -3},
+    };
+    expectRows(std::begin(rows), std::end(rows));
+}
+
+// Every tie here is exact in decimal, though not in binary (0.095 is 0.09499999... as a double).
+TEST(ResultStatement, HalvesRoundAwayFromZero)
+{
+    const RoundingRow rows[] = {
+        {"0.095 is a tie and goes up, one digit as its first digit was 9", "0.34839", "0.095", '.', "0.3", "0.1", -1},
+        {"0.0949 is just below the tie", "0.34839", "0.0949", '.', "0.35", "0.09", -2},
+        {"a mean tie goes up", "0.3485", "0.006", '.', "0.349", "0.006", -3},
+        {"a negative mean tie goes down", "-0.3485", "0.006", '.', "-0.349", "0.006", -3},
+        {"a negative mean that rounds to zero has no sign", "-0.0004", "0.006", '.', "0.000", "0.006", -3},
+        {"a mean of 9s carries into a new digit", "0.9996", "0.006", '.', "1.000", "0.006", -3},
+        {"a mean below half the place rounds to zero", "0.0004", "0.9", '.', "0.0", "0.9", -1},
+        {"a mean of exactly half the place rounds up", "0.05", "0.9", '.', "0.1", "0.9", -1},
+    };
+    expectRows(std::begin(rows), std::end(rows));
+}
+
+TEST(ResultStatement, ZeroErrorKeepsTheMeanAsWritten)
+{
+    const RoundingRow rows[] = {
+        {"a zero error cell", "0.34839", "0.00000", '.', "0.34839", "0", -5},
+        {"trailing zeros of the mean stay", "0.30000", "0", '.', "0.30000", "0", -5},
+        {"an exponent-form mean", "5E5", "0,0", ',', "500000", "0", 0},
+    };
+    expectRows(std::begin(rows), std::end(rows));
+}
+
+TEST(ResultStatement, TextsThatAreNotNumbers)
+{
+    const char *bad[] = {"", " ", "abc", "0.005x", "1E", "1E+", "-", ".", "0..1", "1E99999"};
+    for (const char *text : bad) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(stateResult(text, "0.00572", '.').has_value());
+        EXPECT_FALSE(stateResult("0.34839", text, '.').has_value());
+    }
+    // A point is no separator for a comma user, and the other way round.
+    EXPECT_FALSE(stateResult("0.34839", "0,00572", '.').has_value());
+    EXPECT_FALSE(stateResult("0.34839", "0,00572", ',').has_value());
+}
+
+TEST(ResultStatement, Written)
+{
+    EXPECT_EQ(sheets::writeResultStatement({"0,2009", "0,0028", -4}), "x = 0,2009 ± 0,0028");
+}
+
+} // namespace
