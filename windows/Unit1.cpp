@@ -1,0 +1,212 @@
+#include "windows/Unit1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "sheets/friction.h"
+#include "sheets/measurement_sheet.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/app_frame.h"
+#include "windows/document_io.h"
+#include "windows/help_viewer.h"
+#include "windows/window_print.h"
+#include "windows/bevel_panel.h"
+#include "windows/decimal_separator.h"
+#include "windows/default_button.h"
+#include "windows/design_fonts.h"
+#include "windows/picture_button.h"
+#include "windows/sheet_model.h"
+#include "windows/window_util.h"
+
+using namespace windows;
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_sheet(sheets::makeMeasurementSheet())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Тальвиро"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(sansFont(kHeight8pt));
+
+    createActions();
+    createDialogs();
+    setupMenuBar();
+    setupContents();
+    setupTabOrder();
+    connectHandlers();
+
+    move(238, 297);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createActions()
+{
+    N2 = newAction(this, "N2", QStringLiteral("Открыть..."));
+    N3 = newAction(this, "N3", QStringLiteral("Сохранить..."));
+    N4 = newAction(this, "N4", QStringLiteral("Печатать..."));
+    N5 = newAction(this, "N5", QStringLiteral("Выход"));
+    N7 = newAction(this, "N7", QStringLiteral("Вызов справки"));
+    N8 = newAction(this, "N8", QStringLiteral("О программе"));
+
+    // F1 opens the window's help topic from any of its controls.
+    m_helpKey = new QAction(this);
+    m_helpKey->setShortcut(Qt::Key_F1);
+    m_helpKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_helpKey);
+}
+
+void TForm1::createDialogs()
+{
+    OpenDialog1 = createOpenDialog(this);
+    SaveDialog1 = createSaveDialog(this);
+}
+
+void TForm1::setupMenuBar()
+{
+    N1 = newMenu(menuBar(), "N1", QStringLiteral("Файл"));
+    N1->addActions({N2, N3, N4, N5});
+    N6 = newMenu(menuBar(), "N6", QStringLiteral("Справка"));
+    N6->addActions({N7, N8});
+}
+
+void TForm1::setupContents()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(784, 586);
+    setCentralWidget(client);
+    // A fixed dialog frame: the window keeps its size, the menu bar above the client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Исходные данные"), client);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(8, 0, 769, 529);
+    GroupBox1->setFont(sansFont(kHeight10pt, true, true));
+    setTextColor(GroupBox1, Qt::blue);
+
+    m_model = new SheetModel(m_sheet, 1, 0, true, this);
+    StringGrid1 = new SheetView(m_model, {{126, 104, 53, 52, 51, 48, 53, 54, 52, 53, 51}, std::vector<int>(21, 20), false},
+                                GroupBox1);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setGeometry(12, 20, 733, 453);
+    StringGrid1->setFont(serifFont(kHeight10pt));
+    setTextColor(StringGrid1, Qt::black);
+
+    BitBtn6 = newTextButton(GroupBox1, "BitBtn6", QStringLiteral("Рассчитать"), "bkAll", Qt::black);
+    BitBtn6->setGeometry(272, 488, 129, 33);
+
+    BitBtn1 = new PictureButton(pictureResource("Form1", "BitBtn1"),
+                                QStringLiteral("x с индексом i: коэффициент трения опыта"), GroupBox1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(637, 28, 14, 12);
+    BitBtn2 = new PictureButton(pictureResource("Form1", "BitBtn2"),
+                                QStringLiteral("x с чертой: среднее значение серии"), GroupBox1);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(687, 29, 7, 9);
+
+    // The line between the dry block (rows 1 to 10) and the wet block (rows 11 to 20).
+    Panel1 = new BevelPanel(Qt::black, 2, GroupBox1);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(13, 250, 709, 2);
+
+    BitBtn8 = newTextButton(client, "BitBtn8", QStringLiteral("Выход"), "bkOK", palette().color(QPalette::WindowText));
+    BitBtn8->setGeometry(562, 544, 129, 33);
+    installDefaultButton(this, BitBtn8);
+
+    BitBtn9 = newTextButton(client, "BitBtn9", QStringLiteral("Обработка результатов"), "bkIgnore",
+                            palette().color(QPalette::WindowText));
+    BitBtn9->setGeometry(55, 544, 225, 33);
+
+    StringGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::setupTabOrder()
+{
+    chainTabOrder({StringGrid1, BitBtn6, BitBtn1, BitBtn2, BitBtn8, BitBtn9});
+}
+
+void TForm1::connectHandlers()
+{
+    connectHandler(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);
+    connectHandler(BitBtn8, &QPushButton::clicked, this, &TForm1::BitBtn8Click);
+    connectHandler(BitBtn9, &QPushButton::clicked, this, &TForm1::BitBtn9Click);
+    connectHandler(N2, &QAction::triggered, this, &TForm1::N2Click);
+    connectHandler(N3, &QAction::triggered, this, &TForm1::N3Click);
+    connectHandler(N4, &QAction::triggered, this, &TForm1::N4Click);
+    connectHandler(N5, &QAction::triggered, this, &TForm1::N5Click);
+    connectHandler(N7, &QAction::triggered, this, &TForm1::N7Click);
+    connectHandler(N8, &QAction::triggered, this, &TForm1::N8Click);
+    connectHandler(m_helpKey, &QAction::triggered, this, &TForm1::N7Click);
+}
+
+void TForm1::sheetChanged() { m_model->sheetChanged(); }
+
+void TForm1::FormCreate()
+{
+    sheets::fillMeasurementHeadings(m_sheet);
+    sheetChanged();
+}
+
+void TForm1::BitBtn6Click()
+{
+    // The grid shows what the calculation wrote, also when it stops with an error part way.
+    RepaintAfter repaint(m_model);
+    sheets::computeFriction(m_sheet, decimalSeparator());
+}
+
+void TForm1::BitBtn8Click() { close(); }
+
+void TForm1::BitBtn9Click()
+{
+    showInFront(Form3);
+    hide();
+}
+
+void TForm1::N2Click()
+{
+    if (OpenDialog1->exec() != QDialog::Accepted)
+        return;
+    const QString path = OpenDialog1->selectedFiles().value(0);
+    loadDocumentFile(path, Form1->sheet()); // the sheet stays as it was when this throws
+    Form1->sheetChanged();
+    Form1->setWindowTitle(path);
+}
+
+void TForm1::N3Click()
+{
+    if (SaveDialog1->exec() != QDialog::Accepted)
+        return;
+    const QString path = SaveDialog1->selectedFiles().value(0);
+    saveDocumentFile(path, Form1->sheet()); // the caption names a file only once it is written
+    Form1->setWindowTitle(path);
+}
+
+void TForm1::N4Click() { runPrintCommand(this); }
+
+void TForm1::PrinterSetupDialog1Close()
+{
+    // The print command prints once the printer dialog has closed with OK, on the printer chosen in it;
+    // a cancelled dialog prints nothing. Nothing more happens when the dialog closes.
+}
+
+void TForm1::N5Click() { close(); }
+
+void TForm1::N7Click() { showHelpContext(Form1, 1); }
+
+void TForm1::N8Click() { showInFront(About); }
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closed();
+}

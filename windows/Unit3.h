@@ -1,0 +1,123 @@
+#pragma once
+// The processing window: the formulas of the statistical processing, the Student coefficient field,
+// the summary sheet in a read-only grid and the result of each series as x = x̄ ± Δx. Closing it in
+// any way returns to the measurement window.
+#include <QMainWindow>
+
+#include "sheets/sheet.h"
+
+class QAction;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace windows {
+class BevelPanel;
+class PictureButton;
+class SheetModel;
+class SheetView;
+} // namespace windows
+
+class TForm3 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget *parent = nullptr);
+    ~TForm3() override;
+
+    sheets::TSheet &sheet() { return m_sheet; }
+    const sheets::TSheet &sheet() const { return m_sheet; }
+    void sheetChanged();
+
+    // The formula column.
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label9 = nullptr;
+    windows::PictureButton *BitBtn1 = nullptr;
+    windows::PictureButton *BitBtn3 = nullptr;
+    windows::PictureButton *BitBtn2 = nullptr;
+    windows::PictureButton *BitBtn4 = nullptr;
+    windows::PictureButton *BitBtn6 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    windows::PictureButton *BitBtn7 = nullptr;
+    windows::PictureButton *BitBtn5 = nullptr;
+    // The summary group.
+    QGroupBox *GroupBox1 = nullptr;
+    windows::SheetView *StringGrid1 = nullptr;
+    windows::PictureButton *BitBtn11 = nullptr;
+    windows::PictureButton *BitBtn12 = nullptr;
+    windows::PictureButton *BitBtn17 = nullptr;
+    windows::PictureButton *BitBtn13 = nullptr;
+    windows::PictureButton *BitBtn14 = nullptr;
+    windows::PictureButton *BitBtn15 = nullptr;
+    windows::PictureButton *BitBtn16 = nullptr;
+    windows::BevelPanel *Panel1 = nullptr;
+    // The result group.
+    QGroupBox *GroupBox2 = nullptr;
+    windows::PictureButton *BitBtn18 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Label10 = nullptr;
+    windows::PictureButton *BitBtn19 = nullptr;
+    QLabel *Label11 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLabel *Label13 = nullptr;
+    windows::PictureButton *BitBtn20 = nullptr;
+    QLabel *Label14 = nullptr;
+    // The buttons.
+    QPushButton *BitBtn9 = nullptr;
+    QPushButton *BitBtn10 = nullptr;
+    QPushButton *BitBtn8 = nullptr;
+    // The menu bar.
+    QMenu *N1 = nullptr;
+    QAction *N2 = nullptr;
+    QAction *N3 = nullptr;
+    QAction *N4 = nullptr;
+    QAction *N5 = nullptr;
+    QMenu *N6 = nullptr;
+    QAction *N7 = nullptr;
+    QAction *N8 = nullptr;
+    QAction *N9 = nullptr;
+
+    QFileDialog *OpenDialog1 = nullptr;
+    QFileDialog *SaveDialog1 = nullptr;
+
+    void FormCreate();
+    void BitBtn9Click();  // statistical processing
+    void BitBtn10Click(); // close this window
+    void BitBtn8Click();  // back to the measurement window
+    void N2Click();       // open
+    void N3Click();       // save
+    void N4Click();       // print
+    void PrinterSetupDialog1Close();
+    void N5Click(); // close this window
+    void N7Click(); // help
+    void N8Click(); // about
+    void N9Click(); // Student table
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createActions();
+    void createDialogs();
+    void setupMenuBar();
+    void setupContents();
+    void setupFormulaColumn(QWidget *client);
+    void setupSummaryGroup(QWidget *client);
+    void setupResultGroup(QWidget *client);
+    void setupButtons(QWidget *client);
+    void setupTabOrder();
+    void connectHandlers();
+
+    sheets::TSheet m_sheet;
+    windows::SheetModel *m_model = nullptr;
+};
+
+extern TForm3 *Form3;

@@ -1,0 +1,50 @@
+#include "windows/window_set.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/decimal_separator.h"
+#include "windows/design_fonts.h"
+
+namespace windows {
+
+void prepareApplication(QApplication &application)
+{
+    auto *translator = new QTranslator(&application);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    installFontSubstitutions();
+    watchDecimalSeparator(&application);
+    // Only the main window ends the program, never the last visible window.
+    application.setQuitOnLastWindowClosed(false);
+}
+
+void createWindowSet()
+{
+    Form1 = new TForm1;
+    About = new TAbout;
+    Form3 = new TForm3;
+    Form4 = new TForm4;
+    QObject::connect(Form1, &TForm1::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void destroyWindowSet()
+{
+    delete Form4;
+    Form4 = nullptr;
+    delete Form3;
+    Form3 = nullptr;
+    delete About;
+    About = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}
+
+} // namespace windows
