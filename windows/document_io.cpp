@@ -58,6 +58,9 @@ void loadDocumentFile(const QString &path, sheets::TSheet &measurement)
         fail(QStringLiteral("Файл «%1» не найден.").arg(name));
     if (info.isDir())
         fail(QStringLiteral("«%1» — это папка, а не файл.").arg(name));
+    // A device or a pipe is no document, and opening a pipe would wait for a writer for ever.
+    if (!info.isFile())
+        fail(QStringLiteral("«%1» — это не обычный файл.").arg(name));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -79,16 +82,23 @@ void loadDocumentFile(const QString &path, sheets::TSheet &measurement)
         sheets::loadDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                              measurement);
     } catch (const sheets::DocumentError &error) {
-        fail(QStringLiteral("Файл «%1» не является таблицей измерений: %2")
-                 .arg(name, QString::fromStdString(error.what())));
+        // The core's sentence ("Строка 3: ...") continues ours after a colon.
+        QString why = QString::fromStdString(error.what());
+        if (!why.isEmpty())
+            why[0] = why[0].toLower();
+        fail(QStringLiteral("Файл «%1» не является таблицей измерений: %2").arg(name, why));
     }
 }
 
 void saveDocumentFile(const QString &path, const sheets::TSheet &measurement)
 {
     const QString name = shownName(path);
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         fail(QStringLiteral("Файл «%1» не удалось сохранить: это папка.").arg(name));
+    // The new file is renamed over the old one, which would replace a device or a pipe by a file.
+    if (info.exists() && !info.isFile())
+        fail(QStringLiteral("Файл «%1» не удалось сохранить: это не обычный файл.").arg(name));
 
     const std::string text = sheets::saveDocument(measurement);
     // QSaveFile writes a temporary file beside the target and renames it over the target only when

@@ -22,9 +22,12 @@ void loadDocumentFile(const QString &path, sheets::TSheet &measurement);
 void saveDocumentFile(const QString &path, const sheets::TSheet &measurement);
 
 // The window's OpenDialog1 / SaveDialog1: created as children of parent (so they live as long as the
-// window and remember the name chosen last), object names "OpenDialog1" / "SaveDialog1", filter
-// "Таблицы измерений (*.csv)" plus all files. The save dialog adds the suffix csv to a bare name and asks
-// the standard question before overwriting. Call once per window and keep the pointer; run with exec()
-// and read selectedFiles().value(0) on QDialog::Accepted.
+// window), object names "OpenDialog1" / "SaveDialog1", filter "Таблицы измерений (*.csv)" plus all
+// files. The save dialog adds the suffix csv to a bare name and asks the standard question before
+// overwriting it. Call once per window and keep the pointer.
 QFileDialog *createOpenDialog(QWidget *parent);
 QFileDialog *createSaveDialog(QWidget *parent);
+
+// Runs one of those dialogs modally, preselecting the name it confirmed last time. Returns the chosen
+// full file name, or an empty string when the user cancelled.
+QString runDocumentDialog(QFileDialog *dialog);

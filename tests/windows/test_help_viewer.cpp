@@ -1,0 +1,169 @@
+// The help viewer over our help file format.
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "tests/windows/modal_watch.h"
+#include "windows/help_viewer.h"
+
+namespace {
+
+const char *const kTwoTopics = "text before the first topic is ignored\n"
+                               "#context 1 Первая тема\r\n"
+                               "# Заголовок\n"
+                               "Текст **первой** темы.\n"
+                               "#contextual is not a topic line\n"
+                               "#context 7\n"
+                               "Седьмая.\n";
+
+QWidget *viewerWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("HelpViewer"))
+            return widget;
+    return nullptr;
+}
+
+QString writeHelpFile(const QTemporaryDir &dir, const QString &relativePath, const QByteArray &text)
+{
+    const QString path = dir.filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+    return path;
+}
+
+// Runs action and returns the text of the message box it opened, closing the box ("" if none).
+QString messageShownBy(const std::function<void()> &action)
+{
+    QString text;
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            opened = true;
+            text = box->text();
+            box->accept();
+        }
+    });
+    poll.start();
+    action();
+    return opened ? text : QString();
+}
+
+} // namespace
+
+class TestHelpViewer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void findsTopicsByContext_data()
+    {
+        QTest::addColumn<int>("context");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("markdown");
+        QTest::newRow("first topic, CRLF line, ends at the next topic")
+            << 1 << true << "Первая тема" << "# Заголовок\nТекст **первой** темы.\n#contextual is not a topic line";
+        QTest::newRow("topic without title, runs to the end") << 7 << true << "" << "Седьмая.";
+        QTest::newRow("no such context") << 2 << false << "" << "";
+    }
+
+    void findsTopicsByContext()
+    {
+        QFETCH(int, context);
+        QFETCH(bool, found);
+        QFETCH(QString, title);
+        QFETCH(QString, markdown);
+        const std::optional<HelpTopic> topic = findHelpTopic(QString::fromUtf8(kTwoTopics), context);
+        QCOMPARE(topic.has_value(), found);
+        if (topic) {
+            QCOMPARE(topic->context, context);
+            QCOMPARE(topic->title, title);
+            QCOMPARE(topic->markdown, markdown);
+        }
+    }
+
+    void opensTheTopicInOneViewer()
+    {
+        ModalWatchdog watchdog;
+        QTemporaryDir dir;
+        const QString path = writeHelpFile(dir, "help.hlp", kTwoTopics);
+        QWidget owner;
+        QCOMPARE(messageShownBy([&] { showHelpTopic(&owner, path, 1); }), QString());
+        QWidget *viewer = viewerWindow();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QVERIFY(viewer->isWindow() && !viewer->isModal());
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Первая тема"));
+        auto *browser = viewer->findChild<QTextBrowser *>();
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Текст первой темы.")));
+
+        // A second call reuses the window, also after the user closed it.
+        viewer->close();
+        showHelpTopic(&owner, path, 7);
+        QCOMPARE(viewerWindow(), viewer);
+        QVERIFY(viewer->isVisible());
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Седьмая.")));
+        QVERIFY(!watchdog.fired());
+    }
+
+    void missingFileOrTopicIsReportedByTheViewer()
+    {
+        ModalWatchdog watchdog;
+        QTemporaryDir dir;
+        const QString path = writeHelpFile(dir, "help.hlp", kTwoTopics);
+        QWidget owner;
+        const QString noFile = messageShownBy([&] { showHelpTopic(&owner, dir.filePath("none.hlp"), 1); });
+        QVERIFY2(noFile.contains(QStringLiteral("не найден")), qPrintable(noFile));
+        const QString noTopic = messageShownBy([&] { showHelpTopic(&owner, path, 3); });
+        QVERIFY2(noTopic.contains(QStringLiteral("нет раздела с номером 3")), qPrintable(noTopic));
+        QVERIFY(!watchdog.fired());
+    }
+
+    // The search order: beside the executable first, then the data folders. The test executable has
+    // no help file beside it, so the data folders decide.
+    void looksBesideTheExecutableThenInTheDataFolders()
+    {
+        QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/help.hlp"));
+        const QStringList candidates = helpFileCandidates();
+        QCOMPARE(candidates.value(0), QCoreApplication::applicationDirPath() + "/help.hlp");
+        QVERIFY(candidates.size() > 1);
+        QVERIFY(candidates.value(1).endsWith(QStringLiteral("/talviro/help.hlp")));
+
+        ModalWatchdog watchdog;
+        QTemporaryDir empty;
+        QTemporaryDir data;
+        writeHelpFile(data, "talviro/help.hlp", "#context 1 Из папки данных\nТекст.\n");
+        QWidget owner;
+
+        qputenv("XDG_DATA_HOME", empty.path().toUtf8());
+        qputenv("XDG_DATA_DIRS", empty.path().toUtf8());
+        const QString missing = messageShownBy([&] { showHelpContext(&owner, 1); });
+        QVERIFY2(missing.contains(QStringLiteral("«help.hlp» не найден")), qPrintable(missing));
+
+        qputenv("XDG_DATA_DIRS", (empty.path() + ":" + data.path()).toUtf8());
+        QCOMPARE(messageShownBy([&] { showHelpContext(&owner, 1); }), QString());
+        QCOMPARE(viewerWindow()->windowTitle(), QStringLiteral("Из папки данных"));
+        QVERIFY(!watchdog.fired());
+    }
+
+    // The help file that ships with the program has the students' topic.
+    void shippedHelpFileHasTopicOne()
+    {
+        QFile file(qEnvironmentVariable("TALVIRO_TEST_SOURCE_DIR") + "/resources/help.hlp");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::optional<HelpTopic> topic = findHelpTopic(QString::fromUtf8(file.readAll()), 1);
+        QVERIFY(topic);
+        for (const char *word : {"D1", "D2", "l1", "l2", "Стьюдента", "S_x̄", "k_v", "Сохранить", "Печатать"})
+            QVERIFY2(topic->markdown.contains(QString::fromUtf8(word)), word);
+    }
+};
+
+QTEST_MAIN(TestHelpViewer)
+#include "test_help_viewer.moc"
