@@ -1,0 +1,138 @@
+#!/bin/bash
+# Drives talviro-calc from outside and compares exit codes, stdout and stderr byte for byte.
+# Usage: run_cli_tests.sh TALVIRO_CALC DATA_DIR VERSION
+set -u
+calc=$1
+data=$2
+version=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+name=""
+
+run() {
+    "$calc" "$@" >"$work/out" 2>"$work/err"
+    rc=$?
+}
+fail() {
+    echo "FAIL [$name]: $*"
+    failures=$((failures + 1))
+}
+expect_rc() { [ "$rc" -eq "$1" ] || fail "exit code $rc, expected $1"; }
+expect_file() { # stream (out|err), expected file
+    cmp -s "$work/$1" "$2" || { fail "$1 differs from $(basename "$2")"; diff "$2" "$work/$1" | head -20; }
+}
+expect_text() { # stream, exact expected text
+    printf '%s' "$2" >"$work/expected"
+    expect_file "$1" "$work/expected"
+}
+expect_empty() { [ ! -s "$work/$1" ] || fail "$1 not empty: $(head -c 300 "$work/$1")"; }
+expect_contains() { grep -qF -- "$2" "$work/$1" || fail "$1 lacks '$2': $(head -c 300 "$work/$1")"; }
+
+sheets="$data/worked-sheets.txt"
+
+name="worked example, --sheets"
+run --sheets --student 2.3 --decimal-separator . "$data/worked.csv"
+expect_rc 0; expect_file out "$sheets"; expect_empty err
+
+name="options after the file"
+run "$data/worked.csv" --decimal-separator=. --sheets --student 2.3
+expect_rc 0; expect_file out "$sheets"; expect_empty err
+
+name="comma as separator"
+tr . , <"$sheets" >"$work/comma-sheets.txt"
+run --sheets --student 2,3 --decimal-separator , "$data/worked-comma.csv"
+expect_rc 0; expect_file out "$work/comma-sheets.txt"; expect_empty err
+
+name="the C locale gives a point"
+LC_ALL=C run --sheets --student 2.3 "$data/worked.csv"
+expect_rc 0; expect_file out "$sheets"; expect_empty err
+
+name="processing only, on a document holding the results"
+head -n 21 "$sheets" >"$work/results.csv"
+run --processing-only --sheets --student 2.3 --decimal-separator . "$work/results.csv"
+expect_rc 0; expect_file out "$sheets"; expect_empty err
+
+name="summary with processing"
+run --student 2.3 --decimal-separator . "$data/worked.csv"
+expect_rc 0; expect_empty err
+expect_text out "$data/worked.csv
+  Сухая, чистая:   x = 0.34839 ± 0.00572, k_v = 1.64190 %
+  Влажная, чистая: x = 0.20087 ± 0.00281, k_v = 1.40060 %
+"
+
+name="summary of the friction calculation alone, two files"
+run --decimal-separator , "$data/worked-comma.csv" "$data/worked-comma.csv"
+expect_rc 0; expect_empty err
+expect_text out "$data/worked-comma.csv
+  Сухая, чистая:   x̄ = 0,34839
+  Влажная, чистая: x̄ = 0,20087
+$data/worked-comma.csv
+  Сухая, чистая:   x̄ = 0,34839
+  Влажная, чистая: x̄ = 0,20087
+"
+
+name="a failing file stops the run"
+run --decimal-separator . "$data/worked.csv" "$data/failing.csv" "$data/worked.csv"
+expect_rc 1
+expect_text err "Invalid floating point operation.
+"
+expect_text out "$data/worked.csv
+  Сухая, чистая:   x̄ = 0.34839
+  Влажная, чистая: x̄ = 0.20087
+$data/failing.csv
+  ошибка: Invalid floating point operation.
+"
+
+name="a failing file, --sheets shows the partial writes"
+run --sheets --student 2.3 --decimal-separator . "$data/failing.csv"
+expect_rc 1; expect_file out "$data/failing-sheets.txt"
+expect_text err "Invalid floating point operation.
+"
+
+name="a bad Student coefficient"
+run --student 2,3 --decimal-separator . "$data/worked.csv"
+expect_rc 1
+expect_text err "'2,3' is not a valid floating point value.
+"
+
+name="a malformed file prints nothing"
+run --decimal-separator . "$data/worked.csv" "$data/malformed.csv"
+expect_rc 2; expect_empty out
+expect_contains err "malformed.csv: Строка 21: документ кончается"
+
+usage_cases=(
+    "unknown option|--bogus|$data/worked.csv"
+    "repeated option|--sheets|--sheets|$data/worked.csv"
+    "repeated value option|--student|1|--student=2|$data/worked.csv"
+    "separator of two characters|--decimal-separator|ab|$data/worked.csv"
+    "empty separator|--decimal-separator=|$data/worked.csv"
+    "processing only without Student|--processing-only|$data/worked.csv"
+    "sheets with two files|--sheets|$data/worked.csv|$data/worked.csv"
+    "no file|--sheets"
+    "option value missing|$data/worked.csv|--student"
+    "missing file|$data/no-such-file.csv"
+    "a folder|$data"
+)
+for entry in "${usage_cases[@]}"; do
+    IFS='|' read -r -a args <<<"$entry"
+    name=${args[0]}
+    run "${args[@]:1}"
+    expect_rc 2; expect_empty out
+    [ -s "$work/err" ] || fail "no message on stderr"
+done
+
+name="--version"
+run --version
+expect_rc 0; expect_text out "talviro-calc $version
+"
+
+name="--help"
+run --help
+expect_rc 0; expect_contains out "Использование: talviro-calc"; expect_empty err
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all talviro-calc checks passed"
