@@ -1,10 +1,15 @@
 #include "sheets/chart_data.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "sheets/errors.h"
+#include "sheets/friction.h"
 #include "sheets/measurement_sheet.h"
+#include "sheets/processing.h"
 #include "sheets/summary_sheet.h"
 
 using sheets::ChartBand;
@@ -29,26 +34,54 @@ std::string withSeparator(std::string text, char sep)
     return text;
 }
 
-// The two sheets after both calculations of the worked example (Student coefficient 2.3).
-struct WorkedExample {
+// The readings of the worked example: D1 and D2 of rows 1-20, the same constants for both blocks.
+const char *const kReadings[20][2] = {
+    {"12", "40"}, {"11", "37"}, {"10", "33"}, {"9", "31"},  {"12", "39"}, {"10", "34"}, {"11", "36"},
+    {"9", "30"},  {"10", "33.5"}, {"12", "41"}, {"10", "55"}, {"9", "50"},  {"11", "60"}, {"10", "54"},
+    {"12", "66"}, {"9", "48"},  {"11", "61"}, {"10", "56"}, {"12", "65"}, {"10", "53"},
+};
+
+class StudentField : public sheets::ProcessingIO {
+public:
+    explicit StudentField(std::string text) : m_text(std::move(text)) {}
+    std::string studentText() const override { return m_text; }
+    void setResultLabel(sheets::ResultLabel, const std::string &) override {}
+
+private:
+    std::string m_text;
+};
+
+// The two sheets as the windows hold them, with the worked example's readings typed in.
+struct Sheets {
     TSheet measurement = sheets::makeMeasurementSheet();
     TSheet summary = sheets::makeSummarySheet();
+    char sep;
 
-    explicit WorkedExample(char sep)
+    explicit Sheets(char separator, int typedRows = 20) : sep(separator)
     {
         sheets::fillMeasurementHeadings(measurement);
         sheets::fillSummaryHeadings(summary);
-        for (int i = 0; i < 10; ++i) {
-            measurement.setCell(9, 1 + i, withSeparator(kDry[i], sep));
-            measurement.setCell(9, 11 + i, withSeparator(kWet[i], sep));
+        for (int r = 1; r <= typedRows; ++r) {
+            measurement.setCell(2, r, withSeparator(kReadings[r - 1][0], sep));
+            measurement.setCell(3, r, withSeparator(kReadings[r - 1][1], sep));
         }
-        measurement.setCell(10, 5, withSeparator("0.34839", sep));
-        measurement.setCell(10, 15, withSeparator("0.20087", sep));
-        summary.setCell(1, 5, withSeparator("0.34839", sep));
-        summary.setCell(6, 5, withSeparator("0.00572", sep));
-        summary.setCell(1, 15, withSeparator("0.20087", sep));
-        summary.setCell(6, 15, withSeparator("0.00281", sep));
+        for (int first : {1, 11}) {
+            if (first > typedRows)
+                continue;
+            const char *constants[5] = {"0.5", "0.4", "0.2", "0.15", "3.14"};
+            for (int c = 0; c < 5; ++c)
+                measurement.setCell(4 + c, first, withSeparator(constants[c], sep));
+        }
     }
+
+    // The two "Рассчитать" buttons; a failure is what a user would see in the error box.
+    void friction() { sheets::computeFriction(measurement, sep); }
+    void processing(const char *student = "2.3")
+    {
+        StudentField field(withSeparator(student, sep));
+        sheets::runProcessing(measurement, summary, field, sep);
+    }
+    ChartData chart() const { return chartData(measurement, summary, sep); }
 };
 
 std::vector<ChartPoint> allPoints(const char *const (&texts)[10])
@@ -63,8 +96,10 @@ TEST(ChartData, WorkedExampleWithEitherSeparator)
 {
     for (char sep : {'.', ','}) {
         SCOPED_TRACE(std::string("separator ") + sep);
-        const WorkedExample sheets(sep);
-        const ChartData data = chartData(sheets.measurement, sheets.summary, sep);
+        Sheets sheets(sep);
+        sheets.friction();
+        sheets.processing();
+        const ChartData data = sheets.chart();
         ASSERT_TRUE(data.hasResults());
         EXPECT_EQ(data.dry().points, allPoints(kDry));
         EXPECT_EQ(data.wet().points, allPoints(kWet));
@@ -79,27 +114,28 @@ TEST(ChartData, WorkedExampleWithEitherSeparator)
 
 TEST(ChartData, FreshSheetsHaveNoResults)
 {
-    TSheet measurement = sheets::makeMeasurementSheet();
-    TSheet summary = sheets::makeSummarySheet();
-    sheets::fillMeasurementHeadings(measurement);
-    sheets::fillSummaryHeadings(summary);
-    EXPECT_FALSE(chartData(measurement, summary, '.').hasResults());
+    const Sheets sheets('.', 0);
+    EXPECT_FALSE(sheets.chart().hasResults());
+    // Typed readings alone are nothing to plot either.
+    EXPECT_FALSE(Sheets('.').chart().hasResults());
 }
 
 // Texts that do not convert are left out of the chart, never drawn as zero; the numbers around them stay
 // at their own experiment numbers.
 TEST(ChartData, CellsThatDoNotConvertAreLeftOut)
 {
-    WorkedExample sheets('.');
-    sheets.measurement.setCell(9, 3, "");          // experiment 3, never computed
-    sheets.measurement.setCell(9, 4, "abc");       // typed over
-    sheets.measurement.setCell(9, 6, "0,34160");   // the other separator
-    sheets.measurement.setCell(9, 7, "1E400");     // beyond a double
-    sheets.measurement.setCell(9, 20, " 0.5 ");    // blanks are fine for number reading
-    sheets.measurement.setCell(10, 15, "x");       // a wet mean that is not a number
-    sheets.summary.setCell(6, 5, "");              // dry band without its error
+    Sheets sheets('.');
+    sheets.friction();
+    sheets.processing();
+    sheets.measurement.setCell(9, 3, "");        // experiment 3 cleared
+    sheets.measurement.setCell(9, 4, "abc");     // typed over
+    sheets.measurement.setCell(9, 6, "0,34160"); // the other separator
+    sheets.measurement.setCell(9, 7, "1E400");   // beyond a double
+    sheets.measurement.setCell(9, 20, " 0.5 ");  // blanks are fine for number reading
+    sheets.measurement.setCell(10, 15, "x");     // a wet mean that is not a number
+    sheets.summary.setCell(6, 5, "");            // a dry band without its error
 
-    const ChartData data = chartData(sheets.measurement, sheets.summary, '.');
+    const ChartData data = sheets.chart();
     std::vector<ChartPoint> dry;
     for (int e : {1, 2, 5, 8, 9, 10})
         dry.push_back({e, std::stod(kDry[e - 1])});
@@ -111,23 +147,16 @@ TEST(ChartData, CellsThatDoNotConvertAreLeftOut)
     EXPECT_EQ(data.wet().band, (ChartBand{0.20087, 0.00281}));
 }
 
-// Only the dry block typed in: the friction calculation writes its ten coefficients and then fails on the
-// empty constants of row 11, so neither mean is written; the processing then fails on the empty mean
-// after copying the two empty means into the summary sheet.
+// Only the dry block typed in: the friction calculation writes its ten coefficients and then fails on
+// the empty constants of row 11, so neither mean is written; the processing then fails on the empty
+// dry mean, after copying both empty means into the summary sheet.
 TEST(ChartData, HalfFilledSheetAfterFailedRuns)
 {
-    TSheet measurement = sheets::makeMeasurementSheet();
-    TSheet summary = sheets::makeSummarySheet();
-    sheets::fillMeasurementHeadings(measurement);
-    sheets::fillSummaryHeadings(summary);
-    for (int i = 0; i < 10; ++i)
-        measurement.setCell(9, 1 + i, kDry[i]);
-    for (int r = 1; r <= 20; ++r) {
-        summary.setCell(2, r, "0.00000");
-        summary.setCell(3, r, "0.00000");
-    }
+    Sheets sheets('.', 10);
+    EXPECT_THROW(sheets.friction(), sheets::EConvertError);
+    EXPECT_THROW(sheets.processing(), sheets::EConvertError);
 
-    const ChartData data = chartData(measurement, summary, '.');
+    const ChartData data = sheets.chart();
     ASSERT_TRUE(data.hasResults());
     EXPECT_EQ(data.dry().points, allPoints(kDry));
     EXPECT_FALSE(data.dry().mean.has_value());
@@ -135,26 +164,32 @@ TEST(ChartData, HalfFilledSheetAfterFailedRuns)
     EXPECT_FALSE(data.wet().hasResults());
 }
 
-// A processing run that fails in the wet block (its mean cleared in the measurement sheet) copies both
-// means and stops: the dry band stands, the wet block keeps its points but loses mean and band.
+// After a good run, the wet mean is cleared by hand and the processing run again: it copies both
+// means and fails at the first wet row. The dry band is the new run's; the wet block keeps its points
+// but has neither mean nor band, although its Δx cell still holds the earlier run's text.
 TEST(ChartData, ProcessingFailedInTheWetBlock)
 {
-    WorkedExample sheets('.');
+    Sheets sheets('.');
+    sheets.friction();
+    sheets.processing();
     sheets.measurement.setCell(10, 15, "");
-    sheets.summary.setCell(1, 15, "");
+    EXPECT_THROW(sheets.processing(), sheets::EConvertError);
 
-    const ChartData data = chartData(sheets.measurement, sheets.summary, '.');
+    const ChartData data = sheets.chart();
     EXPECT_EQ(data.dry().band, (ChartBand{0.34839, 0.00572}));
     EXPECT_EQ(data.wet().points, allPoints(kWet));
     EXPECT_FALSE(data.wet().mean.has_value());
     EXPECT_FALSE(data.wet().band.has_value());
 }
 
-TEST(ChartData, NegativeErrorGivesTheSameBand)
+// A negative Student coefficient gives a negative Δx: the band is the same.
+TEST(ChartData, NegativeStudentCoefficient)
 {
-    WorkedExample sheets('.');
-    sheets.summary.setCell(6, 5, "-0.00572"); // a negative Student coefficient
-    EXPECT_EQ(chartData(sheets.measurement, sheets.summary, '.').dry().band, (ChartBand{0.34839, 0.00572}));
+    Sheets sheets('.');
+    sheets.friction();
+    sheets.processing("-2.3");
+    EXPECT_EQ(sheets.summary.cell(6, 5), "-0.00572");
+    EXPECT_EQ(sheets.chart().dry().band, (ChartBand{0.34839, 0.00572}));
 }
 
 } // namespace
