@@ -3,12 +3,13 @@
 //   the text unchanged; nothing else escapes;
 // - it accepts exactly the texts of the grammar (blanks, sign, digits, separator, exponent whose digits
 //   are taken while below 500, blanks), apart from magnitudes beyond the extended range;
-// - where the decimal value is well inside the range, the number is that value (the nearest extended
-//   number for at most 19 digits and a power of ten within +-27, close to it otherwise), with the sign
-//   of the text;
+// - a decimal value below the range is a denormal or zero, never an error; one within the range is
+//   that value (the nearest extended number for at most 19 digits and a power of ten within +-27, close
+//   to it otherwise), with the sign of the text;
 // - the fixed text of the number reads back to a number with the same fixed text.
 //
 // Input: the first byte chooses the separator (even: ',', odd: '.'), the rest is the text.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -81,20 +82,27 @@ void checkAgainstGrammar(const Grammar &g, bool accepted, Number value, const st
         fuzz::require(!accepted, "a text outside the grammar is not a number", context);
         return;
     }
-    // Only where the value is unambiguous: few digits and a power of ten well inside the range.
-    if (g.digits.size() > 40 || std::labs(g.power) > 4860)
+    // Only where the value is unambiguous: at most 40 significant digits (a longer whole number may
+    // leave the range while it is built, which is the reader's own business).
+    const std::string significant = g.digits.substr(std::min(g.digits.find_first_not_of('0'), g.digits.size()));
+    if (significant.size() > 40)
         return;
-    const std::string decimal = g.digits + "e" + std::to_string(g.power);
-    const Number reference = std::strtold(decimal.c_str(), nullptr); // correctly rounded
-    const long magnitude = g.power + static_cast<long>(g.digits.size()); // |value| < 10^magnitude
-    if (std::isinf(reference)) {
-        if (magnitude > 4934)
-            fuzz::require(!accepted, "a text beyond the extended range is not a number", context);
+    if (significant.empty()) {
+        fuzz::require(accepted, "a zero of the grammar is a number", context);
+        fuzz::require(value == 0 && std::signbit(value) == g.negative, "a zero text reads as a zero of its sign", context);
         return;
     }
-    if (reference >= LDBL_MAX * (1 - 1e-12L))
+    // 10^(magnitude - 1) <= |value| < 10^magnitude; the largest extended number is 1.18973... x 10^4932.
+    const long magnitude = g.power + static_cast<long>(significant.size());
+    if (magnitude > 4933 || (magnitude == 4933 && significant.substr(0, 3) >= "119")) {
+        fuzz::require(!accepted, "a text beyond the extended range is not a number", context);
+        return;
+    }
+    const std::string decimal = significant + "e" + std::to_string(g.power);
+    const Number reference = std::strtold(decimal.c_str(), nullptr); // correctly rounded
+    if (std::isinf(reference) || reference >= LDBL_MAX * (1 - 1e-12L))
         return; // at the edge of the range: the last bits decide
-    fuzz::require(accepted, "a text of the grammar within the range is a number", context);
+    fuzz::require(accepted, "a text of the grammar within or below the range is a number", context);
     fuzz::require(std::signbit(value) == g.negative, "the sign of the text is the sign of the number", context);
     const Number magnitudeRead = std::fabs(value);
     if (reference < 1e-4900L) {
