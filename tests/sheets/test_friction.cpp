@@ -101,7 +101,7 @@ TEST_P(FrictionWorkedExample, WritesEveryCoefficientAndBothMeans)
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, FrictionWorkedExample, testing::Values('.', ','),
-                         [](const auto &info) { return info.param == '.' ? "Point" : "Comma"; });
+                         [](const testing::TestParamInfo<char> &p) { return p.param == '.' ? "Point" : "Comma"; });
 
 // A failure leaves the rows before the failing step with their new texts and every later result cell
 // as it was ("old").

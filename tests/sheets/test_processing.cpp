@@ -152,7 +152,7 @@ TEST_P(ProcessingWorkedExample, WritesEveryCellAndLabelInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, ProcessingWorkedExample, testing::Values('.', ','),
-                         [](const auto &info) { return info.param == '.' ? "Point" : "Comma"; });
+                         [](const testing::TestParamInfo<char> &p) { return p.param == '.' ? "Point" : "Comma"; });
 
 // A failure keeps what was written before it; every other cell and label keeps its old text.
 TEST(ProcessingFailure, StopsAtTheFailingStepAndKeepsTheRest)
