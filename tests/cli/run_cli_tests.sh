@@ -101,6 +101,11 @@ run --decimal-separator . "$data/worked.csv" "$data/malformed.csv"
 expect_rc 2; expect_empty out
 expect_contains err "malformed.csv: Строка 21: документ кончается"
 
+name="a file over one mebibyte"
+{ cat "$data/worked.csv"; head -c 1048576 /dev/zero | tr '\0' ' '; } >"$work/big.csv"
+run --decimal-separator . "$work/big.csv"
+expect_rc 2; expect_empty out; expect_contains err "Файл больше 1 МиБ."
+
 usage_cases=(
     "unknown option|--bogus|$data/worked.csv"
     "repeated option|--sheets|--sheets|$data/worked.csv"
