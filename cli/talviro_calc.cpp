@@ -96,7 +96,7 @@ Options parseArguments(int argc, char **argv)
         }
         if (arg == "--decimal-separator") {
             if (value.size() != 1)
-                throw UsageError{"десятичный разделитель должен быть одним символом: «" + value + "»"};
+                throw UsageError{"десятичным разделителем может быть только один однобайтовый символ, а не «" + value + "»"};
             options.separator = value[0];
         } else if (arg == "--student") {
             options.student = value;
