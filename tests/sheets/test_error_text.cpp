@@ -1,0 +1,70 @@
+// The two pure helpers of the error report: the text of the error box and the application title.
+#include "sheets/errors.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+using sheets::applicationTitle;
+using sheets::errorBoxText;
+
+namespace {
+
+// A full stop is added unless the message is empty or its last character has a code of 46 or less.
+TEST(ErrorText, BoxText)
+{
+    struct Row {
+        const char *name;
+        std::string message;
+        std::string shown;
+    };
+    const Row rows[] = {
+        {"EndsInLetter", "Floating point overflow", "Floating point overflow."},
+        {"ConvertMessage", "'' is not a valid floating point value", "'' is not a valid floating point value."},
+        {"Empty", "", ""},
+        {"EndsInFullStop", "Done.", "Done."},                  // 46 itself: no second stop
+        {"EndsInExclamation", "Stop!", "Stop!"},               // 33
+        {"EndsInBlank", "Trailing blank ", "Trailing blank "}, // 32
+        {"EndsInComma", "a,", "a,"},                           // 44
+        {"EndsInMinus", "a-", "a-"},                           // 45
+        {"EndsInSlash", "a/", "a/."},                          // 47, the first code that gets one
+        {"EndsInDigit", "Code 7", "Code 7."},
+        {"EndsInApostrophe", "'0.5'", "'0.5'"}, // 39
+        {"EndsInControl", "line\n", "line\n"},
+        {"EndsInNonAscii", "\xd0\x9e\xd1\x88\xd0\xb8\xd0\xb1\xd0\xba\xd0\xb0",
+         "\xd0\x9e\xd1\x88\xd0\xb8\xd0\xb1\xd0\xba\xd0\xb0."}, // a byte above 127 is above 46
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(errorBoxText(row.message), row.shown);
+    }
+}
+
+// The executable's name without its folder, cut before its first full stop, every character after
+// the first lower-cased.
+TEST(ErrorText, ApplicationTitle)
+{
+    struct Row {
+        const char *name;
+        std::string path;
+        std::string title;
+    };
+    const Row rows[] = {
+        {"DesignExample", "LAB1.EXE", "Lab1"},
+        {"WithFolders", "/usr/local/bin/TALVIRO", "Talviro"},
+        {"FolderWithFullStop", "/opt/v1.2/Lab1.exe", "Lab1"}, // only the file name is cut
+        {"FirstCharacterKept", "talviro", "talviro"},        // the first is never changed
+        {"SeveralFullStops", "LAB1.TEST.EXE", "Lab1"},        // cut before the first
+        {"MixedCase", "MyLab", "Mylab"},
+        {"LeadingFullStop", "/tmp/.hidden", ""},
+        {"TrailingSlash", "/usr/bin/", ""},
+        {"Empty", "", ""},
+        {"NonAsciiKept", "\xd0\xa2\xd0\x90\xd0\x9b", "\xd0\xa2\xd0\x90\xd0\x9b"}, // bytes outside ASCII as they are
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(applicationTitle(row.path), row.title);
+    }
+}
+
+} // namespace
