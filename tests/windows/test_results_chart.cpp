@@ -1,0 +1,274 @@
+// The results chart window: what its series hold after real runs of the calculations, its empty state,
+// and saving the picture.
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QStackedLayout>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+#include <stdexcept>
+
+#include "tests/windows/worked_sheets.h"
+#include "windows/results_chart.h"
+
+namespace {
+
+const double kDry[10] = {0.34988, 0.34606, 0.35418, 0.33632, 0.36086, 0.34160, 0.35779, 0.34988, 0.34777, 0.33960};
+const double kWet[10] = {0.19927, 0.19715, 0.20104, 0.20321, 0.19927, 0.20593, 0.19753, 0.19548, 0.20254, 0.20732};
+
+template <typename T> T *seriesNamed(const windows::ResultsChart &window, const char *name)
+{
+    for (QAbstractSeries *series : window.chart()->series())
+        if (series->objectName() == QLatin1String(name))
+            return qobject_cast<T *>(series);
+    return nullptr;
+}
+
+QList<QPointF> expectedPoints(const double (&values)[10])
+{
+    QList<QPointF> points;
+    for (int i = 0; i < 10; ++i)
+        points.append(QPointF(i + 1, values[i]));
+    return points;
+}
+
+// A horizontal line across the plot at y.
+void verifyLevel(const QXYSeries *series, double y)
+{
+    QVERIFY(series);
+    const QList<QPointF> points = series->points();
+    QCOMPARE(points.size(), 2);
+    QCOMPARE(points[0], QPointF(0.5, y));
+    QCOMPARE(points[1], QPointF(10.5, y));
+}
+
+QStringList visibleLegend(const QChart *chart)
+{
+    QStringList names;
+    for (QLegendMarker *marker : chart->legend()->markers())
+        if (marker->isVisible())
+            names.append(marker->label());
+    return names;
+}
+
+// How many pixels of the image are close to the colour.
+int pixelsNear(const QImage &image, QColor color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - color.red()) < 12 && qAbs(c.green() - color.green()) < 12 &&
+                qAbs(c.blue() - color.blue()) < 12)
+                ++count;
+        }
+    return count;
+}
+
+QString messageOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const std::runtime_error &error) {
+        return QString::fromStdString(error.what());
+    }
+    return {};
+}
+
+} // namespace
+
+class TestResultsChart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void workedExample_data()
+    {
+        QTest::addColumn<char>("sep");
+        QTest::newRow("point") << '.';
+        QTest::newRow("comma") << ',';
+    }
+
+    void workedExample()
+    {
+        QFETCH(char, sep);
+        worked::Sheets sheets(sep);
+        QVERIFY(sheets.runBoth());
+        windows::ResultsChart window;
+        window.show(); // legend markers count as visible only on screen
+        window.refresh(sheets.measurement, sheets.summary, sep);
+
+        QVERIFY(window.hasResults());
+        QCOMPARE(window.windowTitle(), QStringLiteral("График"));
+        QCOMPARE(window.chart()->series().size(), 6);
+        auto *dry = seriesNamed<QScatterSeries>(window, "dryPoints");
+        auto *wet = seriesNamed<QScatterSeries>(window, "wetPoints");
+        QVERIFY(dry && wet);
+        QCOMPARE(dry->points(), expectedPoints(kDry));
+        QCOMPARE(wet->points(), expectedPoints(kWet));
+        verifyLevel(seriesNamed<QLineSeries>(window, "dryMean"), 0.34839);
+        verifyLevel(seriesNamed<QLineSeries>(window, "wetMean"), 0.20087);
+        auto *dryBand = seriesNamed<QAreaSeries>(window, "dryBand");
+        auto *wetBand = seriesNamed<QAreaSeries>(window, "wetBand");
+        QVERIFY(dryBand && wetBand);
+        verifyLevel(dryBand->upperSeries(), 0.34839 + 0.00572);
+        verifyLevel(dryBand->lowerSeries(), 0.34839 - 0.00572);
+        verifyLevel(wetBand->upperSeries(), 0.20087 + 0.00281);
+        verifyLevel(wetBand->lowerSeries(), 0.20087 - 0.00281);
+
+        QCOMPARE(visibleLegend(window.chart()), (QStringList{"Сухая, чистая", "Влажная, чистая"}));
+        const auto *x = qobject_cast<QValueAxis *>(window.chart()->axes(Qt::Horizontal).value(0));
+        auto *y = qobject_cast<QCategoryAxis *>(window.chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(x && y);
+        QCOMPARE(x->titleText(), QStringLiteral("Номер опыта"));
+        QCOMPARE(y->titleText(), QStringLiteral("Коэффициент трения x"));
+        // Every value plotted lies within the y axis, whose labels carry the user's separator.
+        QVERIFY(y->min() < 0.20087 - 0.00281 && y->max() > 0.36086);
+        const QChar other = sep == '.' ? QLatin1Char(',') : QLatin1Char('.');
+        for (const QString &label : y->categoriesLabels()) {
+            QVERIFY2(label.contains(QLatin1Char(sep)) && !label.contains(other), qPrintable(label));
+        }
+        QVERIFY(!window.noResultsLabel()->isVisibleTo(&window));
+        QVERIFY(window.saveButton()->isEnabled());
+    }
+
+    void noResults()
+    {
+        windows::ResultsChart window;
+        window.show();
+        QVERIFY(!window.hasResults());
+        QVERIFY(window.noResultsLabel()->isVisible());
+        QVERIFY(!window.chartView()->isVisible());
+        QCOMPARE(window.noResultsLabel()->text(), QString::fromUtf8(windows::kNoResultsText));
+        QVERIFY(!window.saveButton()->isEnabled());
+
+        // Readings typed but nothing calculated: still nothing to plot.
+        worked::Sheets sheets('.');
+        window.refresh(sheets.measurement, sheets.summary, '.');
+        QVERIFY(window.noResultsLabel()->isVisible());
+        QVERIFY(window.chart()->series().isEmpty());
+
+        // A run brings the chart in; emptied sheets take it out again.
+        QVERIFY(sheets.runBoth());
+        window.refresh(sheets.measurement, sheets.summary, '.');
+        QVERIFY(window.chartView()->isVisible());
+        worked::Sheets empty('.', 0);
+        window.refresh(empty.measurement, empty.summary, '.');
+        QVERIFY(window.noResultsLabel()->isVisible());
+        QVERIFY(window.chart()->series().isEmpty());
+    }
+
+    // Only the dry block typed: both calculations fail, the dry coefficients stand alone.
+    void halfFilledSheet()
+    {
+        worked::Sheets sheets('.', 10);
+        QVERIFY(!sheets.runBoth());
+        windows::ResultsChart window;
+        window.show();
+        window.refresh(sheets.measurement, sheets.summary, '.');
+        QVERIFY(window.hasResults());
+        QCOMPARE(window.chart()->series().size(), 1);
+        auto *dry = seriesNamed<QScatterSeries>(window, "dryPoints");
+        QVERIFY(dry);
+        QCOMPARE(dry->points(), expectedPoints(kDry));
+        QCOMPARE(visibleLegend(window.chart()), QStringList{"Сухая, чистая"});
+    }
+
+    // A processing run failing at the wet block after a good run: the points of a coefficient typed over
+    // are left out (not drawn at zero), the wet block loses mean and band.
+    void afterFailedRun()
+    {
+        worked::Sheets sheets(',');
+        QVERIFY(sheets.runBoth());
+        sheets.measurement.setCell(sheets::mcol::Coefficient, 3, "нет");
+        sheets.measurement.setCell(sheets::mcol::Mean, 15, "");
+        QVERIFY(!sheets.runProcessingQuietly());
+        windows::ResultsChart window;
+        window.refresh(sheets.measurement, sheets.summary, ',');
+
+        QList<QPointF> dry = expectedPoints(kDry);
+        dry.removeAt(2);
+        QCOMPARE(seriesNamed<QScatterSeries>(window, "dryPoints")->points(), dry);
+        QCOMPARE(seriesNamed<QScatterSeries>(window, "wetPoints")->points(), expectedPoints(kWet));
+        verifyLevel(seriesNamed<QLineSeries>(window, "dryMean"), 0.34839);
+        QVERIFY(seriesNamed<QAreaSeries>(window, "dryBand"));
+        QVERIFY(!seriesNamed<QLineSeries>(window, "wetMean"));
+        QVERIFY(!seriesNamed<QAreaSeries>(window, "wetBand"));
+    }
+
+    void savePng()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        windows::ResultsChart window;
+        window.refresh(sheets.measurement, sheets.summary, '.');
+        QTemporaryDir dir;
+        const QString path = dir.filePath("график.PNG");
+        window.saveImage(path);
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(8).startsWith("\x89PNG"));
+        const QImage image(path);
+        QCOMPARE(image.size(), windows::ResultsChart::kImageSize);
+        // Both blocks' points are drawn in their colours; the picture is not blank.
+        QVERIFY(pixelsNear(image, QColor(0xc0, 0x50, 0x0a)) > 200);
+        QVERIFY(pixelsNear(image, QColor(0x1f, 0x6f, 0xb4)) > 200);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"график.PNG"}); // no temporary left
+    }
+
+    void saveSvg()
+    {
+        worked::Sheets sheets(',');
+        QVERIFY(sheets.runBoth());
+        windows::ResultsChart window;
+        window.refresh(sheets.measurement, sheets.summary, ',');
+        QTemporaryDir dir;
+        const QString path = dir.filePath("chart.svg");
+        window.saveImage(path, QSize(640, 400));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        QVERIFY(svg.contains("<svg"));
+        QVERIFY(svg.contains("viewBox=\"0 0 640 400\""));
+        // Text stays text: the axis titles and legend can be searched in the file.
+        QVERIFY(svg.contains("Номер опыта"));
+        QVERIFY(svg.contains("Влажная, чистая"));
+    }
+
+    void saveFailures()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        windows::ResultsChart window;
+        window.refresh(sheets.measurement, sheets.summary, '.');
+        QTemporaryDir dir;
+
+        const QString jpeg = dir.filePath("chart.jpg");
+        QVERIFY(messageOf([&] { window.saveImage(jpeg); }).contains("PNG"));
+        QVERIFY(!QFile::exists(jpeg));
+
+        const QString missing = dir.filePath("нет/chart.png");
+        const QString message = messageOf([&] { window.saveImage(missing); });
+        QVERIFY2(message.startsWith(QStringLiteral("Не удалось сохранить изображение в файл «%1»").arg(missing)),
+                 qPrintable(message));
+
+        // A folder in the way is left as it was.
+        QVERIFY(QDir(dir.path()).mkdir("busy.png"));
+        QVERIFY(!messageOf([&] { window.saveImage(dir.filePath("busy.png")); }).isEmpty());
+        QVERIFY(QFileInfo(dir.filePath("busy.png")).isDir());
+    }
+};
+
+QTEST_MAIN(TestResultsChart)
+#include "test_results_chart.moc"
