@@ -109,7 +109,9 @@ void saveDocumentFile(const QString &path, const sheets::TSheet &measurement)
         file.cancelWriting();
         fail(QStringLiteral("Файл «%1» не удалось сохранить: %2.").arg(name, reason));
     };
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a write that fails (a full disk) must fail here; QSaveFile::commit() does not notice a
+    // failed flush of its buffer and would rename an empty copy over the old file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         failWrite();
     const qint64 size = static_cast<qint64>(text.size());
     if (file.write(text.data(), size) != size)
