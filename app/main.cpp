@@ -32,6 +32,8 @@ int main(int argc, char *argv[])
     TalviroApplication application(argc, argv);
     windows::prepareApplication(application);
     windows::createWindowSet();
+    // Closing the main window ends the program, whatever other window is open.
+    QObject::connect(Form1, &TForm1::closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
     Form1->show();
     const int status = QApplication::exec();
     windows::destroyWindowSet();

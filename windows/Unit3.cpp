@@ -157,14 +157,14 @@ void TForm3::setupFormulaColumn(QWidget *client)
                          {199, 71, 41, 25});
     Label4 = newLabel(client, "Label4", QStringLiteral("Среднеквадратическое отклонение наблюдений"), 0, 106);
     Label4->setWordWrap(true);
-    Label4->setGeometry(0, 106, 124, 26);
+    Label4->resize(124, Label4->heightForWidth(124)); // 124 × 26 in two lines with the design font
     BitBtn4 = newPicture(client, "BitBtn4",
                          QStringLiteral("S с индексом x равно корню квадратному из суммы квадратов отклонений, "
                                         "делённой на n минус 1: среднеквадратическое отклонение наблюдений"),
                          {136, 102, 161, 33});
     Label5 = newLabel(client, "Label5", QStringLiteral("Среднеквадратическое отклонение результатов измерений"), 1, 147);
     Label5->setWordWrap(true);
-    Label5->setGeometry(1, 147, 181, 26);
+    Label5->resize(181, Label5->heightForWidth(181));
     BitBtn6 = newPicture(client, "BitBtn6",
                          QStringLiteral("S с индексом x с чертой равно S с индексом x, делённому на корень "
                                         "квадратный из n: среднеквадратическое отклонение результатов измерений"),

@@ -53,6 +53,7 @@ public:
     SheetView(SheetModel *model, const Layout &layout, QWidget *parent);
 
     SheetModel *sheetModel() const { return m_model; }
+    bool isEditing() const { return state() == QAbstractItemView::EditingState; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -32,7 +32,6 @@ void createWindowSet()
     About = new TAbout;
     Form3 = new TForm3;
     Form4 = new TForm4;
-    QObject::connect(Form1, &TForm1::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void destroyWindowSet()

@@ -10,8 +10,8 @@ namespace windows {
 // dialogs), the design fonts and the decimal separator that follows the locale.
 void prepareApplication(QApplication &application);
 
-// Creates the four windows, each running its creation handler, and ties the end of the program to
-// the main window. Shows none of them.
+// Creates the four windows, each running its creation handler. Shows none of them; the caller ends
+// the program when the main window reports that it was closed (TForm1::closed).
 void createWindowSet();
 
 // Destroys the four windows in the reverse order and clears the instances.

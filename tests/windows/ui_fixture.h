@@ -1,0 +1,106 @@
+#pragma once
+// Shared pieces of the window tests: a main that fixes the platform and the locale before the
+// application exists, a watchdog that answers every modal box so that no test can hang, and the worked
+// example typed into the measurement window.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "windows/window_set.h"
+
+namespace ui_test {
+
+// A modal box that the watchdog closed: its caption, text and icon.
+struct SeenBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString className;
+};
+
+// Closes every modal widget that opens while it lives, recording what it saw. A test that expects no
+// box checks that boxes() is empty.
+class BoxWatchdog {
+public:
+    BoxWatchdog()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { closeOpenBoxes(); });
+        m_timer.start();
+    }
+
+    const std::vector<SeenBox> &boxes() const { return m_boxes; }
+    void clear() { m_boxes.clear(); }
+
+    // Closes what is open now; called by the timer while a box runs its own event loop.
+    void closeOpenBoxes()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            SeenBox seen;
+            seen.className = QString::fromLatin1(modal->metaObject()->className());
+            seen.caption = modal->windowTitle();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                seen.text = box->text();
+                seen.icon = box->icon();
+                m_boxes.push_back(seen);
+                box->done(QMessageBox::Ok);
+            } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+                m_boxes.push_back(seen);
+                dialog->reject();
+            } else {
+                m_boxes.push_back(seen);
+                modal->close();
+            }
+        }
+    }
+
+private:
+    QTimer m_timer;
+    std::vector<SeenBox> m_boxes;
+};
+
+struct ExampleRow {
+    const char *d1;
+    const char *d2;
+};
+
+// The worked example of the laboratory work: D1 and D2 of the twenty experiments, with a point.
+inline const ExampleRow kExample[20] = {
+    {"12", "40"}, {"11", "37"}, {"10", "33"}, {"9", "31"},  {"12", "39"}, {"10", "34"}, {"11", "36"},
+    {"9", "30"},  {"10", "33.5"}, {"12", "41"}, {"10", "55"}, {"9", "50"},  {"11", "60"}, {"10", "54"},
+    {"12", "66"}, {"9", "48"},  {"11", "61"}, {"10", "56"}, {"12", "65"}, {"10", "53"},
+};
+// The block constants l1, l2, H, R, a, typed into rows 1 and 11.
+inline const char *const kConstants[5] = {"0.5", "0.4", "0.2", "0.15", "3.14"};
+
+// A number text of the example with the given separator.
+inline QString withSeparator(const char *text, char separator)
+{
+    QString result = QString::fromLatin1(text);
+    result.replace(QLatin1Char('.'), QLatin1Char(separator));
+    return result;
+}
+
+} // namespace ui_test
+
+// A test main: the offscreen platform unless another is set, the locale given (LC_ALL) so that the
+// decimal separator is known, then the application set up as the program sets it up.
+#define TALVIRO_UI_TEST_MAIN(TestClass, locale)                                                                    \
+    int main(int argc, char *argv[])                                                                               \
+    {                                                                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                               \
+        qputenv("LC_ALL", locale);                                                                                 \
+        qputenv("LANG", locale);                                                                                   \
+        QApplication app(argc, argv);                                                                              \
+        windows::prepareApplication(app);                                                                          \
+        TestClass test;                                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                                    \
+    }
