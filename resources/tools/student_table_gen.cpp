@@ -123,7 +123,7 @@ bool writeBaselineJpeg(const QImage &grey, const char *path)
     info.input_components = 1;
     info.in_color_space = JCS_GRAYSCALE;
     jpeg_set_defaults(&info); // sequential Huffman coding: a baseline picture
-    jpeg_set_quality(&info, 92, TRUE);
+    jpeg_set_quality(&info, 95, TRUE);
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row(std::size_t(grey.width()));
     while (info.next_scanline < info.image_height) {
