@@ -1,0 +1,173 @@
+// The PDF lab report: its text as a PDF reader extracts it, its pages, and its failures.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <stdexcept>
+
+#include "tests/windows/worked_sheets.h"
+#include "windows/lab_report.h"
+
+namespace {
+
+// Runs a poppler tool on the file and returns its standard output.
+QString poppler(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfText(const QString &path)
+{
+    return poppler(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+}
+
+int pageCount(const QString &path)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(poppler(QStringLiteral("pdfinfo"), {path}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+windows::LabReportTexts labelTexts(const worked::Sheets &sheets, const char *student)
+{
+    using sheets::ResultLabel;
+    auto q = [&](ResultLabel label) { return QString::fromStdString(sheets.labels.text(label)); };
+    return {QString::fromStdString(worked::local(student, sheets.sep)), q(ResultLabel::DryMean),
+            q(ResultLabel::DryError), q(ResultLabel::WetMean), q(ResultLabel::WetError)};
+}
+
+QString messageOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const std::runtime_error &error) {
+        return QString::fromStdString(error.what());
+    }
+    return {};
+}
+
+const QDateTime kWhen(QDate(2026, 3, 14), QTime(10, 0));
+
+} // namespace
+
+class TestLabReport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void workedExample_data()
+    {
+        QTest::addColumn<char>("sep");
+        QTest::newRow("point") << '.';
+        QTest::newRow("comma") << ',';
+    }
+
+    void workedExample()
+    {
+        QFETCH(char, sep);
+        worked::Sheets sheets(sep);
+        QVERIFY(sheets.runBoth());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        windows::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), sep, kWhen);
+
+        QCOMPARE(pageCount(path), windows::kLabReportPages);
+        const QString text = pdfText(path);
+        auto expect = [&](const char *pointText) {
+            const QString wanted = QString::fromStdString(worked::local(pointText, sep));
+            QVERIFY2(text.contains(wanted), qPrintable(wanted));
+        };
+        for (const char *x : {"0.34988", "0.34606", "0.35418", "0.33632", "0.36086", "0.34160", "0.35779",
+                              "0.34777", "0.33960", "0.19927", "0.19715", "0.20104", "0.20321", "0.20593",
+                              "0.19753", "0.19548", "0.20254", "0.20732"})
+            expect(x); // every coefficient (0.34988 and 0.19927 stand twice)
+        QCOMPARE(text.count(QString::fromStdString(worked::local("0.34988", sep))), 2);
+        // Means, S_x, S_x̄, Δx and k_v of both blocks.
+        for (const char *value : {"0.34839", "0.20087", "0.00786", "0.00387", "0.00249", "0.00122", "0.00572",
+                                  "0.00281", "1.64190", "1.40060"})
+            expect(value);
+        // Deviations and squares of the summary sheet, the block constants, a reading with decimals.
+        for (const char *value : {"-0.01207", "0.00016", "3.14", "0.15", "33.5"})
+            expect(value);
+        expect("x = 0.348 ± 0.006");
+        expect("x = 0.2009 ± 0.0028");
+        expect("x = 0.34839 ± 0.00572");
+        expect("P ≈ 0.95");
+        expect("t = 2.3");
+        for (const char *words : {"Отчёт о лабораторной работе", "Дата: 14.03.2026", "Сухая, чистая", "Влажная, чистая",
+                                  "Номер опыта", "Страница 3 из 3"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+        // The formulas, as text.
+        for (const char *formula : {"μ = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1))", "S_x = √(ΣΔxᵢ²/(n−1))",
+                                    "S_x̄ = S_x/√n", "Δx = t·S_x̄", "k_v = Δx/x̄"})
+            QVERIFY2(text.contains(QString::fromUtf8(formula)), formula);
+    }
+
+    // Nothing calculated yet: the same pages, the tables empty, the results stated as missing.
+    void emptySheets()
+    {
+        worked::Sheets sheets('.', 0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("empty.pdf");
+        windows::writeLabReport(path, sheets.measurement, sheets.summary, {}, '.', kWhen);
+        QCOMPARE(pageCount(path), windows::kLabReportPages);
+        const QString text = pdfText(path);
+        QVERIFY(text.contains(QStringLiteral("Сухая, чистая: статистическая обработка не выполнена")));
+        QVERIFY(text.contains(QStringLiteral("Влажная, чистая: статистическая обработка не выполнена")));
+        QVERIFY(text.contains(QStringLiteral("доверительная вероятность не определена")));
+        QVERIFY(text.contains(QStringLiteral("Результатов для графика пока нет")));
+    }
+
+    // The dry block alone: its coefficients are reported, and nothing is made up for the rest.
+    void halfFilledSheet()
+    {
+        worked::Sheets sheets('.', 10);
+        QVERIFY(!sheets.runBoth());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("half.pdf");
+        windows::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), '.', kWhen);
+        const QString text = pdfText(path);
+        QVERIFY(text.contains(QStringLiteral("0.36086")));
+        QVERIFY(!text.contains(QStringLiteral("0.19927")));
+        QVERIFY(text.contains(QStringLiteral("Сухая, чистая: статистическая обработка не выполнена")));
+        QVERIFY(text.contains(QStringLiteral("P ≈ 0.95")));
+    }
+
+    void failures()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        QTemporaryDir dir;
+
+        const QString missing = dir.filePath("нет/отчёт.pdf");
+        const QString message = messageOf(
+            [&] { windows::writeLabReport(missing, sheets.measurement, sheets.summary, {}, '.', kWhen); });
+        QVERIFY2(message.startsWith(QStringLiteral("Не удалось записать отчёт в файл «%1»").arg(missing)), qPrintable(message));
+
+        // A folder in the way stays; an old report is replaced whole.
+        QVERIFY(QDir(dir.path()).mkdir("busy.pdf"));
+        QVERIFY(!messageOf([&] {
+                     windows::writeLabReport(dir.filePath("busy.pdf"), sheets.measurement, sheets.summary, {}, '.', kWhen);
+                 }).isEmpty());
+        QVERIFY(QFileInfo(dir.filePath("busy.pdf")).isDir());
+
+        const QString old = dir.filePath("old.pdf");
+        {
+            QFile file(old);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(200000, 'x'));
+        }
+        windows::writeLabReport(old, sheets.measurement, sheets.summary, {}, '.', kWhen);
+        QCOMPARE(pageCount(old), windows::kLabReportPages);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.pdf"}); // no temporary left
+    }
+};
+
+QTEST_MAIN(TestLabReport)
+#include "test_lab_report.moc"
