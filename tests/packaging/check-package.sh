@@ -46,11 +46,10 @@ contents)
 calc)
   calc=$root/usr/bin/talviro-calc
   [ "$("$calc" --version)" = "talviro-calc $TALVIRO_VERSION" ] || fail "--version says: $("$calc" --version)"
-  # The worked example of the laboratory work: both series, Student coefficient 2.3 (n = 10, 0.95).
-  out=$("$calc" --decimal-separator . --student 2.3 "$TALVIRO_SOURCE_DIR/tests/packaging/worked-example.csv")
-  echo "$out"
-  grep -q '0\.34839 ± 0\.05788, k_v = 16\.61400' <<<"$out" || fail "dry series result"
-  grep -q '0\.20087 ± 0\.02764, k_v = 13\.76100' <<<"$out" || fail "wet series result"
+  # The worked example, compared with what the command-line tests expect of the build tree's binary.
+  data=$TALVIRO_SOURCE_DIR/tests/cli/data
+  "$calc" --sheets --student 2.3 --decimal-separator . "$data/worked.csv" >"$root/worked.out"
+  diff -u "$data/worked-sheets.txt" "$root/worked.out" || fail "the worked example computes differently"
   ;;
 gui)
   # Starts from the package and is still running (its event loop) a few seconds later.
@@ -61,8 +60,10 @@ gui)
 depends)
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
+  # The package names of the Depends entries, one a line ("libc6 (>= 2.34)" gives "libc6").
+  names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
   for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libjpeg62-turbo libstdc++6; do
-    grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends names no $lib"
+    grep -qxF "$lib" <<<"$names" || fail "Depends names no $lib"
   done
   ;;
 *)
