@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -30,6 +31,7 @@ public:
         m_browser = new QTextBrowser(this);
         m_browser->setObjectName(QStringLiteral("HelpBrowser"));
         m_browser->setOpenExternalLinks(true);
+        m_browser->document()->setDocumentMargin(12);
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_browser);
@@ -55,11 +57,14 @@ void deleteViewer()
     delete g_viewer.data();
 }
 
-HelpViewer &viewer()
+HelpViewer &viewer(QWidget *parent)
 {
     if (!g_viewer) {
         g_viewer = new HelpViewer;
         qAddPostRoutine(deleteViewer);
+        // First shown a little below and right of the window that asked; afterwards where the user left it.
+        if (parent && parent->isVisible())
+            g_viewer->move(parent->window()->frameGeometry().topLeft() + QPoint(40, 40));
     }
     return *g_viewer;
 }
@@ -145,7 +150,7 @@ void showHelpTopic(QWidget *parent, const QString &helpFile, int context)
         report(parent, QStringLiteral("В файле справки «%1» нет раздела с номером %2.").arg(name).arg(context));
         return;
     }
-    HelpViewer &window = viewer();
+    HelpViewer &window = viewer(parent);
     window.showTopic(helpFile, *topic);
     window.show();
     window.raise();

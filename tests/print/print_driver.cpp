@@ -104,16 +104,17 @@ struct PrintRun {
 PrintRun printFromMenu(QWidget *window, QAction *printItem, bool ok, const std::function<void()> &between = {})
 {
     PrintRun result;
+    QList<QPointer<QTimer>> watches;
     std::function<void(QWidget *)> recordBox = [&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;
         const bool isError = box->objectName() == QLatin1String("errorBox");
         result.boxes << (isError ? QStringLiteral("error:") : QStringLiteral("plain:")) + box->text();
-        whenModal(recordBox, box);
+        watches << whenModal(recordBox, box);
         box->accept();
     };
-    whenModal([&](QWidget *modal) {
+    watches << whenModal([&](QWidget *modal) {
         auto *dialog = qobject_cast<QPrintDialog *>(modal);
         result.sawDialog = dialog && dialog->objectName() == QLatin1String("PrinterSetupDialog1") &&
                            dialog->parentWidget() == window;
@@ -123,14 +124,15 @@ PrintRun printFromMenu(QWidget *window, QAction *printItem, bool ok, const std::
             qobject_cast<QDialog *>(modal)->reject();
             return;
         }
-        whenModal(recordBox, modal);
+        watches << whenModal(recordBox, modal);
         qobject_cast<QDialog *>(modal)->accept();
         if (between)
             between();
     });
     printItem->trigger();
-    // Let a watcher that never fired die with the next test's first poll: stop it here.
-    QTest::qWait(50);
+    // The command has returned: every box it showed is closed. The watch for a further one ends here.
+    for (const QPointer<QTimer> &watch : watches)
+        delete watch.data();
     return result;
 }
 

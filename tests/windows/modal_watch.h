@@ -9,7 +9,8 @@
 #include <functional>
 
 // Polls until a modal widget is active (and is not `except`), then calls action with it once.
-inline void whenModal(std::function<void(QWidget *)> action, QWidget *except = nullptr)
+// Deleting the returned timer before that cancels the watch.
+inline QPointer<QTimer> whenModal(std::function<void(QWidget *)> action, QWidget *except = nullptr)
 {
     auto *timer = new QTimer(qApp);
     timer->setInterval(10);
@@ -22,6 +23,7 @@ inline void whenModal(std::function<void(QWidget *)> action, QWidget *except = n
         action(modal);
     });
     timer->start();
+    return timer;
 }
 
 class ModalWatchdog {
