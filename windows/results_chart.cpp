@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "windows/app_frame.h"
 
@@ -286,6 +287,27 @@ void ResultsChart::refresh(const sheets::TSheet &measurement, const sheets::TShe
     populateResultsChart(chart(), m_data, decimalSeparator);
     m_pages->setCurrentWidget(hasResults() ? static_cast<QWidget *>(m_view) : m_noResults);
     m_save->setEnabled(hasResults());
+}
+
+void ResultsChart::followSheets(const sheets::TSheet *measurement, const sheets::TSheet *summary,
+                                std::function<char()> decimalSeparator)
+{
+    m_measurement = measurement;
+    m_summary = summary;
+    m_separatorSource = std::move(decimalSeparator);
+    refresh();
+}
+
+void ResultsChart::refresh()
+{
+    if (m_measurement && m_summary)
+        refresh(*m_measurement, *m_summary, m_separatorSource ? m_separatorSource() : m_separator);
+}
+
+void ResultsChart::showEvent(QShowEvent *event)
+{
+    refresh();
+    QWidget::showEvent(event);
 }
 
 QSize ResultsChart::layoutSizeFor(QSize requested) const

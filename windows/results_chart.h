@@ -3,6 +3,7 @@
 // experiment number, the block mean as a line and the band x̄ ± Δx of the last statistical processing.
 // It shows what the two sheets hold when it is refreshed; it never runs a calculation.
 #include <QSize>
+#include <functional>
 #include <QWidget>
 
 #include "sheets/chart_data.h"
@@ -14,6 +15,7 @@ class QLabel;
 class QPainter;
 class QPushButton;
 class QRectF;
+class QShowEvent;
 class QStackedLayout;
 
 namespace windows {
@@ -42,6 +44,13 @@ public:
     // new texts) and whenever the window is shown. Never throws.
     void refresh(const sheets::TSheet &measurement, const sheets::TSheet &summary, char decimalSeparator);
 
+    // The sheets the window follows (they must outlive it) and where the separator of the moment comes
+    // from. Once set, refresh() re-reads them, and so does every showing of the window.
+    void followSheets(const sheets::TSheet *measurement, const sheets::TSheet *summary,
+                      std::function<char()> decimalSeparator);
+    // Re-reads the followed sheets; without followSheets it does nothing. Never throws.
+    void refresh();
+
     const sheets::ChartData &data() const { return m_data; }
     bool hasResults() const { return m_data.hasResults(); }
     QChart *chart() const;
@@ -65,8 +74,15 @@ public:
     // "Сохранить изображение...": the save dialog, then saveImage. Errors go to the error box.
     void saveImageClick();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QSize layoutSizeFor(QSize requested) const;
+
+    const sheets::TSheet *m_measurement = nullptr;
+    const sheets::TSheet *m_summary = nullptr;
+    std::function<char()> m_separatorSource;
 
     sheets::ChartData m_data;
     char m_separator = '.';

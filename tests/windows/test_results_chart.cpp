@@ -205,6 +205,31 @@ private slots:
         QVERIFY(!seriesNamed<QAreaSeries>(window, "wetBand"));
     }
 
+    // The window follows the sheets it was given: every showing and every refresh() re-reads them.
+    void followsTheSheets()
+    {
+        worked::Sheets sheets(',');
+        windows::ResultsChart window;
+        char separator = ',';
+        window.followSheets(&sheets.measurement, &sheets.summary, [&separator] { return separator; });
+        QVERIFY(!window.hasResults());
+
+        QVERIFY(sheets.runBoth());
+        window.show();
+        QVERIFY(window.hasResults());
+        QCOMPARE(seriesNamed<QScatterSeries>(window, "wetPoints")->points(), expectedPoints(kWet));
+
+        sheets.measurement.setCell(sheets::mcol::Coefficient, 12, "");
+        window.hide();
+        window.show();
+        QCOMPARE(seriesNamed<QScatterSeries>(window, "wetPoints")->points().size(), 9);
+
+        // The separator is asked for at every refresh: texts with a comma do not read with a point.
+        separator = '.';
+        window.refresh();
+        QVERIFY(!window.hasResults());
+    }
+
     void savePng()
     {
         worked::Sheets sheets('.');
