@@ -6,6 +6,10 @@
 
 #include <boost/math/distributions/students_t.hpp>
 
+#include "sheets/errors.h"
+#include "sheets/number_text.h"
+#include "sheets/summary_sheet.h"
+
 namespace sheets {
 
 namespace {
@@ -27,9 +31,10 @@ struct Decimal {
     int leadingPlace() const { return scale + static_cast<int>(digits.size()) - 1; }
 };
 
+// Number reading takes spaces around a number, nothing else.
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t';
+    return c == ' ';
 }
 
 bool isDigit(char c)
@@ -233,6 +238,38 @@ std::optional<ResultStatement> stateResult(std::string_view meanText, std::strin
 std::string writeResultStatement(const ResultStatement &statement)
 {
     return "x = " + statement.mean + " ± " + statement.error;
+}
+
+std::vector<std::string> resultLines(const TSheet &summary, std::string_view studentText, char decimalSeparator)
+{
+    struct Block {
+        const char *name;
+        int middleRow;
+    };
+    static constexpr Block kBlocks[] = {{"Сухая, чистая", 5}, {"Влажная, чистая", 15}};
+
+    std::vector<std::string> lines;
+    for (const Block &block : kBlocks) {
+        const auto statement = stateResult(summary.cell(scol::Mean, block.middleRow),
+                                           summary.cell(scol::Error, block.middleRow), decimalSeparator);
+        lines.push_back(std::string(block.name) + ": " +
+                        (statement ? writeResultStatement(*statement) : std::string("нет результата")));
+    }
+
+    double t = 0.0;
+    try {
+        t = static_cast<double>(readNumber(studentText, decimalSeparator));
+    } catch (const CalcError &) {
+        return lines;
+    }
+    if (!std::isfinite(t))
+        return lines;
+    const std::size_t first = studentText.find_first_not_of(' ');
+    const std::size_t last = studentText.find_last_not_of(' ');
+    const std::string_view typed = studentText.substr(first, last - first + 1);
+    lines.push_back(writeConfidence(confidenceLevel(t), decimalSeparator) + " (t = " + std::string(typed) +
+                    ", n = " + std::to_string(kStudentDegreesOfFreedom + 1) + ")");
+    return lines;
 }
 
 } // namespace sheets

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "sheets/sheet.h"
 
 namespace sheets {
 
@@ -38,8 +41,8 @@ struct ResultStatement {
 // Rounds a series' result by the rule of error reporting.
 //
 // Inputs are number texts as the sheets hold them (the mean and Δx cells of the summary sheet), or
-// any text of the same form: blanks, an optional sign, digits with an optional decimal separator,
-// an optional exponent (E or e, optional sign, digits), blanks. The rounding works on the decimal
+// any text of the same form: spaces, an optional sign, digits with an optional decimal separator,
+// an optional exponent (E or e, optional sign, digits), spaces. The rounding works on the decimal
 // digits of the text itself, never on a binary value, so "0.095" is exactly a half and goes up.
 //
 // The rule:
@@ -59,5 +62,14 @@ std::optional<ResultStatement> stateResult(std::string_view meanText, std::strin
 
 // "x = 0.348 ± 0.006"
 std::string writeResultStatement(const ResultStatement &statement);
+
+// The results of the last processing as a lab report states them, one line each, for a summary or a
+// tool tip, from the summary sheet's x̄ and Δx texts of both blocks and the Student text of that run:
+//   "Сухая, чистая: x = 0.348 ± 0.006"
+//   "Влажная, чистая: x = 0.2009 ± 0.0028"
+//   "P ≈ 0.95 (t = 2.3, n = 10)"
+// A block whose texts do not convert reads "Сухая, чистая: нет результата". The P line is left out when
+// the Student text is not a number (as number reading takes it) or is beyond the range of a double.
+std::vector<std::string> resultLines(const TSheet &summary, std::string_view studentText, char decimalSeparator);
 
 } // namespace sheets

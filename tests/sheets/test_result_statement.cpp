@@ -5,8 +5,11 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "sheets/summary_sheet.h"
 
 using sheets::confidenceLevel;
 using sheets::ResultStatement;
@@ -135,7 +138,7 @@ TEST(ResultStatement, SignificantDigitsOfTheError)
         {"two digits above the point", "347.5", "12.5", '.', "348", "13", 0},
         {"tens", "45678", "1.23E3", '.', "45700", "1200", 2},
         {"an exponent-form label text", "0.30000", "5E-5", '.', "0.30000", "0.00005", -5},
-        {"blanks around the texts", " 0.34839 ", "\t0.00572", '.', "0.348", "0.006", -3},
+        {"spaces around the texts", " 0.34839 ", "  0.00572", '.', "0.348", "0.006", -3},
         {"a mean shorter than the error's place gets zeros", "0.2", "0.0028", '.', "0.2000", "0.0028", -4},
         {"the sign of the error is dropped", "0.34839", "-0.00572", '.', "0.348", "0.006", -3},
     };
@@ -170,7 +173,7 @@ TEST(ResultStatement, ZeroErrorKeepsTheMeanAsWritten)
 
 TEST(ResultStatement, TextsThatAreNotNumbers)
 {
-    const char *bad[] = {"", " ", "abc", "0.005x", "1E", "1E+", "-", ".", "0..1", "1E99999"};
+    const char *bad[] = {"", " ", "abc", "0.005x", "1E", "1E+", "-", ".", "0..1", "1E99999", "\t0.005"};
     for (const char *text : bad) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(stateResult(text, "0.00572", '.').has_value());
@@ -184,6 +187,44 @@ TEST(ResultStatement, TextsThatAreNotNumbers)
 TEST(ResultStatement, Written)
 {
     EXPECT_EQ(sheets::writeResultStatement({"0,2009", "0,0028", -4}), "x = 0,2009 ± 0,0028");
+}
+
+// The summary lines from the cells of the last processing: only x̄ (column 1) and Δx (column 6) of the
+// middle rows matter.
+sheets::TSheet summaryOf(const char *dryMean, const char *dryError, const char *wetMean, const char *wetError)
+{
+    sheets::TSheet summary = sheets::makeSummarySheet();
+    sheets::fillSummaryHeadings(summary);
+    summary.setCell(1, 5, dryMean);
+    summary.setCell(6, 5, dryError);
+    summary.setCell(1, 15, wetMean);
+    summary.setCell(6, 15, wetError);
+    return summary;
+}
+
+TEST(ResultLines, WorkedExampleWithEitherSeparator)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(sheets::resultLines(summaryOf("0.34839", "0.00572", "0.20087", "0.00281"), "2.3", '.'),
+              (Lines{"Сухая, чистая: x = 0.348 ± 0.006", "Влажная, чистая: x = 0.2009 ± 0.0028",
+                     "P ≈ 0.95 (t = 2.3, n = 10)"}));
+    EXPECT_EQ(sheets::resultLines(summaryOf("0,34839", "0,00572", "0,20087", "0,00281"), " 2,3 ", ','),
+              (Lines{"Сухая, чистая: x = 0,348 ± 0,006", "Влажная, чистая: x = 0,2009 ± 0,0028",
+                     "P ≈ 0,95 (t = 2,3, n = 10)"}));
+}
+
+TEST(ResultLines, MissingParts)
+{
+    using Lines = std::vector<std::string>;
+    // Before any processing, with the Student field still empty.
+    EXPECT_EQ(sheets::resultLines(summaryOf("", "", "", ""), "", '.'),
+              (Lines{"Сухая, чистая: нет результата", "Влажная, чистая: нет результата"}));
+    // A failed wet block, and Student texts that are no number or too large for a double.
+    for (const char *student : {"abc", "2,3", "1E400"}) {
+        SCOPED_TRACE(student);
+        EXPECT_EQ(sheets::resultLines(summaryOf("0.34839", "0.00572", "", "0.00281"), student, '.'),
+                  (Lines{"Сухая, чистая: x = 0.348 ± 0.006", "Влажная, чистая: нет результата"}));
+    }
 }
 
 } // namespace
