@@ -45,8 +45,14 @@ User lp
 Group lp
 SystemGroup root
 CONF
+# A local socket path must fit in 108 bytes; a deep build tree gets its socket in a private /tmp folder.
+socket=$work/run/cups.sock
+if [ ${#socket} -gt 100 ]; then
+  socket_folder=$(mktemp -d /tmp/talviro-cups.XXXXXX)
+  socket=$socket_folder/cups.sock
+fi
 cat >"$work/etc/cupsd.conf" <<CONF
-Listen $work/run/cups.sock
+Listen $socket
 LogLevel info
 Browsing No
 BrowseLocalProtocols none
@@ -64,12 +70,14 @@ WebInterface No
 </Policy>
 CONF
 
-export CUPS_SERVER=$work/run/cups.sock
+export CUPS_SERVER=$socket
 cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
 cupsd_pid=$!
 stop_server() {
   kill "$cupsd_pid" 2>/dev/null || true
   wait "$cupsd_pid" 2>/dev/null || true
+  [ -n "${socket_folder:-}" ] && rm -rf "$socket_folder"
+  return 0
 }
 trap stop_server EXIT
 
