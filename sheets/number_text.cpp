@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 // Number is the x87 80-bit format: 64-bit significand with an explicit leading bit, 15-bit exponent,
 // stored in 16 bytes. The wide scaling below takes it apart and puts it together bit by bit.
@@ -34,8 +35,8 @@ constexpr std::array<long double, kExactPowers + 1> kExactPow10 = [] {
     return table;
 }();
 
-constexpr std::array<std::uint64_t, 20> kPow10u = [] {
-    std::array<std::uint64_t, 20> table{};
+constexpr std::array<std::uint64_t, 19> kPow10u = [] {
+    std::array<std::uint64_t, 19> table{};
     std::uint64_t p = 1;
     for (auto &entry : table) {
         entry = p;
@@ -43,6 +44,16 @@ constexpr std::array<std::uint64_t, 20> kPow10u = [] {
     }
     return table;
 }();
+
+// d / 10^k for k = 0 .. 18, each with its constant divisor, which the compiler turns into a
+// multiplication: a division instruction with a variable divisor would cost as much as the rest.
+template <std::size_t... K>
+constexpr auto makeDividers(std::index_sequence<K...>)
+{
+    return std::array<std::uint64_t (*)(std::uint64_t), sizeof...(K)>{
+        +[](std::uint64_t d) { return d / kPow10u[K]; }...};
+}
+constexpr auto kDivideByPow10 = makeDividers(std::make_index_sequence<19>());
 
 // ---- The bits of an extended number --------------------------------------------------------------
 
@@ -65,14 +76,38 @@ struct Unpacked {
     int exponent;
 };
 
-inline Unpacked unpack(long double v)
+// The significand and the exponent are read as two loads of their own sizes: a 16-byte load right
+// after the 10-byte store of an x87 value cannot be forwarded from the store and stalls.
+inline std::uint64_t significandOf(const long double &v)
 {
-    const auto bits = std::bit_cast<ExtendedBits>(v);
-    const int biased = bits.signAndExponent & 0x7fff;
+    std::uint64_t significand;
+    std::memcpy(&significand, &v, sizeof significand);
+    return significand;
+}
+
+inline int signAndExponentOf(const long double &v)
+{
+    std::uint16_t signAndExponent;
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char *>(&v) + 8, sizeof signAndExponent);
+    return signAndExponent;
+}
+
+inline int biasedExponentOf(const long double &v)
+{
+    return signAndExponentOf(v) & 0x7fff;
+}
+
+inline Unpacked unpack(std::uint64_t significand, int biased)
+{
     if (biased != 0)
-        return {bits.significand, biased - 16383 - 63};
-    const int shift = std::countl_zero(bits.significand);
-    return {bits.significand << shift, -16445 - shift};
+        return {significand, biased - 16383 - 63};
+    const int shift = std::countl_zero(significand);
+    return {significand << shift, -16445 - shift};
+}
+
+inline Unpacked unpack(const long double &v)
+{
+    return unpack(significandOf(v), biasedExponentOf(v));
 }
 
 // ---- 10^q to 128 bits -------------------------------------------------------------------------------
@@ -257,63 +292,161 @@ long double compose(std::uint64_t x2, std::uint64_t x1, std::uint64_t x0, int ex
 
 // ---- Stage 1 helpers ------------------------------------------------------------------------------
 
-// round64(|x| x 10^k): one multiplication or division by an exact power where |k| <= 27.
-inline long double scaled(long double ax, int k)
+constexpr std::array<std::uint64_t, kExactPowers + 1> kPow5 = [] {
+    std::array<std::uint64_t, kExactPowers + 1> table{};
+    std::uint64_t p = 1;
+    for (auto &entry : table) {
+        entry = p;
+        p *= 5;
+    }
+    return table;
+}();
+
+// An extended number taken apart: significand x 2^exponent, the top bit of significand set.
+struct Parts {
+    std::uint64_t significand;
+    int exponent;
+};
+
+// round64(|x| x 10^k), |x| = m x 2^e: the extended product of |x| and the exact power 10^k.
+// For 0 <= k <= 27 it is formed in integers: m x 5^k is exact in 128 bits (5^27 < 2^63), and rounding
+// it to 64 bits, nearest and ties to even, is what the x87 multiplication does with it. Elsewhere one
+// x87 division by an exact power, or the wide scaling for extreme magnitudes.
+inline Parts scaled(const Unpacked &x, const long double &value, int k)
 {
-    if (k >= 0 && k <= kExactPowers)
-        return ax * kExactPow10[static_cast<std::size_t>(k)];
-    if (k < 0 && k >= -kExactPowers)
-        return ax / kExactPow10[static_cast<std::size_t>(-k)];
-    return detail::scaleByPowerOfTen(ax, k);
+    if (k >= 0 && k <= kExactPowers) {
+        const u128 p = static_cast<u128>(x.significand) * kPow5[static_cast<std::size_t>(k)];
+        const auto hi = static_cast<std::uint64_t>(p >> 64);
+        if (hi == 0) // k = 0
+            return {x.significand, x.exponent};
+        const int shift = 64 - std::countl_zero(hi); // 1 .. 63 bits below the 64 kept
+        std::uint64_t significand = static_cast<std::uint64_t>(p >> shift);
+        const std::uint64_t rest = static_cast<std::uint64_t>(p) & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        int exponent = x.exponent + k + shift;
+        if ((rest > half || (rest == half && (significand & 1))) && ++significand == 0) {
+            significand = std::uint64_t{1} << 63;
+            ++exponent;
+        }
+        return {significand, exponent};
+    }
+    const long double ax = std::fabs(value);
+    const long double y = k < 0 && k >= -kExactPowers ? ax / kExactPow10[static_cast<std::size_t>(-k)]
+                                                      : detail::scaleByPowerOfTen(ax, k);
+    const Unpacked u = unpack(y);
+    return {u.significand, u.exponent};
 }
 
-// A whole number nearest to y, ties to even, for 0 <= y < 2^62: in [2^63, 2^64) the spacing of
-// extended numbers is exactly 1, so adding 2^63 rounds y's fraction away under the current rounding
-// (nearest, ties to even).
-inline std::uint64_t roundToWhole(long double y)
+constexpr std::uint64_t k17 = 100000000000000000ULL;
+constexpr std::uint64_t k18 = 1000000000000000000ULL;
+
+// y < 10^17 and y > 10^18, exactly. 10^17 lies in [2^56, 2^57) and 10^18 in [2^59, 2^60), so only
+// exponents -7 .. -4 need a look at the significand, and there 10^17 x 2^7 and 10^18 x 2^4 fit 64 bits.
+inline bool below1e17(const Parts &y)
 {
-    const long double t = y + 0x1p63L;
-    return static_cast<std::uint64_t>(t) - (std::uint64_t{1} << 63);
+    if (y.exponent <= -8)
+        return true;
+    if (y.exponent >= -3)
+        return false;
+    return y.significand < (k17 << -y.exponent);
+}
+
+inline bool above1e18(const Parts &y)
+{
+    if (y.exponent >= -3)
+        return true;
+    if (y.exponent <= -5)
+        return false;
+    return y.significand > (k18 << 4);
+}
+
+// The whole number nearest to y, ties to even, for y between 10^17 and about 10^19 (exponent -7 .. -1).
+inline std::uint64_t roundToWhole(const Parts &y)
+{
+    const int shift = -y.exponent;
+    const std::uint64_t whole = y.significand >> shift;
+    const std::uint64_t rest = y.significand & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    return whole + ((rest > half || (rest == half && (whole & 1))) ? 1 : 0);
 }
 
 // ---- Stage 3 helpers --------------------------------------------------------------------------------
+// Texts are built from right to left, into the end of a buffer.
 
-inline char *putZeros(char *p, int count)
+// n with the separator before its last `fraction` digits (no separator when fraction is 0) and at
+// least one digit before it: 12346 with 3 gives 12.346, 5 with 3 gives 0.005, 0 with 5 gives 0.00000.
+template <typename T>
+inline char *putDecimal(char *q, T n, int fraction, char sep)
 {
-    for (int i = 0; i < count; ++i)
-        *p++ = '0';
-    return p;
+    if (fraction > 0) {
+        for (int i = 0; i < fraction; ++i) {
+            *--q = static_cast<char>('0' + static_cast<int>(n % 10));
+            n /= 10;
+        }
+        *--q = sep;
+    }
+    do {
+        *--q = static_cast<char>('0' + static_cast<int>(n % 10));
+        n /= 10;
+    } while (n != 0);
+    return q;
 }
 
-inline char *putExponent(char *p, int exponent, int minDigits)
+// "E", a "-" when negative, and as few digits as the exponent needs, but at least minDigits.
+inline char *putExponent(char *q, int exponent, int minDigits)
 {
-    if (exponent < 0) {
-        *p++ = '-';
-        exponent = -exponent;
-    }
-    char tmp[8];
+    const bool negative = exponent < 0;
+    unsigned u = static_cast<unsigned>(negative ? -exponent : exponent);
     int n = 0;
     do {
-        tmp[n++] = static_cast<char>('0' + exponent % 10);
-        exponent /= 10;
-    } while (exponent != 0);
-    p = putZeros(p, minDigits - n);
-    while (n > 0)
-        *p++ = tmp[--n];
-    return p;
+        *--q = static_cast<char>('0' + u % 10);
+        u /= 10;
+        ++n;
+    } while (u != 0);
+    for (; n < minDigits; ++n)
+        *--q = '0';
+    if (negative)
+        *--q = '-';
+    *--q = 'E';
+    return q;
 }
 
-// The general format's scientific notation: d[.ddd]E[-]x.
-inline char *putScientific(char *p, const char *ds, int nd, int exponent, int minExpDigits, char sep)
+inline u128 pow10u128(int k) // 0 <= k <= 36
 {
-    *p++ = ds[0];
-    if (nd > 1) {
-        *p++ = sep;
-        std::memcpy(p, ds + 1, static_cast<std::size_t>(nd - 1));
-        p += nd - 1;
+    return k <= 18 ? kPow10u[static_cast<std::size_t>(k)]
+                   : static_cast<u128>(kPow10u[18]) * kPow10u[static_cast<std::size_t>(k - 18)];
+}
+
+// Stage 1 for a finite value != 0 of magnitude x; value itself is looked at only where the scaling
+// falls back to extended arithmetic.
+detail::DecimalForm decimalFormOf(const Unpacked &x, const long double &value)
+{
+    // An estimate of E from the binary exponent (floor(e2 log10 2) + 1), then corrected: it is off by
+    // at most one, and the checks below look only at the scaled value, never at a rounded 10^E.
+    const int e2 = x.exponent + 63;
+    int e = ((e2 * 78913) >> 18) + 1;
+    for (;;) {
+        const Parts y = scaled(x, value, 18 - e);
+        if (below1e17(y)) { // then the exact product is below 10^17: E is smaller
+            --e;
+            continue;
+        }
+        if (above1e18(y)) { // then the exact product is above 10^18: E is larger
+            ++e;
+            continue;
+        }
+        const std::uint64_t d = roundToWhole(y);
+        if (d == k18)
+            return {k17, e + 1};
+        if (d == k17) {
+            // The product may be just below 10^17 and rounded up to it, so E may be one smaller:
+            // the 18 digits at E - 1 decide (below 10^18 only if the product there is).
+            const std::uint64_t d2 = roundToWhole(scaled(x, value, 19 - e));
+            if (d2 < k18)
+                return {d2, e - 1};
+        }
+        return {d, e};
     }
-    *p++ = 'E';
-    return putExponent(p, exponent - 1, minExpDigits);
 }
 
 [[noreturn]] void notANumber(std::string_view text)
@@ -343,44 +476,16 @@ Number scaleByPowerOfTen(Number v, int q)
     return compose(x2, x1, x0, u.exponent + p.exp2);
 }
 
-DecimalForm decimalForm(Number ax)
+DecimalForm decimalForm(Number value)
 {
-    ax = std::fabs(ax);
-    // An estimate of E from the binary exponent (floor(e2 log10 2) + 1), then corrected: it is off by
-    // at most one, and the checks below look only at the scaled value, never at a rounded 10^E.
-    const Unpacked u = unpack(ax);
-    const int e2 = u.exponent + 63;
-    int e = ((e2 * 78913) >> 18) + 1;
-    constexpr std::uint64_t k17 = 100000000000000000ULL;
-    constexpr std::uint64_t k18 = 1000000000000000000ULL;
-    for (;;) {
-        const long double y = scaled(ax, 18 - e);
-        if (y < 1e17L) { // then the exact product is below 10^17: E is smaller
-            --e;
-            continue;
-        }
-        if (y > 1e18L) { // then the exact product is above 10^18: E is larger
-            ++e;
-            continue;
-        }
-        const std::uint64_t d = roundToWhole(y);
-        if (d == k18)
-            return {k17, e + 1};
-        if (d == k17) {
-            // The product may be just below 10^17 and rounded up to it, so E may be one smaller:
-            // the 18 digits at E - 1 decide (below 10^18 only if the product there is).
-            const std::uint64_t d2 = roundToWhole(scaled(ax, 19 - e));
-            if (d2 < k18)
-                return {d2, e - 1};
-        }
-        return {d, e};
-    }
+    return decimalFormOf(unpack(value), value);
 }
 
 } // namespace detail
 
 Number readNumber(std::string_view text, char decimalSeparator)
 {
+    // First the text is checked against the grammar, then the value is formed from the digits found.
     const char *s = text.data();
     const char *const end = s + text.size();
 
@@ -391,40 +496,19 @@ Number readNumber(std::string_view text, char decimalSeparator)
         negative = *s == '-';
         ++s;
     }
-
-    // The digits of steps 3 and 4 as one whole number, ten times the previous value plus the digit.
-    // While the value stays below 2^64 every step is exact in extended precision too, so a 64-bit
-    // integer holds it; from there on it goes on in extended precision, rounding at each step.
-    constexpr std::uint64_t kIntegerLimit = (UINT64_MAX - 9) / 10;
-    std::uint64_t whole = 0;
-    long double wide = 0;
-    bool inWide = false;
-    bool taken = false;
-    long long fractionDigits = 0;
-    auto takeDigit = [&](char c) {
-        const unsigned d = static_cast<unsigned>(c - '0');
-        if (!inWide) {
-            if (whole <= kIntegerLimit) {
-                whole = whole * 10 + d;
-                return;
-            }
-            wide = static_cast<long double>(whole);
-            inWide = true;
-        }
-        wide = wide * 10 + static_cast<long double>(d);
-    };
-    while (s != end && isDigit(*s)) {
-        takeDigit(*s++);
-        taken = true;
-    }
-    if (s != end && *s == decimalSeparator) {
+    const char *const integerBegin = s;
+    while (s != end && isDigit(*s))
         ++s;
+    const char *const integerEnd = s;
+    const char *fractionBegin = s;
+    bool taken = s != integerBegin;
+    if (s != end && *s == decimalSeparator) {
+        fractionBegin = ++s;
         taken = true;
-        while (s != end && isDigit(*s)) {
-            takeDigit(*s++);
-            ++fractionDigits;
-        }
+        while (s != end && isDigit(*s))
+            ++s;
     }
+    const char *const fractionEnd = s;
     if (!taken)
         notANumber(text);
 
@@ -436,6 +520,7 @@ Number readNumber(std::string_view text, char decimalSeparator)
             expNegative = *s == '-';
             ++s;
         }
+        // Exponent digits are taken while the exponent so far is below 500.
         while (s != end && isDigit(*s) && exponent < 500)
             exponent = exponent * 10 + (*s++ - '0');
         if (expNegative)
@@ -447,33 +532,83 @@ Number readNumber(std::string_view text, char decimalSeparator)
     if (s != end)
         notANumber(text);
 
-    long double value = inWide ? wide : static_cast<long double>(whole);
-    if (std::isinf(value)) // thousands of digits: the whole number itself is beyond the range
-        notANumber(text);
+    // The digits as one whole number, ten times the previous value plus the digit. While it stays
+    // below 2^64 every step is exact in extended precision too, so a 64-bit integer holds it: always
+    // for 19 digits or fewer. Beyond that it goes on in extended precision, rounding at each step.
+    const long long fractionDigits = fractionEnd - fractionBegin;
     const long long power = exponent - fractionDigits;
-    if (value != 0 && power != 0) {
-        if (power > 0 && power <= kExactPowers)
-            value *= kExactPow10[static_cast<std::size_t>(power)];
-        else if (power < 0 && power >= -kExactPowers)
-            value /= kExactPow10[static_cast<std::size_t>(-power)];
-        else if (power > kWideMax) // value >= 1, so the product is above 10^4991
-            value = HUGE_VALL;
-        else if (power < kWideMin) // value < 2^16384, so the product is far below the denormals
-            value = 0;
-        else
-            value = detail::scaleByPowerOfTen(value, static_cast<int>(power));
-        if (std::isinf(value))
+    long double value;
+    if ((integerEnd - integerBegin) + fractionDigits <= 19) {
+        std::uint64_t whole = 0;
+        for (const char *c = integerBegin; c != integerEnd; ++c)
+            whole = whole * 10 + static_cast<unsigned>(*c - '0');
+        for (const char *c = fractionBegin; c != fractionEnd; ++c)
+            whole = whole * 10 + static_cast<unsigned>(*c - '0');
+        if (whole == 0)
+            return negative ? -0.0L : 0.0L; // zero times any power is zero
+        // The common case: one multiplication or division by an exact power, far from the range limits.
+        if (power >= -kExactPowers && power <= kExactPowers) {
+            value = whole < (std::uint64_t{1} << 63) ? static_cast<long double>(static_cast<std::int64_t>(whole))
+                                                      : static_cast<long double>(whole);
+            if (power > 0)
+                value *= kExactPow10[static_cast<std::size_t>(power)];
+            else if (power < 0)
+                value /= kExactPow10[static_cast<std::size_t>(-power)];
+            return negative ? -value : value;
+        }
+        value = static_cast<long double>(whole);
+    } else {
+        constexpr std::uint64_t kIntegerLimit = (UINT64_MAX - 9) / 10;
+        std::uint64_t whole = 0;
+        long double wide = 0;
+        bool inWide = false;
+        auto take = [&](char c) {
+            const unsigned d = static_cast<unsigned>(c - '0');
+            if (!inWide) {
+                if (whole <= kIntegerLimit) {
+                    whole = whole * 10 + d;
+                    return;
+                }
+                wide = static_cast<long double>(whole);
+                inWide = true;
+            }
+            wide = wide * 10 + static_cast<long double>(d);
+        };
+        for (const char *c = integerBegin; c != integerEnd; ++c)
+            take(*c);
+        for (const char *c = fractionBegin; c != fractionEnd; ++c)
+            take(*c);
+        value = inWide ? wide : static_cast<long double>(whole);
+        if (value == 0)
+            return negative ? -0.0L : 0.0L;
+        if (std::isinf(value)) // thousands of digits: the whole number itself is beyond the range
             notANumber(text);
     }
+
+    if (power > 0 && power <= kExactPowers)
+        value *= kExactPow10[static_cast<std::size_t>(power)];
+    else if (power < 0 && power >= -kExactPowers)
+        value /= kExactPow10[static_cast<std::size_t>(-power)];
+    else if (power > kWideMax) // value >= 1, so the product is above 10^4991
+        value = HUGE_VALL;
+    else if (power < kWideMin) // value < 2^16384, so the product is far below the denormals
+        value = 0;
+    else if (power != 0)
+        value = detail::scaleByPowerOfTen(value, static_cast<int>(power));
+    if (std::isinf(value))
+        notANumber(text);
     return negative ? -value : value;
 }
 
 std::string writeNumber(Number value, Notation notation, int precision, int digits, char decimalSeparator)
 {
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
+    // Everything is decided on the bits of the value; the x87 is needed only for extreme magnitudes.
+    const int signAndExponent = signAndExponentOf(value);
+    const int biased = signAndExponent & 0x7fff;
+    const std::uint64_t significand = significandOf(value);
+    const bool signBit = (signAndExponent & 0x8000) != 0;
+    if (biased == 0x7fff)
+        return significand != std::uint64_t{1} << 63 ? "NAN" : signBit ? "-INF" : "INF";
     // More than 18 digits never exist, and the fixed format writes at most 18 decimals.
     precision = std::clamp(precision, 0, 18);
     digits = std::clamp(digits, 0, 18);
@@ -481,93 +616,73 @@ std::string writeNumber(Number value, Notation notation, int precision, int digi
     // Stage 1: the 18-digit decimal form. Zero, of either sign, has no digits, E = 0 and no sign.
     std::uint64_t d = 0;
     int e = 0;
-    if (value != 0) {
-        const detail::DecimalForm form = detail::decimalForm(value);
+    if (biased != 0 || significand != 0) {
+        const detail::DecimalForm form = decimalFormOf(unpack(significand, biased), value);
         d = form.digits;
         e = form.exponent;
     }
 
-    // Stage 2: the cut. Digit N + 1 alone decides; halves go away from zero.
-    char ds[18];
+    // Stage 2: the cut. Digit N + 1 alone decides; halves go away from zero. r holds the retained
+    // digits as a whole number, nd of them; r = 0 is the zero result, without a sign.
+    std::uint64_t r = 0;
     int nd = 0;
     if (d != 0) {
         const int n = notation == Notation::Fixed ? std::min(precision, e + digits) : precision;
-        std::uint64_t r = 0;
         if (n >= 18) {
             r = d;
             nd = 18;
         } else if (n >= 0) {
             const std::uint64_t unit = kPow10u[static_cast<std::size_t>(18 - n)];
-            r = d / unit;
+            r = n == 5 ? d / kPow10u[13] : kDivideByPow10[static_cast<std::size_t>(18 - n)](d);
             nd = n;
-            if (d % unit >= unit / 2 && ++r == kPow10u[static_cast<std::size_t>(n)]) {
+            if (d - r * unit >= unit / 2 && ++r == kPow10u[static_cast<std::size_t>(n)]) {
                 r = 1; // a carry out of the first digit (or N = 0): the single digit 1
                 nd = 1;
                 ++e;
             }
         }
-        while (nd > 0 && r % 10 == 0) {
+    }
+    // Trailing zeros go where the layout shows only the digits; the fixed layout pads them back anyway.
+    auto removeTrailingZeros = [&] {
+        while (r % 10 == 0) {
             r /= 10;
             --nd;
         }
-        for (int i = nd - 1; i >= 0; --i) {
-            ds[i] = static_cast<char>('0' + r % 10);
-            r /= 10;
-        }
-    }
-    const bool negative = nd > 0 && std::signbit(value);
+    };
     // A digits argument from 0 to 4 sets the least number of exponent digits; 5 or more sets none.
     const int minExpDigits = digits <= 4 ? digits : 0;
 
     // Stage 3: the layout.
-    char buf[64];
-    char *p = buf;
-    if (negative)
-        *p++ = '-';
-    if (notation == Notation::Fixed) {
-        if (nd > 0 && e > precision) {
-            p = putScientific(p, ds, nd, e, minExpDigits, decimalSeparator);
-        } else {
-            int used = 0; // digits of ds written so far
-            if (e <= 0 || nd == 0) {
-                *p++ = '0';
-            } else {
-                used = std::min(e, nd);
-                std::memcpy(p, ds, static_cast<std::size_t>(used));
-                p = putZeros(p + used, e - used);
-            }
-            if (digits > 0) {
-                *p++ = decimalSeparator;
-                const int leading = nd > 0 && e < 0 ? std::min(-e, digits) : 0;
-                p = putZeros(p, leading);
-                const int rest = nd - used;
-                std::memcpy(p, ds + used, static_cast<std::size_t>(rest));
-                p = putZeros(p + rest, digits - leading - rest);
-            }
-        }
+    char buf[96];
+    char *const end = buf + sizeof buf;
+    char *q = end;
+    if (r != 0 && (e > precision || (notation == Notation::General && e < -3))) {
+        // Scientific notation (the fixed format too, from 10^precision upwards): d[.ddd]E[-]x.
+        removeTrailingZeros();
+        q = putExponent(q, e - 1, minExpDigits);
+        q = putDecimal(q, r, nd - 1, decimalSeparator);
+    } else if (notation == Notation::Fixed) {
+        // The value times 10^decimals as a whole number, r x 10^(E + decimals - N), with exactly
+        // `decimals` digits after the separator: the integer part is the first E digits or 0, the
+        // fraction starts with -E zeros for E < 0 and is filled up with zeros.
+        if (r == 0)
+            q = putDecimal(q, std::uint64_t{0}, digits, decimalSeparator);
+        else if (std::max(e, 0) + digits <= 19)
+            q = putDecimal(q, r * kPow10u[static_cast<std::size_t>(e + digits - nd)], digits, decimalSeparator);
+        else
+            q = putDecimal(q, r * pow10u128(e + digits - nd), digits, decimalSeparator);
+    } else if (r == 0) {
+        *--q = '0';
     } else {
-        if (nd == 0) {
-            *p++ = '0';
-        } else if (e > precision || e < -3) {
-            p = putScientific(p, ds, nd, e, minExpDigits, decimalSeparator);
-        } else if (e <= 0) {
-            *p++ = '0';
-            *p++ = decimalSeparator;
-            p = putZeros(p, -e);
-            std::memcpy(p, ds, static_cast<std::size_t>(nd));
-            p += nd;
-        } else {
-            const int used = std::min(e, nd);
-            std::memcpy(p, ds, static_cast<std::size_t>(used));
-            p = putZeros(p + used, e - used);
-            if (nd > e) {
-                *p++ = decimalSeparator;
-                std::memcpy(p, ds + e, static_cast<std::size_t>(nd - e));
-                p += nd - e;
-            }
-        }
+        // General, fixed notation: the digits with the separator before the last nd - E of them,
+        // and zeros after them up to the E integer digits.
+        removeTrailingZeros();
+        q = putDecimal(q, r * kPow10u[static_cast<std::size_t>(std::max(e - nd, 0))], std::max(nd - e, 0),
+                       decimalSeparator);
     }
-    return std::string(buf, p);
+    if (r != 0 && signBit)
+        *--q = '-';
+    return std::string(q, end);
 }
 
 } // namespace sheets
