@@ -4,11 +4,14 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLegendMarker>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -18,6 +21,7 @@
 #include <QValueAxis>
 #include <stdexcept>
 
+#include "tests/windows/modal_watch.h"
 #include "tests/windows/worked_sheets.h"
 #include "windows/results_chart.h"
 
@@ -269,6 +273,36 @@ private slots:
         // Text stays text: the axis titles and legend can be searched in the file.
         QVERIFY(svg.contains("Номер опыта"));
         QVERIFY(svg.contains("Влажная, чистая"));
+    }
+
+    // "Сохранить изображение...": the dialog adds the suffix of the chosen kind to a bare name.
+    void saveThroughTheDialog()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        windows::ResultsChart window;
+        window.refresh(sheets.measurement, sheets.summary, '.');
+        window.show();
+        QTemporaryDir dir;
+        ModalWatchdog watchdog;
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->nameFilters().size(), 2);
+            auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            // As the user picks "Рисунок SVG (*.svg)" from the list.
+            types->setCurrentIndex(1);
+            emit types->activated(1);
+            emit types->textActivated(types->currentText());
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(dir.filePath("picture"));
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, as the Save button
+        });
+        window.saveButton()->click();
+        QVERIFY(!watchdog.fired());
+        QFile file(dir.filePath("picture.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("<svg"));
     }
 
     void saveFailures()
