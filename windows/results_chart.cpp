@@ -24,6 +24,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -79,14 +80,17 @@ QString tickText(double value, double step, int decimals, char separator)
 }
 
 // The y axis: labelled ticks of a 1-2-5 step covering every value plotted, each label written with the
-// user's decimal separator (a value axis would write a point, whatever the user's separator).
+// user's decimal separator (a value axis would write a point, whatever the user's separator). Values so
+// far apart or so large that no such ticks fit get an axis with a label at either end.
 QCategoryAxis *valueAxis(const sheets::ChartData &data, char separator)
 {
     double low = INFINITY;
     double high = -INFINITY;
     auto cover = [&](double v) {
-        low = std::min(low, v);
-        high = std::max(high, v);
+        if (std::isfinite(v)) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
     };
     for (const sheets::ChartBlock &block : data.blocks) {
         for (const sheets::ChartPoint &p : block.points)
@@ -102,29 +106,46 @@ QCategoryAxis *valueAxis(const sheets::ChartData &data, char separator)
         low = 0.0;
         high = 1.0;
     }
-    double span = high - low;
-    if (!(span > std::max(std::fabs(low), std::fabs(high)) * 1e-9)) {
+    if (!(high - low > std::max(std::fabs(low), std::fabs(high)) * 1e-9)) { // one value, or nearly
         const double pad = std::max(std::fabs(low) * 0.05, 0.01);
         low -= pad;
         high += pad;
-        span = high - low;
     }
+    const double span = high - low;
     low -= span * 0.08;
     high += span * 0.08;
-    double step = niceStep(high - low);
-    if (!std::isfinite(step) || step <= 0.0)
-        step = 1.0;
-    const double first = std::floor(low / step);
-    const double last = std::ceil(high / step);
-    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
 
     auto *axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setStartValue(first * step);
-    for (double k = first; k <= last && k - first < 50; k += 1.0)
-        axis->append(tickText(k * step, step, decimals, separator), k * step);
-    axis->setRange(first * step, last * step);
     axis->setTitleText(QStringLiteral("Коэффициент трения x"));
+
+    const double step = niceStep(high - low);
+    const double first = std::floor(low / step);
+    const double last = std::ceil(high / step);
+    const bool ticked = std::isfinite(low) && std::isfinite(high) && std::isfinite(step) && step > 0.0 &&
+                        std::isfinite(first * step) && std::isfinite(last * step) && last - first >= 1.0 &&
+                        last - first <= 50.0 && std::max(std::fabs(first), std::fabs(last)) <= 1e12;
+    if (ticked) {
+        const int decimals = std::clamp(-static_cast<int>(std::floor(std::log10(step) + 1e-9)), 0, 17);
+        const int count = static_cast<int>(last - first);
+        axis->setStartValue(first * step);
+        for (int i = 0; i <= count; ++i) {
+            const double value = (first + i) * step;
+            axis->append(tickText(value, step, decimals, separator), value);
+        }
+        axis->setRange(first * step, last * step);
+        return axis;
+    }
+    low = std::isfinite(low) ? low : -std::numeric_limits<double>::max();
+    high = std::isfinite(high) ? high : std::numeric_limits<double>::max();
+    auto label = [separator](double v) {
+        return QString::number(v, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(separator));
+    };
+    axis->setStartValue(low);
+    axis->append(label(low), low);
+    if (label(high) != label(low))
+        axis->append(label(high), high);
+    axis->setRange(low, high);
     return axis;
 }
 

@@ -234,6 +234,37 @@ private slots:
         QVERIFY(!window.hasResults());
     }
 
+    // Texts that convert to extreme values still give a chart with an axis over them, and never hang.
+    void extremeValues_data()
+    {
+        QTest::addColumn<QStringList>("coefficients");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("both ends of the double range") << QStringList{"1E308", "-1.7E308", "1E-300"} << "0.00572";
+        QTest::newRow("a huge band") << QStringList{"0.3"} << "1.7E308";
+        QTest::newRow("far from zero, close together") << QStringList{"12345678901.00001", "12345678901.00002"}
+                                                       << "0.00001";
+        QTest::newRow("denormal") << QStringList{"4E-320", "5E-320"} << "0";
+    }
+
+    void extremeValues()
+    {
+        QFETCH(QStringList, coefficients);
+        QFETCH(QString, error);
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        for (int i = 0; i < coefficients.size(); ++i)
+            sheets.measurement.setCell(sheets::mcol::Coefficient, 1 + i, coefficients[i].toStdString());
+        sheets.summary.setCell(sheets::scol::Error, 5, error.toStdString());
+        windows::ResultsChart window;
+        window.refresh(sheets.measurement, sheets.summary, '.');
+        QCOMPARE(seriesNamed<QScatterSeries>(window, "dryPoints")->points().size(), 10);
+        auto *y = qobject_cast<QCategoryAxis *>(window.chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(y && !y->categoriesLabels().isEmpty());
+        QVERIFY(y->min() <= y->max());
+        QTemporaryDir dir;
+        window.saveImage(dir.filePath("extreme.png"), QSize(320, 200));
+    }
+
     void savePng()
     {
         worked::Sheets sheets('.');
