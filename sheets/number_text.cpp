@@ -120,43 +120,64 @@ struct Wide {
 };
 
 // A 256-bit working value W x 2^exp2 (w[0] most significant, top bit set) used only at compile time
-// to build the tables: stepping by one power of ten at a time, each step truncates below 2^-255
+// to build the tables, stepping by 10^19 and 10^13 for each 10^32: each step truncates below 2^-250
 // relative, so even 10^-9952 keeps more than 240 correct bits before it is rounded to 128.
 struct Work {
     std::uint64_t w[4];
     int exp2;
 };
 
-constexpr void timesTen(Work &x)
+// The four limbs starting `shift` bits into the number given by its limbs from the top (N of them,
+// missing limbs below read as zero).
+template <std::size_t N>
+constexpr void takeTop(Work &x, const std::uint64_t (&limbs)[N], int shift)
 {
-    std::uint64_t out[4] = {};
-    u128 carry = 0;
-    for (int i = 3; i >= 0; --i) {
-        const u128 t = static_cast<u128>(x.w[i]) * 10 + carry;
-        out[i] = static_cast<std::uint64_t>(t);
-        carry = t >> 64;
-    }
-    const auto top = static_cast<std::uint64_t>(carry); // 5..9, the top bit of w[0] being set
-    const int s = top >= 8 ? 4 : 3;
-    x.w[0] = (top << (64 - s)) | (out[0] >> s);
-    for (int i = 1; i < 4; ++i)
-        x.w[i] = (out[i - 1] << (64 - s)) | (out[i] >> s);
-    x.exp2 += s;
+    const int limb = shift / 64;
+    const int bits = shift % 64;
+    auto at = [&](int i) { return i < static_cast<int>(N) ? limbs[i] : std::uint64_t{0}; };
+    for (int i = 0; i < 4; ++i)
+        x.w[i] = bits == 0 ? at(limb + i) : (at(limb + i) << bits) | (at(limb + i + 1) >> (64 - bits));
 }
 
-constexpr void divideByTen(Work &x)
+template <std::size_t N>
+constexpr int leadingZeros(const std::uint64_t (&limbs)[N])
 {
-    const std::uint64_t num[5] = {x.w[0], x.w[1], x.w[2], x.w[3], 0};
-    std::uint64_t q[5] = {};
-    u128 rem = 0;
-    for (int i = 0; i < 5; ++i) {
-        const u128 cur = (rem << 64) | num[i];
-        q[i] = static_cast<std::uint64_t>(cur / 10);
-        rem = cur % 10;
+    int zeros = 0;
+    for (const std::uint64_t limb : limbs) {
+        if (limb != 0)
+            return zeros + std::countl_zero(limb);
+        zeros += 64;
     }
-    const int lz = std::countl_zero(q[0]); // 3 or 4
-    for (int i = 0; i < 4; ++i)
-        x.w[i] = (q[i] << lz) | (q[i + 1] >> (64 - lz));
+    return zeros;
+}
+
+constexpr void multiplyBy(Work &x, std::uint64_t m)
+{
+    std::uint64_t out[5] = {};
+    u128 carry = 0;
+    for (int i = 3; i >= 0; --i) {
+        const u128 t = static_cast<u128>(x.w[i]) * m + carry;
+        out[i + 1] = static_cast<std::uint64_t>(t);
+        carry = t >> 64;
+    }
+    out[0] = static_cast<std::uint64_t>(carry);
+    const int lz = leadingZeros(out);
+    takeTop(x, out, lz);
+    x.exp2 += 64 - lz;
+}
+
+constexpr void divideBy(Work &x, std::uint64_t d)
+{
+    const std::uint64_t num[6] = {x.w[0], x.w[1], x.w[2], x.w[3], 0, 0};
+    std::uint64_t q[6] = {};
+    u128 rem = 0;
+    for (int i = 0; i < 6; ++i) {
+        const u128 cur = (rem << 64) | num[i];
+        q[i] = static_cast<std::uint64_t>(cur / d);
+        rem = cur % d;
+    }
+    const int lz = leadingZeros(q);
+    takeTop(x, q, lz);
     x.exp2 -= lz;
 }
 
@@ -197,14 +218,14 @@ constexpr std::array<Wide, kBigMax - kBigMin + 1> kBig = [] {
     Work up{{std::uint64_t{1} << 63, 0, 0, 0}, -255};
     table[-kBigMin] = roundTo128(up);
     for (int k = 1; k <= kBigMax; ++k) {
-        for (int i = 0; i < 32; ++i)
-            timesTen(up);
+        multiplyBy(up, 10000000000000000000ULL); // 10^19
+        multiplyBy(up, 10000000000000ULL);       // 10^13
         table[k - kBigMin] = roundTo128(up);
     }
     Work down{{std::uint64_t{1} << 63, 0, 0, 0}, -255};
     for (int k = 1; k <= -kBigMin; ++k) {
-        for (int i = 0; i < 32; ++i)
-            divideByTen(down);
+        divideBy(down, 10000000000000000000ULL);
+        divideBy(down, 10000000000000ULL);
         table[-k - kBigMin] = roundTo128(down);
     }
     return table;
@@ -496,17 +517,26 @@ Number readNumber(std::string_view text, char decimalSeparator)
         negative = *s == '-';
         ++s;
     }
+    // The digits are gathered into a 64-bit whole number on the way (it wraps for more than 19
+    // digits, which the count below tells, and then they are gathered again).
+    std::uint64_t whole = 0;
+    auto gather = [&] {
+        for (; s != end; ++s) {
+            const unsigned d = static_cast<unsigned char>(*s - '0');
+            if (d > 9)
+                break;
+            whole = whole * 10 + d;
+        }
+    };
     const char *const integerBegin = s;
-    while (s != end && isDigit(*s))
-        ++s;
+    gather();
     const char *const integerEnd = s;
     const char *fractionBegin = s;
     bool taken = s != integerBegin;
     if (s != end && *s == decimalSeparator) {
         fractionBegin = ++s;
         taken = true;
-        while (s != end && isDigit(*s))
-            ++s;
+        gather();
     }
     const char *const fractionEnd = s;
     if (!taken)
@@ -533,17 +563,12 @@ Number readNumber(std::string_view text, char decimalSeparator)
         notANumber(text);
 
     // The digits as one whole number, ten times the previous value plus the digit. While it stays
-    // below 2^64 every step is exact in extended precision too, so a 64-bit integer holds it: always
+    // below 2^64 every step is exact in extended precision too, so the 64-bit integer holds it: always
     // for 19 digits or fewer. Beyond that it goes on in extended precision, rounding at each step.
     const long long fractionDigits = fractionEnd - fractionBegin;
     const long long power = exponent - fractionDigits;
     long double value;
     if ((integerEnd - integerBegin) + fractionDigits <= 19) {
-        std::uint64_t whole = 0;
-        for (const char *c = integerBegin; c != integerEnd; ++c)
-            whole = whole * 10 + static_cast<unsigned>(*c - '0');
-        for (const char *c = fractionBegin; c != fractionEnd; ++c)
-            whole = whole * 10 + static_cast<unsigned>(*c - '0');
         if (whole == 0)
             return negative ? -0.0L : 0.0L; // zero times any power is zero
         // The common case: one multiplication or division by an exact power, far from the range limits.
@@ -559,7 +584,7 @@ Number readNumber(std::string_view text, char decimalSeparator)
         value = static_cast<long double>(whole);
     } else {
         constexpr std::uint64_t kIntegerLimit = (UINT64_MAX - 9) / 10;
-        std::uint64_t whole = 0;
+        whole = 0;
         long double wide = 0;
         bool inWide = false;
         auto take = [&](char c) {
