@@ -13,8 +13,7 @@ namespace {
 
 constexpr int kBlockSize = 10;
 
-std::optional<double> plotValue(const std::string &text, char sep)
-{
+std::optional<double> plotValue(const std::string &text, char sep) {
     try {
         const auto value = static_cast<double>(readNumber(text, sep));
         if (std::isfinite(value))
@@ -24,8 +23,7 @@ std::optional<double> plotValue(const std::string &text, char sep)
     return std::nullopt;
 }
 
-ChartBlock readBlock(const TSheet &measurement, const TSheet &summary, int firstRow, char sep)
-{
+ChartBlock readBlock(const TSheet &measurement, const TSheet &summary, int firstRow, char sep) {
     ChartBlock block;
     for (int i = 0; i < kBlockSize; ++i) {
         if (const auto x = plotValue(measurement.cell(mcol::Coefficient, firstRow + i), sep))
@@ -44,8 +42,7 @@ ChartBlock readBlock(const TSheet &measurement, const TSheet &summary, int first
 
 } // namespace
 
-ChartData chartData(const TSheet &measurement, const TSheet &summary, char decimalSeparator)
-{
+ChartData chartData(const TSheet &measurement, const TSheet &summary, char decimalSeparator) {
     ChartData data;
     data.blocks[0] = readBlock(measurement, summary, 1, decimalSeparator);
     data.blocks[1] = readBlock(measurement, summary, 11, decimalSeparator);

@@ -32,18 +32,15 @@ struct Decimal {
 };
 
 // Number reading takes spaces around a number, nothing else.
-bool isBlank(char c)
-{
+bool isBlank(char c) {
     return c == ' ';
 }
 
-bool isDigit(char c)
-{
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::optional<Decimal> parseDecimal(std::string_view text, char sep)
-{
+std::optional<Decimal> parseDecimal(std::string_view text, char sep) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && isBlank(text[i]))
@@ -114,8 +111,7 @@ std::optional<Decimal> parseDecimal(std::string_view text, char sep)
 
 // The value rounded to a multiple of 10^place, half away from zero: the whole digits of
 // |value| / 10^place after rounding, as a digit string without leading zeros ("" for zero).
-std::string roundedUnits(const Decimal &d, int place)
-{
+std::string roundedUnits(const Decimal &d, int place) {
     if (d.isZero())
         return {};
     // Digits of d at places >= `place`; the digit just below decides.
@@ -143,8 +139,7 @@ std::string roundedUnits(const Decimal &d, int place)
 }
 
 // A fixed-point text of units * 10^place, with max(0, -place) decimals.
-std::string writeUnits(bool negative, std::string units, int place, char sep)
-{
+std::string writeUnits(bool negative, std::string units, int place, char sep) {
     const bool zero = units.empty();
     if (place > 0 && !zero)
         units.append(static_cast<std::size_t>(place), '0');
@@ -159,16 +154,14 @@ std::string writeUnits(bool negative, std::string units, int place, char sep)
     return (negative && !zero ? "-" : "") + units;
 }
 
-void requireDegrees(int degreesOfFreedom)
-{
+void requireDegrees(int degreesOfFreedom) {
     if (degreesOfFreedom < 1)
         throw std::domain_error("Student distribution needs at least one degree of freedom");
 }
 
 } // namespace
 
-double confidenceLevel(double t, int degreesOfFreedom)
-{
+double confidenceLevel(double t, int degreesOfFreedom) {
     requireDegrees(degreesOfFreedom);
     if (std::isnan(t))
         throw std::domain_error("Student coefficient is not a number");
@@ -180,8 +173,7 @@ double confidenceLevel(double t, int degreesOfFreedom)
     return 1.0 - 2.0 * boost::math::cdf(boost::math::complement(distribution, t));
 }
 
-double studentCoefficient(double level, int degreesOfFreedom)
-{
+double studentCoefficient(double level, int degreesOfFreedom) {
     requireDegrees(degreesOfFreedom);
     if (!(level >= 0.0 && level < 1.0))
         throw std::domain_error("confidence level outside [0, 1)");
@@ -191,8 +183,7 @@ double studentCoefficient(double level, int degreesOfFreedom)
     return boost::math::quantile(boost::math::complement(distribution, (1.0 - level) / 2.0));
 }
 
-std::string writeConfidence(double level, char decimalSeparator)
-{
+std::string writeConfidence(double level, char decimalSeparator) {
     // Hundredths, half away from zero; the level lies in [0, 1].
     const double hundredths = std::floor(std::clamp(level, 0.0, 1.0) * 100.0 + 0.5);
     if (hundredths >= 100.0)
@@ -206,8 +197,7 @@ std::string writeConfidence(double level, char decimalSeparator)
 }
 
 std::optional<ResultStatement> stateResult(std::string_view meanText, std::string_view errorText,
-                                           char decimalSeparator)
-{
+                                           char decimalSeparator) {
     const std::optional<Decimal> mean = parseDecimal(meanText, decimalSeparator);
     const std::optional<Decimal> error = parseDecimal(errorText, decimalSeparator);
     if (!mean || !error)
@@ -235,13 +225,12 @@ std::optional<ResultStatement> stateResult(std::string_view meanText, std::strin
     return statement;
 }
 
-std::string writeResultStatement(const ResultStatement &statement)
-{
+std::string writeResultStatement(const ResultStatement &statement) {
     return "x = " + statement.mean + " ± " + statement.error;
 }
 
-std::vector<std::string> resultLines(const TSheet &summary, std::string_view studentText, char decimalSeparator)
-{
+std::vector<std::string> resultLines(const TSheet &summary, std::string_view studentText,
+                                     char decimalSeparator) {
     struct Block {
         const char *name;
         int middleRow;

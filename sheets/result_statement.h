@@ -70,6 +70,7 @@ std::string writeResultStatement(const ResultStatement &statement);
 //   "P ≈ 0.95 (t = 2.3, n = 10)"
 // A block whose texts do not convert reads "Сухая, чистая: нет результата". The P line is left out when
 // the Student text is not a number (as number reading takes it) or is beyond the range of a double.
-std::vector<std::string> resultLines(const TSheet &summary, std::string_view studentText, char decimalSeparator);
+std::vector<std::string> resultLines(const TSheet &summary, std::string_view studentText,
+                                     char decimalSeparator);
 
 } // namespace sheets

@@ -30,15 +30,13 @@ constexpr double kMarginMm = 18.0;
 constexpr const char *kFontFamily = "DejaVu Sans"; // has every symbol of the formulas
 constexpr QSize kChartLayout{640, 500}; // chart pixels: its texts come out at about 8 pt on the page
 
-QString cellText(const sheets::TSheet &sheet, int column, int row)
-{
+QString cellText(const sheets::TSheet &sheet, int column, int row) {
     QString text = QString::fromStdString(sheet.cell(column, row));
     text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
     return text.trimmed();
 }
 
-std::runtime_error writeError(const QString &path, const QString &reason)
-{
+std::runtime_error writeError(const QString &path, const QString &reason) {
     return std::runtime_error(
         QStringLiteral("Не удалось записать отчёт в файл «%1»: %2").arg(path, reason).toStdString());
 }
@@ -55,8 +53,7 @@ public:
 
     double mm(double value) const { return value * kResolution / 25.4; }
 
-    void text(const QString &line, double points, bool bold = false, double gapAfterMm = 1.5)
-    {
+    void text(const QString &line, double points, bool bold = false, double gapAfterMm = 1.5) {
         setFont(points, bold);
         QRectF used;
         m_painter.drawText(QRectF(m_page.left(), m_y, m_page.width(), m_page.bottom() - m_y),
@@ -69,8 +66,7 @@ public:
 
     // A table: the heading row, then the rows; a double rule after each row index in `ruleAfter`.
     void table(const std::vector<Column> &columns, const std::vector<QStringList> &rows,
-               std::initializer_list<int> ruleAfter, double headingMm = 10.0, double rowMm = 5.2)
-    {
+               std::initializer_list<int> ruleAfter, double headingMm = 10.0, double rowMm = 5.2) {
         double width = 0;
         for (const Column &c : columns)
             width += mm(c.widthMm);
@@ -82,8 +78,10 @@ public:
             for (std::size_t c = 0; c < columns.size(); ++c) {
                 const QRectF cell(x, m_y, mm(columns[c].widthMm), height);
                 m_painter.drawRect(cell);
-                const QString content = c < static_cast<std::size_t>(cells.size()) ? cells[static_cast<int>(c)] : QString();
-                m_painter.drawText(cell.adjusted(mm(0.8), 0, -mm(0.8), 0), Qt::AlignCenter | Qt::TextWordWrap, content);
+                const QString content =
+                    c < static_cast<std::size_t>(cells.size()) ? cells[static_cast<int>(c)] : QString();
+                m_painter.drawText(cell.adjusted(mm(0.8), 0, -mm(0.8), 0), Qt::AlignCenter | Qt::TextWordWrap,
+                                   content);
                 x += cell.width();
             }
             m_y += height;
@@ -105,15 +103,14 @@ public:
         m_y += mm(3.0);
     }
 
-    void picture(const sheets::ChartData &data, char sep)
-    {
+    void picture(const sheets::ChartData &data, char sep) {
         const double height = m_page.width() * kChartLayout.height() / kChartLayout.width();
-        renderResultsChart(&m_painter, QRectF(m_page.left(), m_y, m_page.width(), height), data, sep, kChartLayout);
+        renderResultsChart(&m_painter, QRectF(m_page.left(), m_y, m_page.width(), height), data, sep,
+                           kChartLayout);
         m_y += height + mm(3.0);
     }
 
-    void footer(int page)
-    {
+    void footer(int page) {
         setFont(8.0, false);
         m_painter.drawText(QRectF(m_page.left(), m_page.bottom() - mm(5.0), m_page.width(), mm(5.0)),
                            Qt::AlignRight | Qt::AlignBottom,
@@ -123,8 +120,7 @@ public:
     void startPage() { m_y = m_page.top(); }
 
 private:
-    void setFont(double points, bool bold)
-    {
+    void setFont(double points, bool bold) {
         QFont font(QString::fromLatin1(kFontFamily));
         font.setPointSizeF(points);
         font.setBold(bold);
@@ -136,21 +132,26 @@ private:
     double m_y = 0;
 };
 
-void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const QDateTime &when)
-{
+void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const QDateTime &when) {
     layout.text(QStringLiteral("Отчёт о лабораторной работе"), 18.0, true, 2.0);
-    layout.text(QStringLiteral("Определение коэффициента трения ленты конвейера о барабан"), 13.0, false, 2.0);
-    layout.text(QStringLiteral("Дата: %1").arg(QLocale(QLocale::Russian, QLocale::Russia).toString(when.date(), QStringLiteral("dd.MM.yyyy"))),
+    layout.text(QStringLiteral("Определение коэффициента трения ленты конвейера о барабан"), 13.0, false,
+                2.0);
+    layout.text(QStringLiteral("Дата: %1")
+                    .arg(QLocale(QLocale::Russian, QLocale::Russia)
+                             .toString(when.date(), QStringLiteral("dd.MM.yyyy"))),
                 10.0, false, 6.0);
 
     layout.heading(QStringLiteral("1. Измерения"));
-    layout.text(QStringLiteral("Для каждой серии из десяти опытов (лента сухая, чистая и влажная, чистая) — показания D1 и D2 "
-                               "каждого опыта; постоянные серии l1, l2, H, R и a стоят в первой строке серии. "
-                               "xᵢ — коэффициент трения опыта, x̄ — среднее серии."),
-                9.0, false, 3.0);
+    layout.text(
+        QStringLiteral(
+            "Для каждой серии из десяти опытов (лента сухая, чистая и влажная, чистая) — показания D1 и D2 "
+            "каждого опыта; постоянные серии l1, l2, H, R и a стоят в первой строке серии. "
+            "xᵢ — коэффициент трения опыта, x̄ — среднее серии."),
+        9.0, false, 3.0);
 
     std::vector<Column> columns;
-    const double widths[sheets::kMeasurementColumns] = {22, 26, 12.5, 12.5, 12.5, 12.5, 12.5, 12.5, 12.5, 15, 15};
+    const double widths[sheets::kMeasurementColumns] = {22,   26,   12.5, 12.5, 12.5, 12.5,
+                                                        12.5, 12.5, 12.5, 15,   15};
     for (int c = 0; c < sheets::kMeasurementColumns; ++c)
         columns.push_back({cellText(m, c, 0), widths[c]});
     columns[sheets::mcol::Coefficient].heading = QStringLiteral("xᵢ");
@@ -168,8 +169,8 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const QDateT
     layout.text(QStringLiteral("μ = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1))"), 10.0);
 }
 
-void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const LabReportTexts &texts, char sep)
-{
+void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const LabReportTexts &texts,
+                    char sep) {
     layout.heading(QStringLiteral("2. Статистическая обработка"));
     const QString formulas[] = {
         QStringLiteral("Среднее арифметическое выборки: x̄ = Σxᵢ/n, n = 10"),
@@ -184,9 +185,9 @@ void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const L
     layout.space(3.0);
 
     std::vector<Column> columns = {
-        {cellText(summary, 0, 0), 26}, {QStringLiteral("x̄"), 20},  {QStringLiteral("Δxᵢ"), 20},
-        {QStringLiteral("Δxᵢ²"), 20},   {QStringLiteral("S_x"), 20}, {QStringLiteral("S_x̄"), 20},
-        {QStringLiteral("Δx"), 20},     {QStringLiteral("k_v, %"), 20},
+        {cellText(summary, 0, 0), 26}, {QStringLiteral("x̄"), 20},      {QStringLiteral("Δxᵢ"), 20},
+        {QStringLiteral("Δxᵢ²"), 20},  {QStringLiteral("S_x"), 20},    {QStringLiteral("S_x̄"), 20},
+        {QStringLiteral("Δx"), 20},    {QStringLiteral("k_v, %"), 20},
     };
     std::vector<QStringList> rows;
     for (int r = 1; r < sheets::kSummaryRows; ++r) {
@@ -201,7 +202,8 @@ void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const L
     const QByteArray student = texts.studentText.toUtf8();
     std::optional<double> t;
     try {
-        const double value = static_cast<double>(sheets::readNumber(std::string_view(student.constData(), student.size()), sep));
+        const double value = static_cast<double>(
+            sheets::readNumber(std::string_view(student.constData(), student.size()), sep));
         if (std::isfinite(value))
             t = value;
     } catch (const sheets::CalcError &) {
@@ -214,9 +216,10 @@ void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const L
                         .arg(texts.studentText.trimmed(), *confidence),
                     10.0, false, 3.0);
     else
-        layout.text(QStringLiteral("Коэффициент Стьюдента: «%1» — не число; доверительная вероятность не определена")
-                        .arg(texts.studentText),
-                    10.0, false, 3.0);
+        layout.text(
+            QStringLiteral("Коэффициент Стьюдента: «%1» — не число; доверительная вероятность не определена")
+                .arg(texts.studentText),
+            10.0, false, 3.0);
 
     struct Block {
         QString name;
@@ -229,10 +232,12 @@ void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const L
     };
     for (const Block &b : blocks) {
         if (b.mean.trimmed().isEmpty() && b.error.trimmed().isEmpty()) {
-            layout.text(QStringLiteral("%1: статистическая обработка не выполнена").arg(b.name), 10.0, true, 1.0);
+            layout.text(QStringLiteral("%1: статистическая обработка не выполнена").arg(b.name), 10.0, true,
+                        1.0);
             continue;
         }
-        layout.text(QStringLiteral("%1: x = %2 ± %3").arg(b.name, b.mean.trimmed(), b.error.trimmed()), 10.0, true, 1.0);
+        layout.text(QStringLiteral("%1: x = %2 ± %3").arg(b.name, b.mean.trimmed(), b.error.trimmed()), 10.0,
+                    true, 1.0);
         const auto statement = sheets::stateResult(summary.cell(sheets::scol::Mean, b.middleRow),
                                                    summary.cell(sheets::scol::Error, b.middleRow), sep);
         if (statement) {
@@ -250,8 +255,7 @@ void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const L
 } // namespace
 
 void writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
-                    const LabReportTexts &texts, char decimalSeparator, const QDateTime &when)
-{
+                    const LabReportTexts &texts, char decimalSeparator, const QDateTime &when) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw writeError(path, file.errorString());
@@ -259,7 +263,8 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
     QPdfWriter writer(&file);
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                     QPageLayout::Millimeter));
     writer.setTitle(QStringLiteral("Отчёт о лабораторной работе"));
     writer.setCreator(QStringLiteral("Тальвиро"));
 
@@ -281,8 +286,9 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
         writer.newPage();
         layout.startPage();
         layout.heading(QStringLiteral("4. График"));
-        layout.text(QStringLiteral("Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса x̄ ± Δx."),
-                    9.0, false, 3.0);
+        layout.text(
+            QStringLiteral("Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса x̄ ± Δx."), 9.0,
+            false, 3.0);
         layout.picture(sheets::chartData(measurement, summary, decimalSeparator), decimalSeparator);
         layout.footer(3);
 

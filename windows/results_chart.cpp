@@ -7,8 +7,8 @@
 #include <QChartView>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGraphicsScene>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -48,20 +48,17 @@ const BlockStyle kStyles[2] = {
     {"wet", "Влажная, чистая", QColor(0x1f, 0x6f, 0xb4)},
 };
 
-QString seriesName(const BlockStyle &style, const char *part)
-{
+QString seriesName(const BlockStyle &style, const char *part) {
     return QString::fromLatin1(style.key) + QString::fromLatin1(part);
 }
 
-void hideFromLegend(QChart *chart, QAbstractSeries *series)
-{
+void hideFromLegend(QChart *chart, QAbstractSeries *series) {
     for (QLegendMarker *marker : chart->legend()->markers(series))
         marker->setVisible(false);
 }
 
 // A step of 1, 2 or 5 times a power of ten that cuts span into about five parts.
-double niceStep(double span)
-{
+double niceStep(double span) {
     const double raw = span / 5.0;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     for (double factor : {1.0, 2.0, 5.0})
@@ -70,8 +67,7 @@ double niceStep(double span)
     return 10.0 * power;
 }
 
-QString tickText(double value, double step, int decimals, char separator)
-{
+QString tickText(double value, double step, int decimals, char separator) {
     if (std::fabs(value) < step * 1e-6)
         value = 0.0; // never "-0.000"
     QString text = QString::number(value, 'f', decimals);
@@ -82,8 +78,7 @@ QString tickText(double value, double step, int decimals, char separator)
 // The y axis: labelled ticks of a 1-2-5 step covering every value plotted, each label written with the
 // user's decimal separator (a value axis would write a point, whatever the user's separator). Values so
 // far apart or so large that no such ticks fit get an axis with a label at either end.
-QCategoryAxis *valueAxis(const sheets::ChartData &data, char separator)
-{
+QCategoryAxis *valueAxis(const sheets::ChartData &data, char separator) {
     double low = INFINITY;
     double high = -INFINITY;
     auto cover = [&](double v) {
@@ -149,8 +144,7 @@ QCategoryAxis *valueAxis(const sheets::ChartData &data, char separator)
     return axis;
 }
 
-QValueAxis *experimentAxis()
-{
+QValueAxis *experimentAxis() {
     auto *axis = new QValueAxis;
     axis->setRange(kFirstX, kLastX);
     axis->setTickType(QValueAxis::TicksDynamic);
@@ -161,15 +155,13 @@ QValueAxis *experimentAxis()
     return axis;
 }
 
-void addSeries(QChart *chart, QAbstractSeries *series, QAbstractAxis *x, QAbstractAxis *y)
-{
+void addSeries(QChart *chart, QAbstractSeries *series, QAbstractAxis *x, QAbstractAxis *y) {
     chart->addSeries(series);
     series->attachAxis(x);
     series->attachAxis(y);
 }
 
-QLineSeries *levelLine(double y)
-{
+QLineSeries *levelLine(double y) {
     auto *line = new QLineSeries;
     line->append(kFirstX, y);
     line->append(kLastX, y);
@@ -177,16 +169,14 @@ QLineSeries *levelLine(double y)
 }
 
 // An error message naming the file, for the error box.
-std::runtime_error saveError(const QString &path, const QString &reason)
-{
+std::runtime_error saveError(const QString &path, const QString &reason) {
     return std::runtime_error(
         QStringLiteral("Не удалось сохранить изображение в файл «%1»: %2").arg(path, reason).toStdString());
 }
 
 } // namespace
 
-void populateResultsChart(QChart *chart, const sheets::ChartData &data, char decimalSeparator)
-{
+void populateResultsChart(QChart *chart, const sheets::ChartData &data, char decimalSeparator) {
     chart->removeAllSeries();
     for (QAbstractAxis *axis : chart->axes()) {
         chart->removeAxis(axis);
@@ -245,8 +235,7 @@ void populateResultsChart(QChart *chart, const sheets::ChartData &data, char dec
 }
 
 void renderResultsChart(QPainter *painter, const QRectF &target, const sheets::ChartData &data,
-                        char decimalSeparator, QSize layoutSize)
-{
+                        char decimalSeparator, QSize layoutSize) {
     const QRectF area(QPointF(0, 0), QSizeF(layoutSize));
     QGraphicsScene scene;
     auto *chart = new QChart; // owned by the scene
@@ -264,8 +253,7 @@ void renderResultsChart(QPainter *painter, const QRectF &target, const sheets::C
     painter->restore();
 }
 
-ResultsChart::ResultsChart(QWidget *parent) : QWidget(parent, Qt::Window)
-{
+ResultsChart::ResultsChart(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ResultsChart"));
     setWindowTitle(QStringLiteral("График"));
     resize(760, 520);
@@ -296,13 +284,12 @@ ResultsChart::ResultsChart(QWidget *parent) : QWidget(parent, Qt::Window)
 
 ResultsChart::~ResultsChart() = default;
 
-QChart *ResultsChart::chart() const
-{
+QChart *ResultsChart::chart() const {
     return m_view->chart();
 }
 
-void ResultsChart::refresh(const sheets::TSheet &measurement, const sheets::TSheet &summary, char decimalSeparator)
-{
+void ResultsChart::refresh(const sheets::TSheet &measurement, const sheets::TSheet &summary,
+                           char decimalSeparator) {
     m_data = sheets::chartData(measurement, summary, decimalSeparator);
     m_separator = decimalSeparator;
     populateResultsChart(chart(), m_data, decimalSeparator);
@@ -311,28 +298,24 @@ void ResultsChart::refresh(const sheets::TSheet &measurement, const sheets::TShe
 }
 
 void ResultsChart::followSheets(const sheets::TSheet *measurement, const sheets::TSheet *summary,
-                                std::function<char()> decimalSeparator)
-{
+                                std::function<char()> decimalSeparator) {
     m_measurement = measurement;
     m_summary = summary;
     m_separatorSource = std::move(decimalSeparator);
     refresh();
 }
 
-void ResultsChart::refresh()
-{
+void ResultsChart::refresh() {
     if (m_measurement && m_summary)
         refresh(*m_measurement, *m_summary, m_separatorSource ? m_separatorSource() : m_separator);
 }
 
-void ResultsChart::showEvent(QShowEvent *event)
-{
+void ResultsChart::showEvent(QShowEvent *event) {
     refresh();
     QWidget::showEvent(event);
 }
 
-QSize ResultsChart::layoutSizeFor(QSize requested) const
-{
+QSize ResultsChart::layoutSizeFor(QSize requested) const {
     if (requested.isValid() && !requested.isEmpty())
         return requested;
     if (m_view->isVisible() && m_view->width() >= 200 && m_view->height() >= 150)
@@ -340,17 +323,16 @@ QSize ResultsChart::layoutSizeFor(QSize requested) const
     return kImageSize;
 }
 
-void ResultsChart::renderChart(QPainter *painter, const QRectF &target, QSize layoutSize) const
-{
+void ResultsChart::renderChart(QPainter *painter, const QRectF &target, QSize layoutSize) const {
     // The window's own chart keeps its size on screen: the picture is laid out afresh.
     renderResultsChart(painter, target, m_data, m_separator, layoutSizeFor(layoutSize));
 }
 
-void ResultsChart::saveImage(const QString &path, QSize size) const
-{
+void ResultsChart::saveImage(const QString &path, QSize size) const {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
-        throw saveError(path, QStringLiteral("изображение сохраняется только в формате PNG (.png) или SVG (.svg)"));
+        throw saveError(path,
+                        QStringLiteral("изображение сохраняется только в формате PNG (.png) или SVG (.svg)"));
     const QSize pictureSize = layoutSizeFor(size);
 
     QByteArray bytes;
@@ -392,8 +374,7 @@ void ResultsChart::saveImage(const QString &path, QSize size) const
         throw saveError(path, file.errorString());
 }
 
-void ResultsChart::saveImageClick()
-{
+void ResultsChart::saveImageClick() {
     QFileDialog dialog(this, QStringLiteral("Сохранить изображение"));
     dialog.setObjectName(QStringLiteral("saveImageDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

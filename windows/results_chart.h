@@ -3,8 +3,8 @@
 // experiment number, the block mean as a line and the band x̄ ± Δx of the last statistical processing.
 // It shows what the two sheets hold when it is refreshed; it never runs a calculation.
 #include <QSize>
-#include <functional>
 #include <QWidget>
+#include <functional>
 
 #include "sheets/chart_data.h"
 #include "sheets/sheet.h"

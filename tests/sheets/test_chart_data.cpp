@@ -14,8 +14,8 @@
 
 using sheets::ChartBand;
 using sheets::ChartData;
-using sheets::ChartPoint;
 using sheets::chartData;
+using sheets::ChartPoint;
 using sheets::TSheet;
 
 namespace {
@@ -26,8 +26,7 @@ const char *const kDry[10] = {"0.34988", "0.34606", "0.35418", "0.33632", "0.360
 const char *const kWet[10] = {"0.19927", "0.19715", "0.20104", "0.20321", "0.19927",
                               "0.20593", "0.19753", "0.19548", "0.20254", "0.20732"};
 
-std::string withSeparator(std::string text, char sep)
-{
+std::string withSeparator(std::string text, char sep) {
     for (char &c : text)
         if (c == '.')
             c = sep;
@@ -36,9 +35,9 @@ std::string withSeparator(std::string text, char sep)
 
 // The readings of the worked example: D1 and D2 of rows 1-20, the same constants for both blocks.
 const char *const kReadings[20][2] = {
-    {"12", "40"}, {"11", "37"}, {"10", "33"}, {"9", "31"},  {"12", "39"}, {"10", "34"}, {"11", "36"},
+    {"12", "40"}, {"11", "37"},   {"10", "33"}, {"9", "31"},  {"12", "39"}, {"10", "34"}, {"11", "36"},
     {"9", "30"},  {"10", "33.5"}, {"12", "41"}, {"10", "55"}, {"9", "50"},  {"11", "60"}, {"10", "54"},
-    {"12", "66"}, {"9", "48"},  {"11", "61"}, {"10", "56"}, {"12", "65"}, {"10", "53"},
+    {"12", "66"}, {"9", "48"},    {"11", "61"}, {"10", "56"}, {"12", "65"}, {"10", "53"},
 };
 
 class StudentField : public sheets::ProcessingIO {
@@ -57,8 +56,7 @@ struct Sheets {
     TSheet summary = sheets::makeSummarySheet();
     char sep;
 
-    explicit Sheets(char separator, int typedRows = 20) : sep(separator)
-    {
+    explicit Sheets(char separator, int typedRows = 20) : sep(separator) {
         sheets::fillMeasurementHeadings(measurement);
         sheets::fillSummaryHeadings(summary);
         for (int r = 1; r <= typedRows; ++r) {
@@ -76,24 +74,21 @@ struct Sheets {
 
     // The two "Рассчитать" buttons; a failure is what a user would see in the error box.
     void friction() { sheets::computeFriction(measurement, sep); }
-    void processing(const char *student = "2.3")
-    {
+    void processing(const char *student = "2.3") {
         StudentField field(withSeparator(student, sep));
         sheets::runProcessing(measurement, summary, field, sep);
     }
     ChartData chart() const { return chartData(measurement, summary, sep); }
 };
 
-std::vector<ChartPoint> allPoints(const char *const (&texts)[10])
-{
+std::vector<ChartPoint> allPoints(const char *const (&texts)[10]) {
     std::vector<ChartPoint> points;
     for (int i = 0; i < 10; ++i)
         points.push_back({i + 1, std::stod(texts[i])});
     return points;
 }
 
-TEST(ChartData, WorkedExampleWithEitherSeparator)
-{
+TEST(ChartData, WorkedExampleWithEitherSeparator) {
     for (char sep : {'.', ','}) {
         SCOPED_TRACE(std::string("separator ") + sep);
         Sheets sheets(sep);
@@ -112,8 +107,7 @@ TEST(ChartData, WorkedExampleWithEitherSeparator)
     }
 }
 
-TEST(ChartData, FreshSheetsHaveNoResults)
-{
+TEST(ChartData, FreshSheetsHaveNoResults) {
     const Sheets sheets('.', 0);
     EXPECT_FALSE(sheets.chart().hasResults());
     // Typed readings alone are nothing to plot either.
@@ -122,8 +116,7 @@ TEST(ChartData, FreshSheetsHaveNoResults)
 
 // Texts that do not convert are left out of the chart, never drawn as zero; the numbers around them stay
 // at their own experiment numbers.
-TEST(ChartData, CellsThatDoNotConvertAreLeftOut)
-{
+TEST(ChartData, CellsThatDoNotConvertAreLeftOut) {
     Sheets sheets('.');
     sheets.friction();
     sheets.processing();
@@ -150,8 +143,7 @@ TEST(ChartData, CellsThatDoNotConvertAreLeftOut)
 // Only the dry block typed in: the friction calculation writes its ten coefficients and then fails on
 // the empty constants of row 11, so neither mean is written; the processing then fails on the empty
 // dry mean, after copying both empty means into the summary sheet.
-TEST(ChartData, HalfFilledSheetAfterFailedRuns)
-{
+TEST(ChartData, HalfFilledSheetAfterFailedRuns) {
     Sheets sheets('.', 10);
     EXPECT_THROW(sheets.friction(), sheets::EConvertError);
     EXPECT_THROW(sheets.processing(), sheets::EConvertError);
@@ -167,8 +159,7 @@ TEST(ChartData, HalfFilledSheetAfterFailedRuns)
 // After a good run, the wet mean is cleared by hand and the processing run again: it copies both
 // means and fails at the first wet row. The dry band is the new run's; the wet block keeps its points
 // but has neither mean nor band, although its Δx cell still holds the earlier run's text.
-TEST(ChartData, ProcessingFailedInTheWetBlock)
-{
+TEST(ChartData, ProcessingFailedInTheWetBlock) {
     Sheets sheets('.');
     sheets.friction();
     sheets.processing();
@@ -183,8 +174,7 @@ TEST(ChartData, ProcessingFailedInTheWetBlock)
 }
 
 // A negative Student coefficient gives a negative Δx: the band is the same.
-TEST(ChartData, NegativeStudentCoefficient)
-{
+TEST(ChartData, NegativeStudentCoefficient) {
     Sheets sheets('.');
     sheets.friction();
     sheets.processing("-2.3");

@@ -18,8 +18,7 @@ using sheets::studentCoefficient;
 using sheets::writeConfidence;
 
 namespace sheets {
-void PrintTo(const ResultStatement &s, std::ostream *os)
-{
+void PrintTo(const ResultStatement &s, std::ostream *os) {
     *os << '{' << s.mean << ", " << s.error << ", " << s.lastPlace << '}';
 }
 } // namespace sheets
@@ -28,8 +27,7 @@ namespace {
 
 // Two-sided quantiles of Student's t for 9 degrees of freedom (to ten digits) and the
 // coefficients a student reads off the table and types in.
-TEST(ConfidenceLevel, NineDegreesOfFreedom)
-{
+TEST(ConfidenceLevel, NineDegreesOfFreedom) {
     struct Row {
         const char *name;
         double t;
@@ -59,17 +57,16 @@ TEST(ConfidenceLevel, NineDegreesOfFreedom)
 
 // The Student table the program shows: every entry is the two-sided quantile for n - 1 degrees of
 // freedom rounded to one decimal, so its level lies between the levels of the entry -+ 0.05.
-TEST(ConfidenceLevel, AgreesWithTheStudentTable)
-{
+TEST(ConfidenceLevel, AgreesWithTheStudentTable) {
     const double levels[] = {0.8, 0.9, 0.95};
     struct Row {
         int n;
         double t[3];
     };
     const Row rows[] = {
-        {2, {3.1, 6.3, 12.7}}, {3, {1.9, 2.9, 4.3}},  {4, {1.6, 2.4, 3.2}},
-        {5, {1.5, 2.1, 2.8}},  {6, {1.5, 2.0, 2.6}},  {7, {1.4, 1.9, 2.4}},
-        {8, {1.4, 1.9, 2.4}},  {9, {1.4, 1.9, 2.3}},  {10, {1.4, 1.8, 2.3}},
+        {2, {3.1, 6.3, 12.7}}, {3, {1.9, 2.9, 4.3}}, {4, {1.6, 2.4, 3.2}},
+        {5, {1.5, 2.1, 2.8}},  {6, {1.5, 2.0, 2.6}}, {7, {1.4, 1.9, 2.4}},
+        {8, {1.4, 1.9, 2.4}},  {9, {1.4, 1.9, 2.3}}, {10, {1.4, 1.8, 2.3}},
     };
     for (const Row &row : rows) {
         for (int c = 0; c < 3; ++c) {
@@ -82,16 +79,14 @@ TEST(ConfidenceLevel, AgreesWithTheStudentTable)
     }
 }
 
-TEST(ConfidenceLevel, RejectsWhatHasNoLevel)
-{
+TEST(ConfidenceLevel, RejectsWhatHasNoLevel) {
     EXPECT_THROW(confidenceLevel(std::numeric_limits<double>::quiet_NaN()), std::domain_error);
     EXPECT_THROW(confidenceLevel(2.3, 0), std::domain_error);
     EXPECT_THROW(studentCoefficient(1.0), std::domain_error);
     EXPECT_THROW(studentCoefficient(-0.1), std::domain_error);
 }
 
-TEST(ConfidenceLevel, WrittenWithTwoDecimals)
-{
+TEST(ConfidenceLevel, WrittenWithTwoDecimals) {
     EXPECT_EQ(writeConfidence(confidenceLevel(2.3), '.'), "P ≈ 0.95");
     EXPECT_EQ(writeConfidence(confidenceLevel(2.3), ','), "P ≈ 0,95");
     EXPECT_EQ(writeConfidence(confidenceLevel(1.8), ','), "P ≈ 0,89"); // 0.8946
@@ -112,8 +107,7 @@ struct RoundingRow {
     int lastPlace;
 };
 
-void expectRows(const RoundingRow *begin, const RoundingRow *end)
-{
+void expectRows(const RoundingRow *begin, const RoundingRow *end) {
     for (const RoundingRow *row = begin; row != end; ++row) {
         SCOPED_TRACE(row->name);
         const auto statement = stateResult(row->mean, row->error, row->sep);
@@ -122,8 +116,7 @@ void expectRows(const RoundingRow *begin, const RoundingRow *end)
     }
 }
 
-TEST(ResultStatement, SignificantDigitsOfTheError)
-{
+TEST(ResultStatement, SignificantDigitsOfTheError) {
     const RoundingRow rows[] = {
         {"worked example, dry block", "0.34839", "0.00572", '.', "0.348", "0.006", -3},
         {"worked example, wet block", "0.20087", "0.00281", '.', "0.2009", "0.0028", -4},
@@ -146,10 +139,10 @@ TEST(ResultStatement, SignificantDigitsOfTheError)
 }
 
 // Every tie here is exact in decimal, though not in binary (0.095 is 0.09499999... as a double).
-TEST(ResultStatement, HalvesRoundAwayFromZero)
-{
+TEST(ResultStatement, HalvesRoundAwayFromZero) {
     const RoundingRow rows[] = {
-        {"0.095 is a tie and goes up, one digit as its first digit was 9", "0.34839", "0.095", '.', "0.3", "0.1", -1},
+        {"0.095 is a tie and goes up, one digit as its first digit was 9", "0.34839", "0.095", '.', "0.3",
+         "0.1", -1},
         {"0.0949 is just below the tie", "0.34839", "0.0949", '.', "0.35", "0.09", -2},
         {"a mean tie goes up", "0.3485", "0.006", '.', "0.349", "0.006", -3},
         {"a negative mean tie goes down", "-0.3485", "0.006", '.', "-0.349", "0.006", -3},
@@ -161,8 +154,7 @@ TEST(ResultStatement, HalvesRoundAwayFromZero)
     expectRows(std::begin(rows), std::end(rows));
 }
 
-TEST(ResultStatement, ZeroErrorKeepsTheMeanAsWritten)
-{
+TEST(ResultStatement, ZeroErrorKeepsTheMeanAsWritten) {
     const RoundingRow rows[] = {
         {"a zero error cell", "0.34839", "0.00000", '.', "0.34839", "0", -5},
         {"trailing zeros of the mean stay", "0.30000", "0", '.', "0.30000", "0", -5},
@@ -171,8 +163,7 @@ TEST(ResultStatement, ZeroErrorKeepsTheMeanAsWritten)
     expectRows(std::begin(rows), std::end(rows));
 }
 
-TEST(ResultStatement, TextsThatAreNotNumbers)
-{
+TEST(ResultStatement, TextsThatAreNotNumbers) {
     const char *bad[] = {"", " ", "abc", "0.005x", "1E", "1E+", "-", ".", "0..1", "1E99999", "\t0.005"};
     for (const char *text : bad) {
         SCOPED_TRACE(text);
@@ -184,15 +175,14 @@ TEST(ResultStatement, TextsThatAreNotNumbers)
     EXPECT_FALSE(stateResult("0.34839", "0,00572", ',').has_value());
 }
 
-TEST(ResultStatement, Written)
-{
+TEST(ResultStatement, Written) {
     EXPECT_EQ(sheets::writeResultStatement({"0,2009", "0,0028", -4}), "x = 0,2009 ± 0,0028");
 }
 
 // The summary lines from the cells of the last processing: only x̄ (column 1) and Δx (column 6) of the
 // middle rows matter.
-sheets::TSheet summaryOf(const char *dryMean, const char *dryError, const char *wetMean, const char *wetError)
-{
+sheets::TSheet summaryOf(const char *dryMean, const char *dryError, const char *wetMean,
+                         const char *wetError) {
     sheets::TSheet summary = sheets::makeSummarySheet();
     sheets::fillSummaryHeadings(summary);
     summary.setCell(1, 5, dryMean);
@@ -202,8 +192,7 @@ sheets::TSheet summaryOf(const char *dryMean, const char *dryError, const char *
     return summary;
 }
 
-TEST(ResultLines, WorkedExampleWithEitherSeparator)
-{
+TEST(ResultLines, WorkedExampleWithEitherSeparator) {
     using Lines = std::vector<std::string>;
     EXPECT_EQ(sheets::resultLines(summaryOf("0.34839", "0.00572", "0.20087", "0.00281"), "2.3", '.'),
               (Lines{"Сухая, чистая: x = 0.348 ± 0.006", "Влажная, чистая: x = 0.2009 ± 0.0028",
@@ -213,8 +202,7 @@ TEST(ResultLines, WorkedExampleWithEitherSeparator)
                      "P ≈ 0,95 (t = 2,3, n = 10)"}));
 }
 
-TEST(ResultLines, MissingParts)
-{
+TEST(ResultLines, MissingParts) {
     using Lines = std::vector<std::string>;
     // Before any processing, with the Student field still empty.
     EXPECT_EQ(sheets::resultLines(summaryOf("", "", "", ""), "", '.'),

@@ -13,38 +13,35 @@
 namespace {
 
 // Runs a poppler tool on the file and returns its standard output.
-QString poppler(const QString &tool, const QStringList &arguments)
-{
+QString poppler(const QString &tool, const QStringList &arguments) {
     QProcess process;
     process.start(tool, arguments);
     if (!process.waitForStarted() || !process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
+        return QStringLiteral("<%1 failed: %2>")
+            .arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QString pdfText(const QString &path)
-{
-    return poppler(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+QString pdfText(const QString &path) {
+    return poppler(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
 }
 
-int pageCount(const QString &path)
-{
+int pageCount(const QString &path) {
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
             .match(poppler(QStringLiteral("pdfinfo"), {path}));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-windows::LabReportTexts labelTexts(const worked::Sheets &sheets, const char *student)
-{
+windows::LabReportTexts labelTexts(const worked::Sheets &sheets, const char *student) {
     using sheets::ResultLabel;
     auto q = [&](ResultLabel label) { return QString::fromStdString(sheets.labels.text(label)); };
     return {QString::fromStdString(worked::local(student, sheets.sep)), q(ResultLabel::DryMean),
             q(ResultLabel::DryError), q(ResultLabel::WetMean), q(ResultLabel::WetError)};
 }
 
-QString messageOf(const std::function<void()> &action)
-{
+QString messageOf(const std::function<void()> &action) {
     try {
         action();
     } catch (const std::runtime_error &error) {
@@ -61,21 +58,20 @@ class TestLabReport : public QObject {
     Q_OBJECT
 
 private slots:
-    void workedExample_data()
-    {
+    void workedExample_data() {
         QTest::addColumn<char>("sep");
         QTest::newRow("point") << '.';
         QTest::newRow("comma") << ',';
     }
 
-    void workedExample()
-    {
+    void workedExample() {
         QFETCH(char, sep);
         worked::Sheets sheets(sep);
         QVERIFY(sheets.runBoth());
         QTemporaryDir dir;
         const QString path = dir.filePath("отчёт.pdf");
-        windows::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), sep, kWhen);
+        windows::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), sep,
+                                kWhen);
 
         QCOMPARE(pageCount(path), windows::kLabReportPages);
         const QString text = pdfText(path);
@@ -100,18 +96,17 @@ private slots:
         expect("x = 0.34839 ± 0.00572");
         expect("P ≈ 0.95");
         expect("t = 2.3");
-        for (const char *words : {"Отчёт о лабораторной работе", "Дата: 14.03.2026", "Сухая, чистая", "Влажная, чистая",
-                                  "Номер опыта", "Страница 3 из 3"})
+        for (const char *words : {"Отчёт о лабораторной работе", "Дата: 14.03.2026", "Сухая, чистая",
+                                  "Влажная, чистая", "Номер опыта", "Страница 3 из 3"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
         // The formulas, as text.
-        for (const char *formula : {"μ = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1))", "S_x = √(ΣΔxᵢ²/(n−1))",
-                                    "S_x̄ = S_x/√n", "Δx = t·S_x̄", "k_v = Δx/x̄"})
+        for (const char *formula : {"μ = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1))",
+                                    "S_x = √(ΣΔxᵢ²/(n−1))", "S_x̄ = S_x/√n", "Δx = t·S_x̄", "k_v = Δx/x̄"})
             QVERIFY2(text.contains(QString::fromUtf8(formula)), formula);
     }
 
     // Nothing calculated yet: the same pages, the tables empty, the results stated as missing.
-    void emptySheets()
-    {
+    void emptySheets() {
         worked::Sheets sheets('.', 0);
         QTemporaryDir dir;
         const QString path = dir.filePath("empty.pdf");
@@ -125,13 +120,13 @@ private slots:
     }
 
     // The dry block alone: its coefficients are reported, and nothing is made up for the rest.
-    void halfFilledSheet()
-    {
+    void halfFilledSheet() {
         worked::Sheets sheets('.', 10);
         QVERIFY(!sheets.runBoth());
         QTemporaryDir dir;
         const QString path = dir.filePath("half.pdf");
-        windows::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), '.', kWhen);
+        windows::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), '.',
+                                kWhen);
         const QString text = pdfText(path);
         QVERIFY(text.contains(QStringLiteral("0.36086")));
         QVERIFY(!text.contains(QStringLiteral("0.19927")));
@@ -139,8 +134,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("P ≈ 0.95")));
     }
 
-    void failures()
-    {
+    void failures() {
         worked::Sheets sheets('.');
         QVERIFY(sheets.runBoth());
         QTemporaryDir dir;
@@ -148,12 +142,14 @@ private slots:
         const QString missing = dir.filePath("нет/отчёт.pdf");
         const QString message = messageOf(
             [&] { windows::writeLabReport(missing, sheets.measurement, sheets.summary, {}, '.', kWhen); });
-        QVERIFY2(message.startsWith(QStringLiteral("Не удалось записать отчёт в файл «%1»").arg(missing)), qPrintable(message));
+        QVERIFY2(message.startsWith(QStringLiteral("Не удалось записать отчёт в файл «%1»").arg(missing)),
+                 qPrintable(message));
 
         // A folder in the way stays; an old report is replaced whole.
         QVERIFY(QDir(dir.path()).mkdir("busy.pdf"));
         QVERIFY(!messageOf([&] {
-                     windows::writeLabReport(dir.filePath("busy.pdf"), sheets.measurement, sheets.summary, {}, '.', kWhen);
+                     windows::writeLabReport(dir.filePath("busy.pdf"), sheets.measurement, sheets.summary, {},
+                                             '.', kWhen);
                  }).isEmpty());
         QVERIFY(QFileInfo(dir.filePath("busy.pdf")).isDir());
 

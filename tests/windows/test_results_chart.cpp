@@ -27,19 +27,19 @@
 
 namespace {
 
-const double kDry[10] = {0.34988, 0.34606, 0.35418, 0.33632, 0.36086, 0.34160, 0.35779, 0.34988, 0.34777, 0.33960};
-const double kWet[10] = {0.19927, 0.19715, 0.20104, 0.20321, 0.19927, 0.20593, 0.19753, 0.19548, 0.20254, 0.20732};
+const double kDry[10] = {0.34988, 0.34606, 0.35418, 0.33632, 0.36086,
+                         0.34160, 0.35779, 0.34988, 0.34777, 0.33960};
+const double kWet[10] = {0.19927, 0.19715, 0.20104, 0.20321, 0.19927,
+                         0.20593, 0.19753, 0.19548, 0.20254, 0.20732};
 
-template <typename T> T *seriesNamed(const windows::ResultsChart &window, const char *name)
-{
+template <typename T> T *seriesNamed(const windows::ResultsChart &window, const char *name) {
     for (QAbstractSeries *series : window.chart()->series())
         if (series->objectName() == QLatin1String(name))
             return qobject_cast<T *>(series);
     return nullptr;
 }
 
-QList<QPointF> expectedPoints(const double (&values)[10])
-{
+QList<QPointF> expectedPoints(const double (&values)[10]) {
     QList<QPointF> points;
     for (int i = 0; i < 10; ++i)
         points.append(QPointF(i + 1, values[i]));
@@ -47,8 +47,7 @@ QList<QPointF> expectedPoints(const double (&values)[10])
 }
 
 // A horizontal line across the plot at y.
-void verifyLevel(const QXYSeries *series, double y)
-{
+void verifyLevel(const QXYSeries *series, double y) {
     QVERIFY(series);
     const QList<QPointF> points = series->points();
     QCOMPARE(points.size(), 2);
@@ -56,8 +55,7 @@ void verifyLevel(const QXYSeries *series, double y)
     QCOMPARE(points[1], QPointF(10.5, y));
 }
 
-QStringList visibleLegend(const QChart *chart)
-{
+QStringList visibleLegend(const QChart *chart) {
     QStringList names;
     for (QLegendMarker *marker : chart->legend()->markers())
         if (marker->isVisible())
@@ -66,8 +64,7 @@ QStringList visibleLegend(const QChart *chart)
 }
 
 // How many pixels of the image are close to the colour.
-int pixelsNear(const QImage &image, QColor color)
-{
+int pixelsNear(const QImage &image, QColor color) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -79,8 +76,7 @@ int pixelsNear(const QImage &image, QColor color)
     return count;
 }
 
-QString messageOf(const std::function<void()> &action)
-{
+QString messageOf(const std::function<void()> &action) {
     try {
         action();
     } catch (const std::runtime_error &error) {
@@ -95,15 +91,13 @@ class TestResultsChart : public QObject {
     Q_OBJECT
 
 private slots:
-    void workedExample_data()
-    {
+    void workedExample_data() {
         QTest::addColumn<char>("sep");
         QTest::newRow("point") << '.';
         QTest::newRow("comma") << ',';
     }
 
-    void workedExample()
-    {
+    void workedExample() {
         QFETCH(char, sep);
         worked::Sheets sheets(sep);
         QVERIFY(sheets.runBoth());
@@ -145,8 +139,7 @@ private slots:
         QVERIFY(window.saveButton()->isEnabled());
     }
 
-    void noResults()
-    {
+    void noResults() {
         windows::ResultsChart window;
         window.show();
         QVERIFY(!window.hasResults());
@@ -172,8 +165,7 @@ private slots:
     }
 
     // Only the dry block typed: both calculations fail, the dry coefficients stand alone.
-    void halfFilledSheet()
-    {
+    void halfFilledSheet() {
         worked::Sheets sheets('.', 10);
         QVERIFY(!sheets.runBoth());
         windows::ResultsChart window;
@@ -189,8 +181,7 @@ private slots:
 
     // A processing run failing at the wet block after a good run: the points of a coefficient typed over
     // are left out (not drawn at zero), the wet block loses mean and band.
-    void afterFailedRun()
-    {
+    void afterFailedRun() {
         worked::Sheets sheets(',');
         QVERIFY(sheets.runBoth());
         sheets.measurement.setCell(sheets::mcol::Coefficient, 3, "нет");
@@ -210,8 +201,7 @@ private slots:
     }
 
     // The window follows the sheets it was given: every showing and every refresh() re-reads them.
-    void followsTheSheets()
-    {
+    void followsTheSheets() {
         worked::Sheets sheets(',');
         windows::ResultsChart window;
         char separator = ',';
@@ -235,19 +225,18 @@ private slots:
     }
 
     // Texts that convert to extreme values still give a chart with an axis over them, and never hang.
-    void extremeValues_data()
-    {
+    void extremeValues_data() {
         QTest::addColumn<QStringList>("coefficients");
         QTest::addColumn<QString>("error");
-        QTest::newRow("both ends of the double range") << QStringList{"1E308", "-1.7E308", "1E-300"} << "0.00572";
+        QTest::newRow("both ends of the double range")
+            << QStringList{"1E308", "-1.7E308", "1E-300"} << "0.00572";
         QTest::newRow("a huge band") << QStringList{"0.3"} << "1.7E308";
-        QTest::newRow("far from zero, close together") << QStringList{"12345678901.00001", "12345678901.00002"}
-                                                       << "0.00001";
+        QTest::newRow("far from zero, close together")
+            << QStringList{"12345678901.00001", "12345678901.00002"} << "0.00001";
         QTest::newRow("denormal") << QStringList{"4E-320", "5E-320"} << "0";
     }
 
-    void extremeValues()
-    {
+    void extremeValues() {
         QFETCH(QStringList, coefficients);
         QFETCH(QString, error);
         worked::Sheets sheets('.');
@@ -265,8 +254,7 @@ private slots:
         window.saveImage(dir.filePath("extreme.png"), QSize(320, 200));
     }
 
-    void savePng()
-    {
+    void savePng() {
         worked::Sheets sheets('.');
         QVERIFY(sheets.runBoth());
         windows::ResultsChart window;
@@ -286,8 +274,7 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"график.PNG"}); // no temporary left
     }
 
-    void saveSvg()
-    {
+    void saveSvg() {
         worked::Sheets sheets(',');
         QVERIFY(sheets.runBoth());
         windows::ResultsChart window;
@@ -307,8 +294,7 @@ private slots:
     }
 
     // "Сохранить изображение...": the dialog adds the suffix of the chosen kind to a bare name.
-    void saveThroughTheDialog()
-    {
+    void saveThroughTheDialog() {
         worked::Sheets sheets('.');
         QVERIFY(sheets.runBoth());
         windows::ResultsChart window;
@@ -336,8 +322,7 @@ private slots:
         QVERIFY(file.readAll().contains("<svg"));
     }
 
-    void saveFailures()
-    {
+    void saveFailures() {
         worked::Sheets sheets('.');
         QVERIFY(sheets.runBoth());
         windows::ResultsChart window;
@@ -350,8 +335,9 @@ private slots:
 
         const QString missing = dir.filePath("нет/chart.png");
         const QString message = messageOf([&] { window.saveImage(missing); });
-        QVERIFY2(message.startsWith(QStringLiteral("Не удалось сохранить изображение в файл «%1»").arg(missing)),
-                 qPrintable(message));
+        QVERIFY2(
+            message.startsWith(QStringLiteral("Не удалось сохранить изображение в файл «%1»").arg(missing)),
+            qPrintable(message));
 
         // A folder in the way is left as it was.
         QVERIFY(QDir(dir.path()).mkdir("busy.png"));
