@@ -215,6 +215,10 @@ void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const L
         layout.text(QStringLiteral("Коэффициент Стьюдента t = %1 (n = 10), доверительная вероятность %2")
                         .arg(texts.studentText.trimmed(), *confidence),
                     10.0, false, 3.0);
+    else if (texts.studentText.trimmed().isEmpty())
+        layout.text(
+            QStringLiteral("Коэффициент Стьюдента не введён; доверительная вероятность не определена"), 10.0,
+            false, 3.0);
     else
         layout.text(
             QStringLiteral("Коэффициент Стьюдента: «%1» — не число; доверительная вероятность не определена")

@@ -115,7 +115,8 @@ private slots:
         const QString text = pdfText(path);
         QVERIFY(text.contains(QStringLiteral("Сухая, чистая: статистическая обработка не выполнена")));
         QVERIFY(text.contains(QStringLiteral("Влажная, чистая: статистическая обработка не выполнена")));
-        QVERIFY(text.contains(QStringLiteral("доверительная вероятность не определена")));
+        QVERIFY(text.contains(
+            QStringLiteral("Коэффициент Стьюдента не введён; доверительная вероятность не определена")));
         QVERIFY(text.contains(QStringLiteral("Результатов для графика пока нет")));
     }
 
