@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace windows {
@@ -94,8 +95,12 @@ protected:
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 auto *editor = qobject_cast<QWidget *>(object);
                 if (editor) {
+                    auto *view = qobject_cast<QWidget *>(parent());
                     emit commitData(editor);
                     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                    // Hiding the editor passes the focus on along the tab chain; it belongs to the grid.
+                    if (view)
+                        view->setFocus(Qt::OtherFocusReason);
                     return true;
                 }
             }
@@ -107,6 +112,27 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         option->state |= QStyle::State_Enabled;
+    }
+
+public:
+    // A cell's text starts two pixels inside the cell and is clipped by it, never shortened with an
+    // ellipsis: a narrow column still shows the leading digits of a number.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QWidget *widget = item.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        painter->save();
+        painter->setClipRect(item.rect);
+        painter->setFont(item.font);
+        const bool selected = item.state & QStyle::State_Selected;
+        painter->setPen(item.palette.color(QPalette::Normal, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(item.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        painter->restore();
     }
 };
 

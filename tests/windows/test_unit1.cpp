@@ -254,6 +254,7 @@ private slots:
         QCOMPARE(sheetText(2, 3), QStringLiteral("7,5"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(!grid->isEditing());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(grid)); // typing goes on in the grid
         QCOMPARE(sheetText(2, 3), QStringLiteral("7,5"));
         QCOMPARE(closed.count(), 0);
         QVERIFY(Form1->isVisible());

@@ -1,0 +1,28 @@
+// Draws what the result group of the processing window must look like for given label texts, on the
+// display the end-to-end test runs on, so that the running program's screen can be compared with it.
+//   e2e_expected OUT.png DRY_MEAN DRY_ERROR WET_MEAN WET_ERROR
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "windows/Unit3.h"
+#include "windows/window_set.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 6)
+        return 2;
+    windows::prepareApplication(app);
+    windows::createWindowSet();
+    const QStringList texts = {QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                               QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5])};
+    QLabel *labels[4] = {Form3->Label10, Form3->Label11, Form3->Label13, Form3->Label14};
+    for (int i = 0; i < 4; ++i) {
+        labels[i]->setText(texts[i]);
+        labels[i]->adjustSize();
+    }
+    const bool saved = Form3->GroupBox2->grab().save(QString::fromLocal8Bit(argv[1]));
+    windows::destroyWindowSet();
+    return saved ? 0 : 1;
+}
