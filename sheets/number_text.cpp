@@ -573,8 +573,9 @@ Number readNumber(std::string_view text, char decimalSeparator)
             return negative ? -0.0L : 0.0L; // zero times any power is zero
         // The common case: one multiplication or division by an exact power, far from the range limits.
         if (power >= -kExactPowers && power <= kExactPowers) {
-            value = whole < (std::uint64_t{1} << 63) ? static_cast<long double>(static_cast<std::int64_t>(whole))
-                                                      : static_cast<long double>(whole);
+            value = whole < (std::uint64_t{1} << 63)
+                        ? static_cast<long double>(static_cast<std::int64_t>(whole))
+                        : static_cast<long double>(whole);
             if (power > 0)
                 value *= kExactPow10[static_cast<std::size_t>(power)];
             else if (power < 0)
@@ -693,7 +694,8 @@ std::string writeNumber(Number value, Notation notation, int precision, int digi
         if (r == 0)
             q = putDecimal(q, std::uint64_t{0}, digits, decimalSeparator);
         else if (std::max(e, 0) + digits <= 19)
-            q = putDecimal(q, r * kPow10u[static_cast<std::size_t>(e + digits - nd)], digits, decimalSeparator);
+            q = putDecimal(q, r * kPow10u[static_cast<std::size_t>(e + digits - nd)], digits,
+                           decimalSeparator);
         else
             q = putDecimal(q, r * pow10u128(e + digits - nd), digits, decimalSeparator);
     } else if (r == 0) {

@@ -20,7 +20,7 @@ constexpr const char *kInvalid = "Invalid floating point operation";
 constexpr const char *kZeroDivide = "Floating point division by zero";
 constexpr const char *kOverflow = "Floating point overflow";
 constexpr Number kLn2 = 0.693147180559945309417232121458176568L; // the x87 constant fldln2
-constexpr Number kDoubleThreshold = 0x1.fffffffffffff8p1023L; // 2^1024 - 2^970: DBL_MAX + half a unit
+constexpr Number kDoubleThreshold = 0x1.fffffffffffff8p1023L;    // 2^1024 - 2^970: DBL_MAX + half a unit
 
 std::string hex(Number v)
 {
@@ -67,17 +67,23 @@ TEST(CheckedMath, Faults)
         {"SqrtNegativeDenormal", [] { return checkedSqrt(-LDBL_TRUE_MIN); }, ErrorKind::InvalidOp, kInvalid},
         // Overflow: results beyond the extended range, both operand orders.
         {"AddOverflow", [] { return checkedAdd(LDBL_MAX, LDBL_MAX / 2); }, ErrorKind::Overflow, kOverflow},
-        {"AddOverflowSwapped", [] { return checkedAdd(LDBL_MAX / 2, LDBL_MAX); }, ErrorKind::Overflow, kOverflow},
-        {"AddNegativeOverflow", [] { return checkedAdd(-LDBL_MAX, -LDBL_MAX); }, ErrorKind::Overflow, kOverflow},
-        {"SubtractOverflow", [] { return checkedSubtract(LDBL_MAX, -LDBL_MAX); }, ErrorKind::Overflow, kOverflow},
+        {"AddOverflowSwapped", [] { return checkedAdd(LDBL_MAX / 2, LDBL_MAX); }, ErrorKind::Overflow,
+         kOverflow},
+        {"AddNegativeOverflow", [] { return checkedAdd(-LDBL_MAX, -LDBL_MAX); }, ErrorKind::Overflow,
+         kOverflow},
+        {"SubtractOverflow", [] { return checkedSubtract(LDBL_MAX, -LDBL_MAX); }, ErrorKind::Overflow,
+         kOverflow},
         {"SubtractOverflowSwapped", [] { return checkedSubtract(-LDBL_MAX, LDBL_MAX); }, ErrorKind::Overflow,
          kOverflow},
-        {"MultiplyOverflow", [] { return checkedMultiply(1E4000L, 1E1000L); }, ErrorKind::Overflow, kOverflow},
+        {"MultiplyOverflow", [] { return checkedMultiply(1E4000L, 1E1000L); }, ErrorKind::Overflow,
+         kOverflow},
         {"MultiplyOverflowSwapped", [] { return checkedMultiply(1E1000L, 1E4000L); }, ErrorKind::Overflow,
          kOverflow},
-        {"MultiplyNegativeOverflow", [] { return checkedMultiply(-LDBL_MAX, 2); }, ErrorKind::Overflow, kOverflow},
+        {"MultiplyNegativeOverflow", [] { return checkedMultiply(-LDBL_MAX, 2); }, ErrorKind::Overflow,
+         kOverflow},
         {"DivideOverflow", [] { return checkedDivide(LDBL_MAX, 0.5L); }, ErrorKind::Overflow, kOverflow},
-        {"DivideByTinyOverflow", [] { return checkedDivide(1, LDBL_TRUE_MIN); }, ErrorKind::Overflow, kOverflow},
+        {"DivideByTinyOverflow", [] { return checkedDivide(1, LDBL_TRUE_MIN); }, ErrorKind::Overflow,
+         kOverflow},
         // Storing into a double: only a value whose rounded double is infinite overflows.
         {"StoreBeyondDouble", [] { return static_cast<Number>(storeDouble(1E400L)); }, ErrorKind::Overflow,
          kOverflow},
@@ -89,8 +95,7 @@ TEST(CheckedMath, Faults)
         {"StoreRoundsToInfinity", [] { return static_cast<Number>(storeDouble(1.7976931348623159E308L)); },
          ErrorKind::Overflow, kOverflow},
         {"StoreOverflowThreshold", // 2^1024 - 2^970, the tie between DBL_MAX and 2^1024: ties to even go up
-         [] { return static_cast<Number>(storeDouble(kDoubleThreshold)); },
-         ErrorKind::Overflow, kOverflow},
+         [] { return static_cast<Number>(storeDouble(kDoubleThreshold)); }, ErrorKind::Overflow, kOverflow},
     };
     for (const FaultRow &row : rows)
         expectFault(row);
@@ -114,7 +119,8 @@ TEST(CheckedMath, NoFault)
         {"DivideToDenormal", [] { return checkedDivide(LDBL_MIN, 1E10L); }, LDBL_MIN / 1E10L},
         {"DivideInexact", [] { return checkedDivide(1, 3); }, 1.0L / 3},
         {"DivideZeroByNonZero", [] { return checkedDivide(0, 5); }, 0.0L},
-        {"SubtractDenormals", [] { return checkedSubtract(2 * LDBL_TRUE_MIN, LDBL_TRUE_MIN); }, LDBL_TRUE_MIN},
+        {"SubtractDenormals", [] { return checkedSubtract(2 * LDBL_TRUE_MIN, LDBL_TRUE_MIN); },
+         LDBL_TRUE_MIN},
         {"SqrtNegativeZero", [] { return checkedSqrt(-0.0L); }, -0.0L}, // -0 is not below zero
         {"SqrtTwo", [] { return checkedSqrt(2); }, 1.4142135623730950488016887242097L},
         {"SqrtDenormal", [] { return checkedSqrt(LDBL_TRUE_MIN); }, // 2^-8222.5
@@ -133,7 +139,8 @@ TEST(CheckedMath, NoFault)
         {"StoreUnderflowToZero", [] { return static_cast<Number>(storeDouble(1E-400L)); }, 0.0L},
         {"StoreDenormal", [] { return static_cast<Number>(storeDouble(5E-324L)); },
          static_cast<Number>(4.9406564584124654E-324)},
-        {"StoreRounds", [] { return static_cast<Number>(storeDouble(0.123455L)); }, static_cast<Number>(0.123455)},
+        {"StoreRounds", [] { return static_cast<Number>(storeDouble(0.123455L)); },
+         static_cast<Number>(0.123455)},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

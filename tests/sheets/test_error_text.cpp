@@ -20,7 +20,8 @@ TEST(ErrorText, BoxText)
     };
     const Row rows[] = {
         {"EndsInLetter", "Floating point overflow", "Floating point overflow."},
-        {"ConvertMessage", "'' is not a valid floating point value", "'' is not a valid floating point value."},
+        {"ConvertMessage", "'' is not a valid floating point value",
+         "'' is not a valid floating point value."},
         {"Empty", "", ""},
         {"EndsInFullStop", "Done.", "Done."},                  // 46 itself: no second stop
         {"EndsInExclamation", "Stop!", "Stop!"},               // 33
@@ -53,13 +54,14 @@ TEST(ErrorText, ApplicationTitle)
         {"DesignExample", "LAB1.EXE", "Lab1"},
         {"WithFolders", "/usr/local/bin/TALVIRO", "Talviro"},
         {"FolderWithFullStop", "/opt/v1.2/Lab1.exe", "Lab1"}, // only the file name is cut
-        {"FirstCharacterKept", "talviro", "talviro"},        // the first is never changed
+        {"FirstCharacterKept", "talviro", "talviro"},         // the first is never changed
         {"SeveralFullStops", "LAB1.TEST.EXE", "Lab1"},        // cut before the first
         {"MixedCase", "MyLab", "Mylab"},
         {"LeadingFullStop", "/tmp/.hidden", ""},
         {"TrailingSlash", "/usr/bin/", ""},
         {"Empty", "", ""},
-        {"NonAsciiKept", "\xd0\xa2\xd0\x90\xd0\x9b", "\xd0\xa2\xd0\x90\xd0\x9b"}, // bytes outside ASCII as they are
+        {"NonAsciiKept", "\xd0\xa2\xd0\x90\xd0\x9b",
+         "\xd0\xa2\xd0\x90\xd0\x9b"}, // bytes outside ASCII as they are
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

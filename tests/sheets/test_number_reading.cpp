@@ -99,7 +99,7 @@ const ReadRow kWorkedExamples[] = {
     {"ExponentMinusWithoutDigits", "1E-", 1.0L},
     {"LeadingZeros", "00012", 12.0L},
     {"Exponent5", "1E5", 100000.0L},
-    {"BeyondDouble", "1E400", 1E400L},          // an extended number; too large for a double
+    {"BeyondDouble", "1E400", 1E400L},            // an extended number; too large for a double
     {"ExponentDigitsAllTaken", "1E0500", 1E500L}, // 0, 5, 0, 0 all taken: 50 < 500 before the last
     {"Empty", "", kNotANumber},
     {"BlanksOnly", "   ", kNotANumber},
@@ -123,7 +123,10 @@ const ReadRow kRules[] = {
     // Blanks are the space character only.
     {"LeadingTab", "\t1", kNotANumber},
     {"TrailingNewline", "1\n", kNotANumber},
-    {"NoBreakSpace", "\xA0" "1", kNotANumber},
+    {"NoBreakSpace",
+     "\xA0"
+     "1",
+     kNotANumber},
     {"NulInside", std::string("1\0", 2), kNotANumber}, // the text is its bytes, a NUL is no end
     // One sign only, and only in front.
     {"TwoSigns", "+-1", kNotANumber},
@@ -153,8 +156,8 @@ const ReadRow kRules[] = {
     {"ExponentFiveDigitsLeftOver", "1E-50001", kNotANumber},
     {"NegativeExponent0500", "1E-0500", 1E-500L},
     // The power of ten is the exponent minus the fraction digits, applied once.
-    {"PowerAppliedOnce", "0,1E4933", 1E4932L},      // forming 10^4933 first would overflow
-    {"PowerAppliedOnceSmall", "10E-4941", 1E-4940L}, // 10^-4941 alone is below the denormals
+    {"PowerAppliedOnce", "0,1E4933", 1E4932L},                     // forming 10^4933 first would overflow
+    {"PowerAppliedOnceSmall", "10E-4941", 1E-4940L},               // 10^-4941 alone is below the denormals
     {"FractionDigitsBeyond19", "2,50000000000000000000000", 2.5L}, // 25 x 10^22 is exact, so is 10^23
     // Exact powers 10^0 .. 10^27: one multiplication or division, the nearest extended number.
     {"OneTenth", "0,1", 0.1L},
@@ -166,9 +169,10 @@ const ReadRow kRules[] = {
     {"NineteenDigitsTimes27", "9,999999999999999999E27", 9.999999999999999999E27L},
     // More than 19 digits: ten times the previous value plus the digit, rounding at every step.
     {"TwentyDigitsExact", "18446744073709551615", 18446744073709551615.0L}, // 2^64 - 1 still fits
-    {"TwentyDigitsTieToEven", "18446744073709551617", 18446744073709551616.0L}, // 2^64 + 1: the last step ties
+    {"TwentyDigitsTieToEven", "18446744073709551617",
+     18446744073709551616.0L}, // 2^64 + 1: the last step ties
     // The extended range: the largest number, the overflow threshold, the denormals.
-    {"LargestExtended", "1,189731495357231765E4932", LDBL_MAX},       // below LDBL_MAX + half a unit
+    {"LargestExtended", "1,189731495357231765E4932", LDBL_MAX},           // below LDBL_MAX + half a unit
     {"AboveOverflowThreshold", "1,189731495357231766E4932", kNotANumber}, // rounds beyond the range
     {"NegativeBeyondRange", "-1E4933", kNotANumber},
     {"SmallestNormal", "3,3621031431120935063E-4932", LDBL_MIN},

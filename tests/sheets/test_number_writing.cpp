@@ -90,7 +90,7 @@ TEST(NumberWriting, WorkedExamples)
 TEST(NumberWriting, RoundHalfAway)
 {
     runTable({
-        {"OneSixtyFourth", 0.015625L, "0.01563", "0.015625"},   // printf("%.5f") gives 0.01562
+        {"OneSixtyFourth", 0.015625L, "0.01563", "0.015625"},    // printf("%.5f") gives 0.01562
         {"ThreeSixtyFourths", 0.046875L, "0.04688", "0.046875"}, // away and even agree here
         {"FiveSixtyFourths", 0.078125L, "0.07813", "0.078125"},  // printf gives 0.07812
         {"NineSixtyFourths", 0.140625L, "0.14063", "0.14063"},   // general: digit 6 is the 5
@@ -119,7 +119,7 @@ TEST(NumberWriting, DecidedOnEighteenDigits)
 TEST(NumberWriting, DoubleVersusExtended)
 {
     runTable({
-        {"Extended", 0.123455L, "0.12346", "0.12346"},                     // digits 123455000000000000
+        {"Extended", 0.123455L, "0.12346", "0.12346"},                   // digits 123455000000000000
         {"Double", static_cast<Number>(0.123455), "0.12345", "0.12345"}, // digits 123454999999999995
     });
 }
@@ -238,9 +238,9 @@ TEST(NumberWriting, OtherArguments)
         {"GeneralThreeExponentDigits", 1E-20L, Notation::General, 5, 3, "1E-020"},
         {"GeneralFourExponentDigits", 1E400L, Notation::General, 5, 4, "1E0400"},
         {"GeneralNoExponentMinimum", 123456.7L, Notation::General, 5, 0, "1.2346E5"},
-        {"GeneralPrecision3", 1234.5L, Notation::General, 3, 5, "1.23E3"},   // E > precision: scientific
-        {"FixedTwoDecimals", 2.345L, Notation::Fixed, 5, 2, "2.35"},         // digit 4 is the 5
-        {"FixedNoDecimals", 2.5L, Notation::Fixed, 5, 0, "3"},               // no separator without decimals
+        {"GeneralPrecision3", 1234.5L, Notation::General, 3, 5, "1.23E3"}, // E > precision: scientific
+        {"FixedTwoDecimals", 2.345L, Notation::Fixed, 5, 2, "2.35"},       // digit 4 is the 5
+        {"FixedNoDecimals", 2.5L, Notation::Fixed, 5, 0, "3"},             // no separator without decimals
         {"FixedNoDecimalsZero", 0.4L, Notation::Fixed, 5, 0, "0"},
     };
     for (const Row &row : rows) {
