@@ -39,6 +39,8 @@ contents)
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/talviro.png
     file "$png" | grep -q "PNG image data, $size x $size" || fail "bad icon: $(file "$png")"
   done
+  # The metadata as installed: its launchable names the desktop entry beside it.
+  appstreamcli validate-tree --no-net "$root" || fail "the installed metadata does not validate"
   for page in "$root"/usr/share/man/man1/*.gz; do
     gzip -t "$page" || fail "$page is not gzip"
   done
