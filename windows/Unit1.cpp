@@ -37,7 +37,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_sheet(sheets::makeMeasu
     setFont(sansFont(kHeight8pt));
 
     createActions();
-    createDialogs();
     setupMenuBar();
     setupContents();
     setupTabOrder();
@@ -65,10 +64,20 @@ void TForm1::createActions()
     addAction(m_helpKey);
 }
 
-void TForm1::createDialogs()
+// The file dialogs are made on first use: building one costs more than the rest of the window, and
+// most sessions never open a file. Once made, each stays with the window and keeps the last name.
+QFileDialog *TForm1::openDialog()
 {
-    OpenDialog1 = createOpenDialog(this);
-    SaveDialog1 = createSaveDialog(this);
+    if (!OpenDialog1)
+        OpenDialog1 = createOpenDialog(this);
+    return OpenDialog1;
+}
+
+QFileDialog *TForm1::saveDialog()
+{
+    if (!SaveDialog1)
+        SaveDialog1 = createSaveDialog(this);
+    return SaveDialog1;
 }
 
 void TForm1::setupMenuBar()
@@ -174,9 +183,9 @@ void TForm1::BitBtn9Click()
 
 void TForm1::N2Click()
 {
-    if (OpenDialog1->exec() != QDialog::Accepted)
+    const QString path = runDocumentDialog(openDialog());
+    if (path.isEmpty())
         return;
-    const QString path = OpenDialog1->selectedFiles().value(0);
     loadDocumentFile(path, Form1->sheet()); // the sheet stays as it was when this throws
     Form1->sheetChanged();
     Form1->setWindowTitle(path);
@@ -184,9 +193,9 @@ void TForm1::N2Click()
 
 void TForm1::N3Click()
 {
-    if (SaveDialog1->exec() != QDialog::Accepted)
+    const QString path = runDocumentDialog(saveDialog());
+    if (path.isEmpty())
         return;
-    const QString path = SaveDialog1->selectedFiles().value(0);
     saveDocumentFile(path, Form1->sheet()); // the caption names a file only once it is written
     Form1->setWindowTitle(path);
 }

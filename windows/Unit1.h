@@ -49,6 +49,7 @@ public:
     QAction *N7 = nullptr;
     QAction *N8 = nullptr;
 
+    // Made on first use by the open and save commands (null until then).
     QFileDialog *OpenDialog1 = nullptr;
     QFileDialog *SaveDialog1 = nullptr;
 
@@ -74,7 +75,8 @@ protected:
 
 private:
     void createActions();
-    void createDialogs();
+    QFileDialog *openDialog();
+    QFileDialog *saveDialog();
     void setupMenuBar();
     void setupContents();
     void setupTabOrder();

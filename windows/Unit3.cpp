@@ -87,7 +87,6 @@ TForm3::TForm3(QWidget *parent) : QMainWindow(parent), m_sheet(sheets::makeSumma
     setFont(sansFont(kHeight8pt));
 
     createActions();
-    createDialogs();
     setupMenuBar();
     setupContents();
     setupTabOrder();
@@ -112,10 +111,20 @@ void TForm3::createActions()
     N9 = newAction(this, "N9", QStringLiteral("Таблица Стьюдента"));
 }
 
-void TForm3::createDialogs()
+// The file dialogs are made on first use: building one costs more than the rest of the window, and
+// most sessions never open a file. Once made, each stays with the window and keeps the last name.
+QFileDialog *TForm3::openDialog()
 {
-    OpenDialog1 = createOpenDialog(this);
-    SaveDialog1 = createSaveDialog(this);
+    if (!OpenDialog1)
+        OpenDialog1 = createOpenDialog(this);
+    return OpenDialog1;
+}
+
+QFileDialog *TForm3::saveDialog()
+{
+    if (!SaveDialog1)
+        SaveDialog1 = createSaveDialog(this);
+    return SaveDialog1;
 }
 
 void TForm3::setupMenuBar()
@@ -310,9 +319,9 @@ void TForm3::BitBtn8Click()
 
 void TForm3::N2Click()
 {
-    if (OpenDialog1->exec() != QDialog::Accepted)
+    const QString path = runDocumentDialog(openDialog());
+    if (path.isEmpty())
         return;
-    const QString path = OpenDialog1->selectedFiles().value(0);
     loadDocumentFile(path, Form1->sheet()); // the sheet stays as it was when this throws
     Form1->sheetChanged();
     Form1->setWindowTitle(path);
@@ -320,9 +329,9 @@ void TForm3::N2Click()
 
 void TForm3::N3Click()
 {
-    if (SaveDialog1->exec() != QDialog::Accepted)
+    const QString path = runDocumentDialog(saveDialog());
+    if (path.isEmpty())
         return;
-    const QString path = SaveDialog1->selectedFiles().value(0);
     saveDocumentFile(path, Form1->sheet()); // the caption names a file only once it is written
     Form1->setWindowTitle(path);
 }

@@ -85,6 +85,7 @@ public:
     QAction *N8 = nullptr;
     QAction *N9 = nullptr;
 
+    // Made on first use by the open and save commands (null until then).
     QFileDialog *OpenDialog1 = nullptr;
     QFileDialog *SaveDialog1 = nullptr;
 
@@ -106,7 +107,8 @@ protected:
 
 private:
     void createActions();
-    void createDialogs();
+    QFileDialog *openDialog();
+    QFileDialog *saveDialog();
     void setupMenuBar();
     void setupContents();
     void setupFormulaColumn(QWidget *client);
