@@ -20,6 +20,7 @@
 #include "windows/decimal_separator.h"
 #include "windows/default_button.h"
 #include "windows/design_fonts.h"
+#include "windows/grid_editing.h"
 #include "windows/picture_button.h"
 #include "windows/sheet_model.h"
 #include "windows/window_util.h"
@@ -110,6 +111,7 @@ void TForm1::setupContents()
     StringGrid1->setGeometry(12, 20, 733, 453);
     StringGrid1->setFont(serifFont(kHeight10pt));
     setTextColor(StringGrid1, Qt::black);
+    installGridEditing(StringGrid1, GridEditing::Mode::Editable); // clipboard, clearing, undo
 
     BitBtn6 = newTextButton(GroupBox1, "BitBtn6", QStringLiteral("Рассчитать"), "bkAll", Qt::black);
     BitBtn6->setGeometry(272, 488, 129, 33);
@@ -158,7 +160,11 @@ void TForm1::connectHandlers()
     connectHandler(m_helpKey, &QAction::triggered, this, &TForm1::N7Click);
 }
 
-void TForm1::sheetChanged() { m_model->sheetChanged(); }
+void TForm1::sheetChanged()
+{
+    m_model->sheetChanged();
+    gridEditing(StringGrid1)->clearHistory(); // a sheet written behind the grid has no steps to undo
+}
 
 void TForm1::FormCreate()
 {

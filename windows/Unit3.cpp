@@ -22,6 +22,7 @@
 #include "windows/decimal_separator.h"
 #include "windows/default_button.h"
 #include "windows/design_fonts.h"
+#include "windows/grid_editing.h"
 #include "windows/picture_button.h"
 #include "windows/sheet_model.h"
 #include "windows/window_util.h"
@@ -218,6 +219,7 @@ void TForm3::setupSummaryGroup(QWidget *client)
     StringGrid1->setGeometry(5, 21, 476, 332);
     StringGrid1->setFont(sansFont(kHeight8pt));
     setTextColor(StringGrid1, Qt::black);
+    installGridEditing(StringGrid1, GridEditing::Mode::ReadOnly); // Ctrl+C and "Копировать"
     StringGrid1->setAccessibleName(QStringLiteral("Сводная таблица"));
 
     BitBtn11 = newPicture(GroupBox1, "BitBtn11", QStringLiteral("x с чертой: среднее серии"), {128, 30, 10, 13});

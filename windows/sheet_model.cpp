@@ -45,8 +45,10 @@ bool SheetModel::setData(const QModelIndex &index, const QVariant &value, int ro
 {
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || !(flags(index) & Qt::ItemIsEditable))
         return false;
+    const QString before = QString::fromStdString(m_sheet.cell(index.column(), index.row()));
     m_sheet.setCell(index.column(), index.row(), value.toString().toStdString());
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    emit cellWritten(index, before);
     return true;
 }
 

@@ -33,6 +33,11 @@ public:
 
     bool isFixed(const QModelIndex &index) const;
     void sheetChanged();
+    const sheets::TSheet &sheet() const { return m_sheet; }
+
+signals:
+    // setData wrote a cell; before is the text it held until then.
+    void cellWritten(const QModelIndex &index, const QString &before);
 
 private:
     sheets::TSheet &m_sheet;
