@@ -1,9 +1,11 @@
 #include "windows/recovery.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -155,6 +157,13 @@ void RecoveryKeeper::discardOrphan()
     if (m_orphan)
         QFile::remove(m_orphan->path);
     m_orphan.reset();
+}
+
+void RecoveryKeeper::watch(QAbstractItemModel *measurementModel, QLineEdit *studentField)
+{
+    connect(measurementModel, &QAbstractItemModel::dataChanged, this, &RecoveryKeeper::sheetChanged);
+    connect(measurementModel, &QAbstractItemModel::modelReset, this, &RecoveryKeeper::sheetChanged);
+    connect(studentField, &QLineEdit::textChanged, this, &RecoveryKeeper::studentChanged);
 }
 
 void RecoveryKeeper::sheetChanged()

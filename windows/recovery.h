@@ -17,6 +17,8 @@
 
 #include "sheets/sheet.h"
 
+class QAbstractItemModel;
+class QLineEdit;
 class QLockFile;
 class QWidget;
 
@@ -55,6 +57,10 @@ public:
     bool restoreOrphan(sheets::TSheet &measurement, QString &student);
     // Declined: the dead session's copy is removed.
     void discardOrphan();
+
+    // Follows the measurement grid's model (every edit and every repaint after a calculation or an
+    // Open) and the Student field.
+    void watch(QAbstractItemModel *measurementModel, QLineEdit *studentField);
 
     // The measurement sheet or Edit1 changed: the copy is written a moment later (each change restarts
     // the wait). Edit1 counts as changed while its text differs from the start-up text.

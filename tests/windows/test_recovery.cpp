@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include "sheets/measurement_sheet.h"
 #include "windows/app_frame.h"
 #include "windows/recovery.h"
+#include "windows/sheet_model.h"
 #include "windows/window_set.h"
 
 using windows::RecoveryKeeper;
@@ -125,6 +127,35 @@ private slots:
 
         keeper.finish();
         QCOMPARE(filesIn(m_dir->path()), QStringList());
+    }
+
+    // Typing into the grid or the Student field is a change; the copy then holds exactly what is shown.
+    void watchesTheGridAndTheField()
+    {
+        Work work;
+        windows::SheetModel model(work.sheet, 1, 1, true, nullptr);
+        QLineEdit field;
+        auto keeper = std::make_unique<RecoveryKeeper>(m_dir->path());
+        QVERIFY(keeper->start([&] { return RecoveryState{work.sheet, field.text()}; }, QString()));
+        keeper->watch(&model, &field);
+        keeper->setDelay(10);
+
+        QVERIFY(model.setData(model.index(4, sheets::mcol::D2), QStringLiteral("33,5"), Qt::EditRole));
+        QTRY_VERIFY(QFile::exists(keeper->copyPath()));
+        keeper->sheetWritten();
+        QVERIFY(!QFile::exists(keeper->copyPath()));
+        field.setText(QStringLiteral("2,3"));
+        QTRY_VERIFY(QFile::exists(keeper->copyPath()));
+
+        keeper.reset(); // the session ends without finish(): its copy is a dead session's now
+        Work other;
+        RecoveryKeeper next(m_dir->path());
+        QVERIFY(next.start(other.source(), QString()));
+        QVERIFY(next.orphan());
+        QCOMPARE(next.orphan()->student, QStringLiteral("2,3"));
+        QVERIFY(next.restoreOrphan(other.sheet, other.student));
+        QCOMPARE(other.sheet.cell(sheets::mcol::D2, 4), std::string("33,5"));
+        next.finish();
     }
 
     // A second program started beside a running one leaves the running one's copy alone.
