@@ -15,7 +15,10 @@ namespace windows {
 
 namespace {
 
-bool isSeparator(QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; }
+bool isSeparator(QChar c)
+{
+    return c == u'\t' || c == u'\n' || c == u'\r';
+}
 
 bool needsQuotes(const QString &text)
 {
@@ -56,7 +59,10 @@ QString cellText(const sheets::TSheet &sheet, int column, int row)
     return QString::fromStdString(sheet.cell(column, row));
 }
 
-CellRect sheetRect(const sheets::TSheet &sheet) { return CellRect(0, 0, sheet.columnCount(), sheet.rowCount()); }
+CellRect sheetRect(const sheets::TSheet &sheet)
+{
+    return CellRect(0, 0, sheet.columnCount(), sheet.rowCount());
+}
 
 } // namespace
 
@@ -182,7 +188,8 @@ QAction *newCommand(QWidget *view, const QString &text, const QList<QKeySequence
 
 } // namespace
 
-GridEditing::GridEditing(SheetView *view, Mode mode) : QObject(view), m_view(view), m_model(view->sheetModel())
+GridEditing::GridEditing(SheetView *view, Mode mode)
+    : QObject(view), m_view(view), m_model(view->sheetModel())
 {
     setObjectName(QStringLiteral("gridEditing"));
     m_menu = new QMenu(view);
@@ -195,8 +202,9 @@ GridEditing::GridEditing(SheetView *view, Mode mode) : QObject(view), m_view(vie
         m_paste = newCommand(view, QStringLiteral("Вставить"), {QKeySequence(Qt::CTRL | Qt::Key_V)});
         m_clear = newCommand(view, QStringLiteral("Очистить"), {QKeySequence(Qt::Key_Delete)});
         m_undo = newCommand(view, QStringLiteral("Отменить"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-        m_redo = newCommand(view, QStringLiteral("Повторить"),
-                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+        m_redo =
+            newCommand(view, QStringLiteral("Повторить"),
+                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
         connect(m_paste, &QAction::triggered, this, &GridEditing::paste);
         connect(m_clear, &QAction::triggered, this, &GridEditing::clear);
         connect(m_undo, &QAction::triggered, this, &GridEditing::undo);
@@ -267,7 +275,8 @@ void GridEditing::paste()
     qsizetype width = 0;
     for (const QStringList &row : rows)
         width = std::max(width, row.size());
-    const CellRect block = CellRect(start.x(), start.y(), int(width), int(rows.size())).intersected(writableCells());
+    const CellRect block =
+        CellRect(start.x(), start.y(), int(width), int(rows.size())).intersected(writableCells());
     if (!block.isEmpty())
         m_view->selectionModel()->select(QItemSelection(m_model->index(block.top(), block.left()),
                                                         m_model->index(block.bottom(), block.right())),
@@ -368,7 +377,10 @@ void GridEditing::endEditing()
     finishEdit();
 }
 
-GridEditing *installGridEditing(SheetView *view, GridEditing::Mode mode) { return new GridEditing(view, mode); }
+GridEditing *installGridEditing(SheetView *view, GridEditing::Mode mode)
+{
+    return new GridEditing(view, mode);
+}
 
 GridEditing *gridEditing(const SheetView *view)
 {
