@@ -18,6 +18,7 @@
 #include "sheets/friction.h"
 #include "sheets/measurement_sheet.h"
 #include "sheets/processing.h"
+#include "sheets/result_statement.h"
 #include "sheets/summary_sheet.h"
 
 namespace {
@@ -203,7 +204,8 @@ void printSheets(std::ostream &out, const Work &work)
     out << sheets::csvRecord(labels, 0) << '\n';
 }
 
-void printSummary(std::ostream &out, const std::string &file, const Work &work, const Options &options)
+void printSummary(std::ostream &out, const std::string &file, const Work &work, const Options &options,
+                  char separator)
 {
     out << file << '\n';
     if (work.error) {
@@ -226,6 +228,13 @@ void printSummary(std::ostream &out, const std::string &file, const Work &work, 
                 << ", k_v = " << work.summary.cell(sheets::scol::Relative, line.middleRow) << " %\n";
         else
             out << "x̄ = " << work.measurement.cell(sheets::mcol::Mean, line.middleRow) << '\n';
+    }
+    // The same results as a lab report states them: the error to one or two significant digits, the
+    // mean to its place, and the confidence level of the coefficient used.
+    if (options.student) {
+        out << "  Для отчёта:\n";
+        for (const std::string &text : sheets::resultLines(work.summary, work.io.studentText(), separator))
+            out << "    " << text << '\n';
     }
 }
 
@@ -269,7 +278,7 @@ int main(int argc, char **argv)
         if (options.sheets)
             printSheets(std::cout, work);
         else
-            printSummary(std::cout, options.files[k], work, options);
+            printSummary(std::cout, options.files[k], work, options, separator);
         if (work.error) {
             std::cout.flush();
             std::cerr << *work.error << '\n';

@@ -59,6 +59,22 @@ expect_rc 0; expect_empty err
 expect_text out "$data/worked.csv
   Сухая, чистая:   x = 0.34839 ± 0.00572, k_v = 1.64190 %
   Влажная, чистая: x = 0.20087 ± 0.00281, k_v = 1.40060 %
+  Для отчёта:
+    Сухая, чистая: x = 0.348 ± 0.006
+    Влажная, чистая: x = 0.2009 ± 0.0028
+    P ≈ 0.95 (t = 2.3, n = 10)
+"
+
+name="summary with processing, comma as separator"
+run --student 2,3 --decimal-separator , "$data/worked-comma.csv"
+expect_rc 0; expect_empty err
+expect_text out "$data/worked-comma.csv
+  Сухая, чистая:   x = 0,34839 ± 0,00572, k_v = 1,64190 %
+  Влажная, чистая: x = 0,20087 ± 0,00281, k_v = 1,40060 %
+  Для отчёта:
+    Сухая, чистая: x = 0,348 ± 0,006
+    Влажная, чистая: x = 0,2009 ± 0,0028
+    P ≈ 0,95 (t = 2,3, n = 10)
 "
 
 name="summary of the friction calculation alone, two files"
