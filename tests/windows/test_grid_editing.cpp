@@ -394,6 +394,21 @@ private slots:
         QVERIFY(Form1->sheet() == pasted);
     }
 
+    // A menu command while a cell editor is still open closes it first: the typing becomes its own step
+    // and the editor cannot store its stale text again afterwards.
+    void menuCommandWhileEditing()
+    {
+        grid()->setCurrentIndex(cell(3, 9));
+        QTest::keyClicks(grid(), QStringLiteral("4"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+        QVERIFY(grid()->isEditing());
+        editing()->undoAction()->trigger();
+        QVERIFY(!grid()->isEditing());
+        QCOMPARE(sheetText(3, 9), QStringLiteral("v3_9"));
+        editing()->redoAction()->trigger();
+        QCOMPARE(sheetText(3, 9), QStringLiteral("42"));
+    }
+
     // The summary grid copies, and nothing else: no paste, no clearing, no undo.
     void summaryGridOnlyCopies()
     {
