@@ -176,7 +176,13 @@ void TForm1::BitBtn6Click()
 {
     // The grid shows what the calculation wrote, also when it stops with an error part way.
     RepaintAfter repaint(m_model);
-    sheets::computeFriction(m_sheet, decimalSeparator());
+    try {
+        sheets::computeFriction(m_sheet, decimalSeparator());
+    } catch (...) {
+        Form3->refreshChart(); // the results chart follows the sheet, also part way through a run
+        throw;
+    }
+    Form3->refreshChart();
 }
 
 void TForm1::BitBtn8Click() { close(); }
@@ -195,6 +201,7 @@ void TForm1::N2Click()
     loadDocumentFile(path, Form1->sheet()); // the sheet stays as it was when this throws
     Form1->sheetChanged();
     Form1->setWindowTitle(path);
+    Form3->refreshChart();
 }
 
 void TForm1::N3Click()

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "sheets/processing.h"
+#include "sheets/result_statement.h"
 #include "sheets/summary_sheet.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
@@ -23,7 +24,9 @@
 #include "windows/default_button.h"
 #include "windows/design_fonts.h"
 #include "windows/grid_editing.h"
+#include "windows/lab_report.h"
 #include "windows/picture_button.h"
+#include "windows/results_chart.h"
 #include "windows/sheet_model.h"
 #include "windows/window_util.h"
 
@@ -99,7 +102,7 @@ TForm3::TForm3(QWidget *parent) : QMainWindow(parent), m_sheet(sheets::makeSumma
     FormCreate();
 }
 
-TForm3::~TForm3() = default;
+TForm3::~TForm3() { delete m_chart; }
 
 void TForm3::createActions()
 {
@@ -110,6 +113,8 @@ void TForm3::createActions()
     N7 = newAction(this, "N7", QStringLiteral("Вызов справки"));
     N8 = newAction(this, "N8", QStringLiteral("О пргограмме"));
     N9 = newAction(this, "N9", QStringLiteral("Таблица Стьюдента"));
+    m_chartAction = newAction(this, "chart", QStringLiteral("График"));
+    m_reportAction = newAction(this, "reportPdf", QStringLiteral("Отчёт в PDF..."));
 }
 
 // The file dialogs are made on first use: building one costs more than the rest of the window, and
@@ -131,10 +136,11 @@ QFileDialog *TForm3::saveDialog()
 void TForm3::setupMenuBar()
 {
     N1 = newMenu(menuBar(), "N1", QStringLiteral("Файл"));
-    N1->addActions({N2, N3, N4, N5});
+    N1->addActions({N2, N3, m_reportAction, N4, N5});
     N6 = newMenu(menuBar(), "N6", QStringLiteral("Справка"));
     N6->addActions({N7, N8});
-    menuBar()->addAction(N9); // a command on the menu bar itself
+    menuBar()->addAction(N9); // commands on the menu bar itself
+    menuBar()->addAction(m_chartAction);
 }
 
 void TForm3::setupContents()
@@ -294,6 +300,8 @@ void TForm3::connectHandlers()
     connectHandler(N7, &QAction::triggered, this, &TForm3::N7Click);
     connectHandler(N8, &QAction::triggered, this, &TForm3::N8Click);
     connectHandler(N9, &QAction::triggered, this, &TForm3::N9Click);
+    connectHandler(m_chartAction, &QAction::triggered, this, &TForm3::chartClick);
+    connectHandler(m_reportAction, &QAction::triggered, this, &TForm3::reportClick);
 }
 
 void TForm3::sheetChanged() { m_model->sheetChanged(); }
@@ -308,7 +316,28 @@ void TForm3::BitBtn9Click()
 {
     RepaintAfter repaint(m_model);
     ResultLabels labels(*this);
-    sheets::runProcessing(Form1->sheet(), m_sheet, labels, decimalSeparator());
+    const char separator = decimalSeparator();
+    try {
+        sheets::runProcessing(Form1->sheet(), m_sheet, labels, separator);
+    } catch (...) {
+        refreshChart(); // the sheet may hold part of the run's texts
+        throw;
+    }
+    refreshChart();
+
+    // The report states the results with the coefficient they were computed with, even if the field
+    // is changed afterwards; the tool tip gives them as a lab report writes them.
+    m_lastStudentText = Edit1->text();
+    QStringList lines;
+    for (const std::string &line : sheets::resultLines(m_sheet, m_lastStudentText.toStdString(), separator))
+        lines << QString::fromStdString(line);
+    Edit1->setToolTip(lines.join(QLatin1Char('\n')));
+}
+
+void TForm3::refreshChart()
+{
+    if (m_chart)
+        m_chart->refresh();
 }
 
 void TForm3::BitBtn10Click() { close(); }
@@ -327,6 +356,7 @@ void TForm3::N2Click()
     loadDocumentFile(path, Form1->sheet()); // the sheet stays as it was when this throws
     Form1->sheetChanged();
     Form1->setWindowTitle(path);
+    refreshChart();
 }
 
 void TForm3::N3Click()
@@ -353,6 +383,42 @@ void TForm3::N7Click() { showHelpContext(Form1, 1); }
 void TForm3::N8Click() { showInFront(About); }
 
 void TForm3::N9Click() { showInFront(Form4); }
+
+void TForm3::chartClick()
+{
+    // Made on first use, which keeps it out of the start-up; a second command only raises it.
+    if (!m_chart) {
+        m_chart = new ResultsChart;
+        m_chart->followSheets(&Form1->sheet(), &m_sheet, &decimalSeparator);
+    }
+    m_chart->refresh();
+    showInFront(m_chart);
+}
+
+QFileDialog *TForm3::reportDialog()
+{
+    if (!m_reportDialog) {
+        m_reportDialog = new QFileDialog(this, QStringLiteral("Отчёт в PDF"));
+        m_reportDialog->setObjectName(QStringLiteral("reportDialog"));
+        m_reportDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_reportDialog->setFileMode(QFileDialog::AnyFile);
+        m_reportDialog->setNameFilters({QStringLiteral("Отчёт PDF (*.pdf)")});
+        m_reportDialog->setDefaultSuffix(QStringLiteral("pdf"));
+        m_reportDialog->setOption(QFileDialog::DontConfirmOverwrite, false); // ask before replacing a file
+        m_reportDialog->selectFile(QStringLiteral("отчёт.pdf"));
+    }
+    return m_reportDialog;
+}
+
+void TForm3::reportClick()
+{
+    const QString path = runDocumentDialog(reportDialog());
+    if (path.isEmpty())
+        return;
+    const LabReportTexts texts{m_lastStudentText, Label10->text(), Label11->text(), Label13->text(),
+                               Label14->text()};
+    writeLabReport(path, Form1->sheet(), m_sheet, texts, decimalSeparator());
+}
 
 void TForm3::closeEvent(QCloseEvent *event)
 {

@@ -17,6 +17,7 @@ class QPushButton;
 namespace windows {
 class BevelPanel;
 class PictureButton;
+class ResultsChart;
 class SheetModel;
 class SheetView;
 } // namespace windows
@@ -30,6 +31,15 @@ public:
     sheets::TSheet &sheet() { return m_sheet; }
     const sheets::TSheet &sheet() const { return m_sheet; }
     void sheetChanged();
+
+    // The results chart, made on the first "График" command (null until then). It is a window of its
+    // own, so it stays up while this window is hidden.
+    windows::ResultsChart *chart() const { return m_chart; }
+    // Re-reads the sheets into the chart if it exists; called after each calculation. Never throws.
+    void refreshChart();
+    // The commands added to the menu: "График" on the bar and "Отчёт в PDF..." in "Файл".
+    QAction *chartAction() const { return m_chartAction; }
+    QAction *reportAction() const { return m_reportAction; }
 
     // The formula column.
     QLabel *Label1 = nullptr;
@@ -101,6 +111,8 @@ public:
     void N7Click(); // help
     void N8Click(); // about
     void N9Click(); // Student table
+    void chartClick();  // show or raise the results chart
+    void reportClick(); // write the PDF lab report
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -109,6 +121,7 @@ private:
     void createActions();
     QFileDialog *openDialog();
     QFileDialog *saveDialog();
+    QFileDialog *reportDialog();
     void setupMenuBar();
     void setupContents();
     void setupFormulaColumn(QWidget *client);
@@ -120,6 +133,11 @@ private:
 
     sheets::TSheet m_sheet;
     windows::SheetModel *m_model = nullptr;
+    QAction *m_chartAction = nullptr;
+    QAction *m_reportAction = nullptr;
+    QFileDialog *m_reportDialog = nullptr;
+    windows::ResultsChart *m_chart = nullptr; // owned; no parent, so deleted with this window
+    QString m_lastStudentText; // Edit1's text at the last processing run that completed
 };
 
 extern TForm3 *Form3;

@@ -232,9 +232,13 @@ private slots:
             file << a->objectName() + "=" + a->text();
         for (QAction *a : Form3->N6->actions())
             help << a->objectName() + "=" + a->text();
-        QCOMPARE(bar, QStringList({"Файл", "Справка", "Таблица Стьюдента"}));
-        QVERIFY(!Form3->N9->menu()); // a command on the bar itself
-        QCOMPARE(file, QStringList({"N2=Открыть", "N3=Сохранить", "N4=Печатать", "N5=Выход"}));
+        QCOMPARE(bar, QStringList({"Файл", "Справка", "Таблица Стьюдента", "График"}));
+        QVERIFY(!Form3->N9->menu()); // commands on the bar itself
+        QVERIFY(!Form3->chartAction()->menu());
+        QCOMPARE(file,
+                 QStringList({"N2=Открыть", "N3=Сохранить", "reportPdf=Отчёт в PDF...", "N4=Печатать", "N5=Выход"}));
+        for (QAction *a : Form3->menuBar()->actions() + Form3->N1->actions() + Form3->N6->actions())
+            QVERIFY2(a->shortcut().isEmpty() && !a->text().contains('&'), qPrintable(a->text()));
         QCOMPARE(help, QStringList({"N7=Вызов справки", "N8=О пргограмме"}));
     }
 
