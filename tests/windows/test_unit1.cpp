@@ -1,6 +1,7 @@
 // The measurement window: its controls as designed, the grid, the keyboard, in-place editing, the
 // friction calculation through the window and the error box.
 #include <QAction>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include "sheets/errors.h"
+#include "tests/windows/modal_watch.h"
 #include "tests/windows/ui_fixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -424,6 +426,48 @@ private slots:
         QTest::keyClick(Form1, Qt::Key_Return); // nothing focused that uses Enter
         QCOMPARE(closed.count(), 1);
         QVERIFY(!Form1->isVisible());
+    }
+
+    // The file dialogs are made by the first open or save command, belong to the window, and offer the
+    // name confirmed last.
+    void fileDialogsAreMadeOnFirstUse()
+    {
+        QVERIFY(!Form1->OpenDialog1 && !Form1->SaveDialog1);
+        QVERIFY(Form1->findChildren<QFileDialog *>().isEmpty());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sheet.csv"));
+        ModalWatchdog watchdog;
+        whenModal([&](QWidget *modal) {
+            QCOMPARE(modal, static_cast<QWidget *>(Form1->SaveDialog1));
+            QCOMPARE(modal->objectName(), QStringLiteral("SaveDialog1"));
+            QCOMPARE(modal->parent(), static_cast<QObject *>(Form1));
+            modal->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(dir.filePath("sheet"));
+            static_cast<QDialog *>(modal)->accept(); // QFileDialog::accept, as the Save button
+        });
+        Form1->N3->trigger();
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(Form1->windowTitle(), path);
+
+        QFileDialog *const made = Form1->SaveDialog1;
+        QString offered;
+        whenModal([&](QWidget *modal) {
+            offered = static_cast<QFileDialog *>(modal)->selectedFiles().value(0);
+            static_cast<QDialog *>(modal)->reject();
+        });
+        Form1->N3->trigger();
+        QCOMPARE(Form1->SaveDialog1, made);
+        QCOMPARE(offered, path);
+        QVERIFY(!Form1->OpenDialog1);
+
+        whenModal([&](QWidget *modal) {
+            QCOMPARE(modal->objectName(), QStringLiteral("OpenDialog1"));
+            static_cast<QDialog *>(modal)->reject();
+        });
+        Form1->N2->trigger();
+        QVERIFY(Form1->OpenDialog1);
+        QCOMPARE(Form1->findChildren<QFileDialog *>().size(), 2);
+        QVERIFY(!watchdog.fired());
+        Form1->setWindowTitle(QStringLiteral("Тальвиро"));
     }
 
     void exitCommandsEndTheProgram_data()

@@ -1,0 +1,248 @@
+// The results chart and the PDF report as the processing window offers them: the "График" command, the
+// chart following both calculations, the rounded results as Edit1's tool tip, and "Отчёт в PDF..."
+// through its real save dialog.
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "sheets/chart_data.h"
+#include "tests/windows/modal_watch.h"
+#include "tests/windows/ui_fixture.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/results_chart.h"
+
+using namespace ui_test;
+
+namespace {
+
+void typeExample()
+{
+    sheets::TSheet &sheet = Form1->sheet();
+    for (int r = 1; r <= 20; ++r) {
+        sheet.setCell(2, r, kExample[r - 1].d1);
+        sheet.setCell(3, r, kExample[r - 1].d2);
+    }
+    for (int b : {1, 11})
+        for (int i = 0; i < 5; ++i)
+            sheet.setCell(4 + i, b, kConstants[i]);
+    Form1->sheetChanged();
+}
+
+// What the chart must show for the sheets as they stand.
+sheets::ChartData expectedChart() { return sheets::chartData(Form1->sheet(), Form3->sheet(), '.'); }
+
+bool chartShows(const sheets::ChartData &expected)
+{
+    const sheets::ChartData &shown = Form3->chart()->data();
+    return shown.blocks == expected.blocks;
+}
+
+int chartWindows()
+{
+    int count = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        count += qobject_cast<windows::ResultsChart *>(w) != nullptr;
+    return count;
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Runs the report command; `answer` fills in the dialog (or rejects it). Returns the texts of the boxes
+// that followed the dialog.
+QStringList runReportCommand(const std::function<void(QFileDialog *)> &answer)
+{
+    QStringList boxes;
+    ModalWatchdog watchdog;
+    QPointer<QTimer> afterDialog;
+    const QPointer<QTimer> forDialog = whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        // A message box after the dialog: the error box of a failed write.
+        afterDialog = whenModal(
+            [&](QWidget *box) {
+                if (auto *message = qobject_cast<QMessageBox *>(box)) {
+                    boxes << message->text();
+                    message->done(QMessageBox::Ok);
+                } else {
+                    box->close();
+                }
+            },
+            dialog);
+        answer(dialog);
+    });
+    Form3->reportAction()->trigger();
+    QApplication::processEvents();
+    delete forDialog;   // watches that found nothing to answer end with this command
+    delete afterDialog;
+    if (watchdog.fired())
+        boxes << QStringLiteral("<watchdog closed a window>");
+    return boxes;
+}
+
+void acceptName(QFileDialog *dialog, const QString &name)
+{
+    dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+    static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, as the Save button
+}
+
+} // namespace
+
+class TestResultsWiring : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        windows::createWindowSet();
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+    void cleanupTestCase() { windows::destroyWindowSet(); }
+
+    // The chart is made by its first command, as a window of its own: a second command only raises it,
+    // and it stays up when the processing window is left.
+    void chartCommandShowsOneWindow()
+    {
+        QVERIFY(!Form3->chart());
+        QCOMPARE(chartWindows(), 0);
+        Form1->BitBtn9->click();
+        Form3->chartAction()->trigger();
+        QVERIFY(Form3->chart());
+        QVERIFY(Form3->chart()->isVisible());
+        QVERIFY(Form3->chart()->isWindow());
+        QVERIFY(!Form3->chart()->parent());
+        QCOMPARE(Form3->chart()->windowTitle(), QStringLiteral("График"));
+        QVERIFY(!Form3->chart()->hasResults()); // an empty sheet: the window says so
+        QVERIFY(!Form3->chart()->noResultsLabel()->isHidden());
+
+        windows::ResultsChart *first = Form3->chart();
+        Form3->chartAction()->trigger();
+        QCOMPARE(Form3->chart(), first);
+        QCOMPARE(chartWindows(), 1);
+
+        Form3->BitBtn8->click(); // back to the measurement window
+        QVERIFY(!Form3->isVisible());
+        QVERIFY(first->isVisible());
+    }
+
+    // After each run of either calculation, successful or not, the chart shows what the sheets hold.
+    void chartFollowsTheCalculations()
+    {
+        QVERIFY(Form3->chart());
+        BoxWatchdog boxes;
+        typeExample();
+        Form1->BitBtn6->click();
+        QVERIFY(boxes.boxes().empty());
+        QCOMPARE(int(Form3->chart()->data().dry().points.size()), 10);
+        QVERIFY(Form3->chart()->data().dry().mean);
+        QVERIFY(!Form3->chart()->data().dry().band); // no processing yet
+        QVERIFY(chartShows(expectedChart()));
+
+        Form1->BitBtn9->click();
+        Form3->Edit1->setText(QStringLiteral("2.3"));
+        Form3->BitBtn9->click();
+        QVERIFY(boxes.boxes().empty());
+        QVERIFY(Form3->chart()->data().dry().band);
+        QCOMPARE(Form3->chart()->data().dry().band->centre, 0.34839);
+        QVERIFY(chartShows(expectedChart()));
+
+        // A friction run that stops part way: the chart shows the coefficients it wrote before it stopped.
+        for (int r = 1; r <= 20; ++r)
+            Form1->sheet().setCell(9, r, "");
+        Form1->sheet().setCell(2, 4, "x");
+        Form1->sheetChanged();
+        Form1->BitBtn6->click();
+        QCOMPARE(int(boxes.boxes().size()), 1);
+        QCOMPARE(int(Form3->chart()->data().dry().points.size()), 3);
+        QVERIFY(chartShows(expectedChart()));
+
+        // Opening the window again re-reads the sheets.
+        typeExample();
+        Form3->chart()->hide();
+        Form3->chartAction()->trigger();
+        QVERIFY(chartShows(expectedChart()));
+        Form1->BitBtn6->click();
+        QCOMPARE(int(boxes.boxes().size()), 1);
+    }
+
+    // The tool tip of Edit1 gives the results of the last completed run as a lab report states them; a
+    // failed run keeps it.
+    void toolTipAfterARun()
+    {
+        BoxWatchdog boxes;
+        Form1->BitBtn9->click();
+        Form3->Edit1->setText(QStringLiteral("2.3"));
+        Form3->BitBtn9->click();
+        const QString expected = QStringLiteral("Сухая, чистая: x = 0.348 ± 0.006\n"
+                                                "Влажная, чистая: x = 0.2009 ± 0.0028\n"
+                                                "P ≈ 0.95 (t = 2.3, n = 10)");
+        QCOMPARE(Form3->Edit1->toolTip(), expected);
+
+        Form3->Edit1->setText(QStringLiteral("2,3"));
+        Form3->BitBtn9->click();
+        QCOMPARE(int(boxes.boxes().size()), 1);
+        QCOMPARE(Form3->Edit1->toolTip(), expected);
+        Form3->Edit1->setText(QStringLiteral("2.3"));
+        Form3->BitBtn9->click();
+    }
+
+    // "Отчёт в PDF...": the dialog as set up, a bare name gets ".pdf", the report holds the results with
+    // the coefficient of the last completed run, the dialog offers the last name again, a failed write
+    // reaches the error box.
+    void pdfReportThroughTheDialog()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lab.pdf"));
+        // The field changed after the run: the report keeps the coefficient the results came from.
+        Form3->Edit1->setText(QStringLiteral("3.25"));
+        QStringList boxes = runReportCommand([&](QFileDialog *dialog) {
+            QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Отчёт PDF (*.pdf)")});
+            QCOMPARE(dialog->defaultSuffix(), QStringLiteral("pdf"));
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+            acceptName(dialog, dir.filePath(QStringLiteral("lab")));
+        });
+        QCOMPARE(boxes, QStringList());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        const QString text = pdfText(path);
+        for (const char *expected : {"0.348 ± 0.006", "0.2009 ± 0.0028", "0.34839", "0.20087", "2.3"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(!text.contains(QStringLiteral("3.25")));
+
+        boxes = runReportCommand([&](QFileDialog *dialog) {
+            QCOMPARE(dialog->selectedFiles().value(0), path);
+            dialog->reject();
+        });
+        QCOMPARE(boxes, QStringList());
+
+        const QString missing = dir.filePath(QStringLiteral("no-such-folder/lab.pdf"));
+        boxes = runReportCommand([&](QFileDialog *dialog) { acceptName(dialog, missing); });
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].contains(QStringLiteral("lab.pdf")), qPrintable(boxes[0]));
+        QVERIFY(!QFile::exists(missing));
+        Form3->Edit1->setText(QStringLiteral("2.3"));
+    }
+};
+
+TALVIRO_UI_TEST_MAIN(TestResultsWiring, "C")
+#include "test_results_wiring.moc"
