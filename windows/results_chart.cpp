@@ -198,6 +198,8 @@ void populateResultsChart(QChart *chart, const sheets::ChartData &data, char dec
         if (!block.band)
             continue;
         auto *band = new QAreaSeries(levelLine(block.band->high()), levelLine(block.band->low()));
+        band->upperSeries()->setParent(band); // an area series does not own its edge lines
+        band->lowerSeries()->setParent(band);
         band->setObjectName(seriesName(style, "Band"));
         band->setName(QString::fromUtf8(style.legend) + QStringLiteral(": x̄ ± Δx"));
         QColor fill = style.color;

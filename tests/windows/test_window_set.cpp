@@ -44,7 +44,8 @@ private slots:
         QCOMPARE(windows::decimalSeparatorOf(QLocale(QLocale::Russian, QLocale::Russia)), ',');
         QCOMPARE(windows::decimalSeparatorOf(QLocale(QLocale::English, QLocale::UnitedStates)), '.');
         QCOMPARE(windows::decimalSeparator(), ','); // this test runs under ru_RU
-        QCoreApplication::sendEvent(qApp, new QEvent(QEvent::LocaleChange));
+        QEvent localeChange(QEvent::LocaleChange); // sendEvent does not take the event over
+        QCoreApplication::sendEvent(qApp, &localeChange);
         QCOMPARE(windows::decimalSeparator(), ',');
     }
 
