@@ -32,9 +32,9 @@ struct ExampleRow {
 };
 
 constexpr ExampleRow kExample[20] = {
-    {"12", "40"}, {"11", "37"}, {"10", "33"}, {"9", "31"}, {"12", "39"},  {"10", "34"}, {"11", "36"},
-    {"9", "30"},  {"10", "33,5"}, {"12", "41"}, {"10", "55"}, {"9", "50"}, {"11", "60"}, {"10", "54"},
-    {"12", "66"}, {"9", "48"},  {"11", "61"}, {"10", "56"}, {"12", "65"}, {"10", "53"},
+    {"12", "40"}, {"11", "37"},   {"10", "33"}, {"9", "31"},  {"12", "39"}, {"10", "34"}, {"11", "36"},
+    {"9", "30"},  {"10", "33,5"}, {"12", "41"}, {"10", "55"}, {"9", "50"},  {"11", "60"}, {"10", "54"},
+    {"12", "66"}, {"9", "48"},    {"11", "61"}, {"10", "56"}, {"12", "65"}, {"10", "53"},
 };
 
 std::string withSeparator(std::string text, char sep)
@@ -64,7 +64,10 @@ class RecordingIO : public sheets::ProcessingIO {
 public:
     explicit RecordingIO(std::string student) : m_student(std::move(student)) {}
     std::string studentText() const override { return m_student; }
-    void setResultLabel(sheets::ResultLabel label, const std::string &text) override { m_labels[label] = text; }
+    void setResultLabel(sheets::ResultLabel label, const std::string &text) override
+    {
+        m_labels[label] = text;
+    }
     const std::map<sheets::ResultLabel, std::string> &labels() const { return m_labels; }
 
 private:
@@ -112,22 +115,27 @@ void checkFrictionWrites(const TSheet &before, const TSheet &after, char sep)
         for (int c = 0; c < after.columnCount(); ++c) {
             if (after.cell(c, r) == before.cell(c, r))
                 continue;
-            const bool result = r >= 1 && (c == sheets::mcol::Coefficient || (c == sheets::mcol::Mean && (r == 5 || r == 15)));
-            fuzz::require(result, "the friction calculation writes only its result cells", cellName("measurement", c, r));
+            const bool result = r >= 1 && (c == sheets::mcol::Coefficient ||
+                                           (c == sheets::mcol::Mean && (r == 5 || r == 15)));
+            fuzz::require(result, "the friction calculation writes only its result cells",
+                          cellName("measurement", c, r));
             fuzz::checkFixedText(after.cell(c, r), sep, cellName("measurement", c, r));
         }
 }
 
-void checkProcessingWrites(const TSheet &m, const TSheet &before, const TSheet &after, const RecordingIO &io, char sep)
+void checkProcessingWrites(const TSheet &m, const TSheet &before, const TSheet &after, const RecordingIO &io,
+                           char sep)
 {
     for (int r = 0; r < after.rowCount(); ++r)
         for (int c = 0; c < after.columnCount(); ++c) {
             if (after.cell(c, r) == before.cell(c, r))
                 continue;
             const std::string where = cellName("summary", c, r);
-            fuzz::require(r >= 1 && c >= sheets::scol::Mean, "the processing writes only its result cells", where);
+            fuzz::require(r >= 1 && c >= sheets::scol::Mean, "the processing writes only its result cells",
+                          where);
             if (c == sheets::scol::Mean)
-                fuzz::require(after.cell(c, r) == m.cell(sheets::mcol::Mean, r), "a copied mean is the measurement text", where);
+                fuzz::require(after.cell(c, r) == m.cell(sheets::mcol::Mean, r),
+                              "a copied mean is the measurement text", where);
             else
                 fuzz::checkFixedText(after.cell(c, r), sep, where);
         }
@@ -167,7 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
         TSheet again = measurement;
         const std::optional<std::string> second = runFriction(again, sep);
-        fuzz::require(again == measurement && second == outcome, "the friction calculation run again changes nothing",
+        fuzz::require(again == measurement && second == outcome,
+                      "the friction calculation run again changes nothing",
                       outcome.value_or("success") + " then " + second.value_or("success"));
     }
 

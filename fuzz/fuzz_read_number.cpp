@@ -30,7 +30,10 @@ struct Grammar {
     long power = 0;     // exponent minus the number of fraction digits
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The grammar of a number text, written independently of the reader under test.
 Grammar parse(std::string_view t, char sep)
@@ -84,12 +87,14 @@ void checkAgainstGrammar(const Grammar &g, bool accepted, Number value, const st
     }
     // Only where the value is unambiguous: at most 40 significant digits (a longer whole number may
     // leave the range while it is built, which is the reader's own business).
-    const std::string significant = g.digits.substr(std::min(g.digits.find_first_not_of('0'), g.digits.size()));
+    const std::string significant =
+        g.digits.substr(std::min(g.digits.find_first_not_of('0'), g.digits.size()));
     if (significant.size() > 40)
         return;
     if (significant.empty()) {
         fuzz::require(accepted, "a zero of the grammar is a number", context);
-        fuzz::require(value == 0 && std::signbit(value) == g.negative, "a zero text reads as a zero of its sign", context);
+        fuzz::require(value == 0 && std::signbit(value) == g.negative,
+                      "a zero text reads as a zero of its sign", context);
         return;
     }
     // 10^(magnitude - 1) <= |value| < 10^magnitude; the largest extended number is 1.18973... x 10^4932.
@@ -103,7 +108,8 @@ void checkAgainstGrammar(const Grammar &g, bool accepted, Number value, const st
     if (std::isinf(reference) || reference >= LDBL_MAX * (1 - 1e-12L))
         return; // at the edge of the range: the last bits decide
     fuzz::require(accepted, "a text of the grammar within or below the range is a number", context);
-    fuzz::require(std::signbit(value) == g.negative, "the sign of the text is the sign of the number", context);
+    fuzz::require(std::signbit(value) == g.negative, "the sign of the text is the sign of the number",
+                  context);
     const Number magnitudeRead = std::fabs(value);
     if (reference < 1e-4900L) {
         fuzz::require(magnitudeRead < 1e-4890L, "a tiny value reads as a tiny number", context);
@@ -115,7 +121,8 @@ void checkAgainstGrammar(const Grammar &g, bool accepted, Number value, const st
                       context + " expected " + fuzz::describe(reference));
     else
         fuzz::require(std::fabs(magnitudeRead - reference) <= reference * 1e-15L,
-                      "a long text reads close to its decimal value", context + " expected " + fuzz::describe(reference));
+                      "a long text reads close to its decimal value",
+                      context + " expected " + fuzz::describe(reference));
 }
 
 } // namespace
@@ -134,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         value = sheets::readNumber(text, sep);
         accepted = true;
     } catch (const sheets::CalcError &e) {
-        fuzz::require(e.kind() == sheets::ErrorKind::ConvertError, "reading raises only EConvertError", context);
+        fuzz::require(e.kind() == sheets::ErrorKind::ConvertError, "reading raises only EConvertError",
+                      context);
         fuzz::checkCalcError(e, {text});
     } catch (...) {
         fuzz::fail("reading raises only EConvertError", context);
@@ -144,7 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!accepted)
         return 0;
 
-    fuzz::require(std::isfinite(value), "an accepted text gives a finite number", context + " " + fuzz::describe(value));
+    fuzz::require(std::isfinite(value), "an accepted text gives a finite number",
+                  context + " " + fuzz::describe(value));
     try {
         const std::string fixed = sheets::writeFixed(value, sep);
         fuzz::checkFixedText(fixed, sep, context + " fixed");

@@ -89,7 +89,8 @@ void checkCalcError(const CalcError &error, const std::vector<std::string> &read
     const std::string message = error.what();
     require(typeMatches(error), "an error's class matches its kind", quoted(message));
     if (error.kind() != ErrorKind::ConvertError) {
-        require(message == expectedMessage(error.kind()), "an arithmetic error has its exact message", quoted(message));
+        require(message == expectedMessage(error.kind()), "an arithmetic error has its exact message",
+                quoted(message));
         return;
     }
     for (const std::string &text : readable) {
@@ -112,7 +113,8 @@ void checkFixedText(std::string_view text, char separator, std::string_view wher
         fail("a written cell text reads back", context);
     }
     require(std::isfinite(value), "a written cell text is finite", context);
-    require(sheets::writeFixed(value, separator) == text, "a written cell text is its own fixed text", context);
+    require(sheets::writeFixed(value, separator) == text, "a written cell text is its own fixed text",
+            context);
 }
 
 void checkGeneralText(std::string_view text, char separator, std::string_view where)

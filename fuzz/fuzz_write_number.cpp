@@ -79,14 +79,16 @@ void checkFormat(Number value, bool fixed, char sep, const std::string &valueTex
         fuzz::require(text == (fixed ? std::string("0") + sep + "00000" : std::string("0")),
                       "zero is written without a sign", context);
     else
-        fuzz::require((text[0] == '-') == std::signbit(value), "a nonzero text has the sign of the value", context);
+        fuzz::require((text[0] == '-') == std::signbit(value), "a nonzero text has the sign of the value",
+                      context);
 
     const char other = sep == ',' ? '.' : ',';
     std::string swapped = write(value, fixed, other, context + " other separator");
     for (char &c : swapped)
         if (c == other)
             c = sep;
-    fuzz::require(swapped == text, "the separator changes nothing but itself", context + " vs " + fuzz::quoted(swapped));
+    fuzz::require(swapped == text, "the separator changes nothing but itself",
+                  context + " vs " + fuzz::quoted(swapped));
 }
 
 } // namespace
@@ -100,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!finite)
         return 0;
     const char sep = size > 10 && (data[10] & 1) ? '.' : ',';
-    const std::string valueText = "value " + fuzz::describe(value) + " separator '" + std::string(1, sep) + "'";
+    const std::string valueText =
+        "value " + fuzz::describe(value) + " separator '" + std::string(1, sep) + "'";
     checkFormat(value, true, sep, valueText);
     checkFormat(value, false, sep, valueText);
     return 0;

@@ -56,7 +56,8 @@ std::optional<RecoveryCopy> decode(const QString &path)
     copy.path = path;
     copy.written = QFileInfo(path).lastModified();
     copy.student = QString::fromUtf8(bytes.mid(countEnd + 1, count));
-    copy.document.assign(bytes.constData() + documentStart, static_cast<std::size_t>(bytes.size() - documentStart));
+    copy.document.assign(bytes.constData() + documentStart,
+                         static_cast<std::size_t>(bytes.size() - documentStart));
     sheets::TSheet probe = sheets::makeMeasurementSheet();
     try {
         sheets::loadDocument(copy.document, probe);
@@ -104,7 +105,8 @@ bool RecoveryKeeper::start(std::function<RecoveryState()> currentState, const QS
     QDir dir(m_folder);
 
     // The newest copy of a dead session; lock files of dead sessions without a copy are cleared.
-    for (const QFileInfo &info : dir.entryInfoList({QStringLiteral("session-*") + kCopySuffix}, QDir::Files)) {
+    for (const QFileInfo &info :
+         dir.entryInfoList({QStringLiteral("session-*") + kCopySuffix}, QDir::Files)) {
         const QString base = info.filePath().chopped(kCopySuffix.size());
         if (!sessionIsDead(base + kLockSuffix))
             continue;
@@ -216,8 +218,10 @@ void RecoveryKeeper::writeNow()
     }
     QSaveFile file(m_copyPath);
     const QByteArray bytes = encode(m_state());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
-        qWarning("recovery copy not written to %s: %s", qPrintable(m_copyPath), qPrintable(file.errorString()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.commit())
+        qWarning("recovery copy not written to %s: %s", qPrintable(m_copyPath),
+                 qPrintable(file.errorString()));
 }
 
 void RecoveryKeeper::removeCopy()

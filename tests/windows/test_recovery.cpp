@@ -29,10 +29,7 @@ struct Work {
     sheets::TSheet sheet = sheets::makeMeasurementSheet();
     QString student;
 
-    Work()
-    {
-        sheets::fillMeasurementHeadings(sheet);
-    }
+    Work() { sheets::fillMeasurementHeadings(sheet); }
     std::function<RecoveryState()> source()
     {
         return [this] { return RecoveryState{sheet, student}; };
@@ -79,8 +76,11 @@ void answerNextBox(QMessageBox::StandardButton button, QString *text, QString *c
             return;
         timer->stop();
         timer->deleteLater();
-        const auto label = [box](QMessageBox::StandardButton b) { return box->button(b)->text().remove(u'&'); };
-        *text = box->text() + QStringLiteral(" | ") + label(QMessageBox::Yes) + QStringLiteral(" ") + label(QMessageBox::No);
+        const auto label = [box](QMessageBox::StandardButton b) {
+            return box->button(b)->text().remove(u'&');
+        };
+        *text = box->text() + QStringLiteral(" | ") + label(QMessageBox::Yes) + QStringLiteral(" ") +
+                label(QMessageBox::No);
         *caption = box->windowTitle();
         box->button(button)->click();
     });
@@ -269,7 +269,8 @@ private slots:
         QString caption;
         answerNextBox(QMessageBox::StandardButton(answer), &text, &caption);
         QCOMPARE(windows::askToRestore(nullptr, copy), restore);
-        QVERIFY2(text.startsWith(QStringLiteral("Прошлый сеанс работы программы завершился непредвиденно.")), qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("Прошлый сеанс работы программы завершился непредвиденно.")),
+                 qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("01.03.2026 09:30")), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("| Да Нет")), qPrintable(text));
         QCOMPARE(caption, windows::applicationTitle());

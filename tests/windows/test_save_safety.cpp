@@ -34,7 +34,9 @@ sheets::TSheet sheetOf(char tag, int kilobytes)
     const std::size_t cellBytes = static_cast<std::size_t>(kilobytes) * 1024 / 220 + 1;
     for (int row = 1; row <= 20; ++row)
         for (int column = 0; column < sheet.columnCount(); ++column)
-            sheet.setCell(column, row, std::string(1, tag) + std::to_string(row * 100 + column) + std::string(cellBytes, tag));
+            sheet.setCell(column, row,
+                          std::string(1, tag) + std::to_string(row * 100 + column) +
+                              std::string(cellBytes, tag));
     return sheet;
 }
 
@@ -186,7 +188,8 @@ private slots:
 
         const QString message = saveError(path, sheetOf('n', 2));
         if (geteuid() != 0)
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(folder,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY2(message.contains(QStringLiteral("не удалось сохранить")), qPrintable(message));
         QCOMPARE(readAll(path), old);
         QCOMPARE(filesIn(folder), QStringList{QStringLiteral("work.csv")});
@@ -262,7 +265,9 @@ private slots:
             const QByteArray now = readAll(path);
             const bool whole = now == old || now == first || now == second;
             QVERIFY2(whole, qPrintable(QStringLiteral("torn document of %1 bytes after round %2 (seed %3)")
-                                           .arg(now.size()).arg(round).arg(seed)));
+                                           .arg(now.size())
+                                           .arg(round)
+                                           .arg(seed)));
             newDocuments += now != old;
         }
         qInfo("seed %u: a new document stood after %d of 25 kills", seed, newDocuments);

@@ -50,11 +50,12 @@ public:
 // Every error box the calculations can show, full stop added.
 bool isCalculationMessage(const QString &text)
 {
-    static const QRegularExpression conversion(QStringLiteral("\\A'.*' is not a valid floating point value\\.\\z"),
-                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression conversion(
+        QStringLiteral("\\A'.*' is not a valid floating point value\\.\\z"),
+        QRegularExpression::DotMatchesEverythingOption);
     return text == QStringLiteral("Invalid floating point operation.") ||
-           text == QStringLiteral("Floating point division by zero.") || text == QStringLiteral("Floating point overflow.") ||
-           conversion.match(text).hasMatch();
+           text == QStringLiteral("Floating point division by zero.") ||
+           text == QStringLiteral("Floating point overflow.") || conversion.match(text).hasMatch();
 }
 
 std::vector<std::string> rowZero(const sheets::TSheet &sheet)
@@ -108,14 +109,18 @@ private slots:
             watchdog.closeOpenBoxes();
 
             const QString where = QStringLiteral("step %1 (%2), seed %3").arg(step).arg(done).arg(seed);
-            QVERIFY2(app->escaped.isEmpty(), qPrintable(where + QStringLiteral(": escaped ") + app->escaped.join(u'|')));
-            QVERIFY2(rowZero(Form1->sheet()) == headings1, qPrintable(where + QStringLiteral(": row 0 of the measurement sheet changed")));
-            QVERIFY2(rowZero(Form3->sheet()) == headings3, qPrintable(where + QStringLiteral(": row 0 of the summary sheet changed")));
+            QVERIFY2(app->escaped.isEmpty(),
+                     qPrintable(where + QStringLiteral(": escaped ") + app->escaped.join(u'|')));
+            QVERIFY2(rowZero(Form1->sheet()) == headings1,
+                     qPrintable(where + QStringLiteral(": row 0 of the measurement sheet changed")));
+            QVERIFY2(rowZero(Form3->sheet()) == headings3,
+                     qPrintable(where + QStringLiteral(": row 0 of the summary sheet changed")));
             for (const SeenBox &box : watchdog.boxes()) {
                 if (box.icon != QMessageBox::Critical)
                     continue;
                 ++errorBoxes;
-                QVERIFY2(isCalculationMessage(box.text), qPrintable(where + QStringLiteral(": error box ") + box.text));
+                QVERIFY2(isCalculationMessage(box.text),
+                         qPrintable(where + QStringLiteral(": error box ") + box.text));
                 QCOMPARE(box.caption, windows::applicationTitle());
             }
             watchdog.clear();
@@ -140,8 +145,9 @@ private:
 
     QString randomText()
     {
-        static const char *const pieces[] = {"0", "1", "2", "5", "9", "12", "40", "3,14", "0,5", ",", ".", "-", "+", "E",
-                                             "e", "E-", " ", "1E400", "1E4933", "0,0001", "99999,5", "x", "", "\t"};
+        static const char *const pieces[] = {
+            "0", "1", "2", "5",  "9", "12",    "40",     "3,14",   "0,5",     ",", ".", "-",
+            "+", "E", "e", "E-", " ", "1E400", "1E4933", "0,0001", "99999,5", "x", "",  "\t"};
         QString text;
         const int count = 1 + pick(4);
         for (int i = 0; i < count; ++i)
@@ -151,11 +157,12 @@ private:
 
     void pressRandomKey(QWidget *target)
     {
-        static const Qt::Key keys[] = {Qt::Key_0,     Qt::Key_1,      Qt::Key_5,     Qt::Key_9,      Qt::Key_Comma,
-                                       Qt::Key_Period, Qt::Key_Minus, Qt::Key_E,     Qt::Key_Space,  Qt::Key_Backspace,
-                                       Qt::Key_Delete, Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right,
-                                       Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Home,  Qt::Key_End,    Qt::Key_Return,
-                                       Qt::Key_Enter,  Qt::Key_Escape, Qt::Key_F2,   Qt::Key_X,      Qt::Key_PageDown};
+        static const Qt::Key keys[] = {
+            Qt::Key_0,      Qt::Key_1,      Qt::Key_5,       Qt::Key_9,     Qt::Key_Comma,
+            Qt::Key_Period, Qt::Key_Minus,  Qt::Key_E,       Qt::Key_Space, Qt::Key_Backspace,
+            Qt::Key_Delete, Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left,  Qt::Key_Right,
+            Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Home,    Qt::Key_End,   Qt::Key_Return,
+            Qt::Key_Enter,  Qt::Key_Escape, Qt::Key_F2,      Qt::Key_X,     Qt::Key_PageDown};
         const Qt::Key key = keys[pick(int(std::size(keys)))];
         const Qt::KeyboardModifiers modifiers = pick(8) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
         QTest::keyClick(target, key, modifiers);
@@ -172,7 +179,9 @@ private:
         const int row = pick(grid->model()->rowCount());
         const int column = pick(grid->model()->columnCount());
         const QRect rect = grid->visualRect(grid->model()->index(row, column));
-        const QPoint at = rect.isValid() ? rect.center() : QPoint(pick(grid->viewport()->width()), pick(grid->viewport()->height()));
+        const QPoint at = rect.isValid()
+                              ? rect.center()
+                              : QPoint(pick(grid->viewport()->width()), pick(grid->viewport()->height()));
         if (pick(4) == 0)
             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
         else
@@ -183,7 +192,8 @@ private:
             QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : grid;
             QTest::keyClicks(focus, text);
             if (pick(2) == 0)
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_Return);
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid,
+                                Qt::Key_Return);
             done += QStringLiteral(" typed '%1'").arg(text);
         }
         return done;
@@ -239,7 +249,8 @@ private:
         QWidget *active = QApplication::activeWindow();
         QMainWindow *window = workingWindow();
         // Offscreen, a dialog that was answered may stay the "active window" while hidden.
-        if (active && active->isVisible() && active != Form1 && active != Form3 && !qobject_cast<QDialog *>(active)) {
+        if (active && active->isVisible() && active != Form1 && active != Form3 &&
+            !qobject_cast<QDialog *>(active)) {
             // About, the Student table or the help viewer is in front: close it, or press a key there.
             if (pick(2) == 0) {
                 active->close();
@@ -263,7 +274,8 @@ private:
         if (choice < 83)
             return menuCommand(window);
         if (choice < 90) {
-            QTest::mouseClick(window == Form1 ? Form1->BitBtn6 : Form3->BitBtn9, Qt::LeftButton); // "Рассчитать"
+            QTest::mouseClick(window == Form1 ? Form1->BitBtn6 : Form3->BitBtn9,
+                              Qt::LeftButton); // "Рассчитать"
             return QStringLiteral("calculate");
         }
         if (choice < 98 && window == Form3) {
