@@ -193,25 +193,29 @@ void TForm1::BitBtn9Click()
     hide();
 }
 
-void TForm1::N2Click()
+void TForm1::openDocumentChosenIn(QFileDialog *dialog)
 {
-    const QString path = runDocumentDialog(openDialog());
+    const QString path = runDocumentDialog(dialog);
     if (path.isEmpty())
         return;
-    loadDocumentFile(path, Form1->sheet()); // the sheet stays as it was when this throws
-    Form1->sheetChanged();
-    Form1->setWindowTitle(path);
+    loadDocumentFile(path, m_sheet); // the sheet stays as it was when this throws
+    sheetChanged();
+    setWindowTitle(path);
     Form3->refreshChart();
 }
 
-void TForm1::N3Click()
+void TForm1::saveDocumentChosenIn(QFileDialog *dialog)
 {
-    const QString path = runDocumentDialog(saveDialog());
+    const QString path = runDocumentDialog(dialog);
     if (path.isEmpty())
         return;
-    saveDocumentFile(path, Form1->sheet()); // the caption names a file only once it is written
-    Form1->setWindowTitle(path);
+    saveDocumentFile(path, m_sheet); // the caption names a file only once it is written
+    setWindowTitle(path);
 }
+
+void TForm1::N2Click() { openDocumentChosenIn(openDialog()); }
+
+void TForm1::N3Click() { saveDocumentChosenIn(saveDialog()); }
 
 void TForm1::N4Click() { runPrintCommand(this); }
 

@@ -30,6 +30,10 @@ public:
     const sheets::TSheet &sheet() const { return m_sheet; }
     // Repaints the grid after the sheet was changed other than by typing.
     void sheetChanged();
+    // Open and save of both working windows, each with its own dialog: the document is always this
+    // window's sheet, and this window's caption names the file once it has been read or written.
+    void openDocumentChosenIn(QFileDialog *dialog);
+    void saveDocumentChosenIn(QFileDialog *dialog);
 
     // The design's controls.
     QGroupBox *GroupBox1 = nullptr;

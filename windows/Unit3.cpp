@@ -348,25 +348,10 @@ void TForm3::BitBtn8Click()
     hide();
 }
 
-void TForm3::N2Click()
-{
-    const QString path = runDocumentDialog(openDialog());
-    if (path.isEmpty())
-        return;
-    loadDocumentFile(path, Form1->sheet()); // the sheet stays as it was when this throws
-    Form1->sheetChanged();
-    Form1->setWindowTitle(path);
-    refreshChart();
-}
+// The document is the measurement sheet, and the measurement window's caption names its file.
+void TForm3::N2Click() { Form1->openDocumentChosenIn(openDialog()); }
 
-void TForm3::N3Click()
-{
-    const QString path = runDocumentDialog(saveDialog());
-    if (path.isEmpty())
-        return;
-    saveDocumentFile(path, Form1->sheet()); // the caption names a file only once it is written
-    Form1->setWindowTitle(path);
-}
+void TForm3::N3Click() { Form1->saveDocumentChosenIn(saveDialog()); }
 
 void TForm3::N4Click() { runPrintCommand(this); }
 
