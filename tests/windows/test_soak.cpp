@@ -1,13 +1,14 @@
 // A soak over both working windows: a seeded stream of random key presses, clicks on cells and
-// buttons, typed texts and menu commands, with every modal box answered at once. Whatever the stream
-// does, the program must not crash, no exception may leave a handler, row 0 of both sheets keeps its
-// headings, and every error box shows one of the calculation messages.
+// buttons, typed texts, clipboard commands and menu commands, with every modal box answered at once.
+// Whatever the stream does, the program must not crash, no exception may leave a handler, row 0 of
+// both sheets keeps its headings, and every error box shows one of the calculation messages.
 //
 // TALVIRO_SOAK_STEPS sets the length (3000 by default; `make soak` runs a longer one) and
 // TALVIRO_SOAK_SEED the seed (random by default; the seed is printed, so a failure can be replayed).
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -229,6 +230,25 @@ private:
         return QStringLiteral("menu ") + name;
     }
 
+    // A block of texts on the clipboard (tabs between cells, line ends between rows), pasted or cut
+    // and undone in the grid, where the selection happens to be.
+    QString paste(QMainWindow *window)
+    {
+        QString block;
+        const int rows = 1 + pick(4);
+        const int columns = 1 + pick(4);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c)
+                block += (c ? QStringLiteral("\t") : QString()) + randomText();
+            block += QStringLiteral("\n");
+        }
+        QGuiApplication::clipboard()->setText(block);
+        static const Qt::Key keys[] = {Qt::Key_V, Qt::Key_V, Qt::Key_C, Qt::Key_X, Qt::Key_Z, Qt::Key_Y};
+        const Qt::Key key = keys[pick(int(std::size(keys)))];
+        QTest::keyClick(gridOf(window), key, Qt::ControlModifier);
+        return QStringLiteral("clipboard Ctrl+%1").arg(QChar(char16_t(key)));
+    }
+
     // Now and then the example's readings, so that the stream also reaches the far end of both
     // calculations instead of stopping at the first empty cell.
     QString typeExample()
@@ -284,8 +304,10 @@ private:
             QTest::keyClicks(Form3->Edit1, text);
             return QStringLiteral("Edit1 '%1'").arg(text);
         }
-        if (choice < 98)
+        if (choice < 95)
             return clickCell(window, true);
+        if (choice < 98)
+            return paste(window);
         return typeExample();
     }
 
