@@ -80,6 +80,8 @@ bool sessionIsDead(const QString &lockPath)
     return true;
 }
 
+RecoveryKeeper *g_session = nullptr; // the keeper that noteSheetWritten() tells
+
 } // namespace
 
 RecoveryKeeper::RecoveryKeeper(const QString &folder, QObject *parent) : QObject(parent), m_folder(folder)
@@ -89,7 +91,11 @@ RecoveryKeeper::RecoveryKeeper(const QString &folder, QObject *parent) : QObject
     connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
 }
 
-RecoveryKeeper::~RecoveryKeeper() = default;
+RecoveryKeeper::~RecoveryKeeper()
+{
+    if (g_session == this)
+        g_session = nullptr;
+}
 
 QString RecoveryKeeper::defaultFolder()
 {
@@ -132,6 +138,7 @@ bool RecoveryKeeper::start(std::function<RecoveryState()> currentState, const QS
         return false;
     }
     m_copyPath = base + kCopySuffix;
+    g_session = this;
     return true;
 }
 
@@ -200,6 +207,14 @@ void RecoveryKeeper::finish()
     removeCopy();
     m_lock.reset(); // unlocks: the lock file goes
     m_state = nullptr;
+    if (g_session == this)
+        g_session = nullptr;
+}
+
+void noteSheetWritten()
+{
+    if (g_session)
+        g_session->sheetWritten();
 }
 
 bool RecoveryKeeper::dirty() const

@@ -91,6 +91,10 @@ private:
     QTimer m_timer;
 };
 
+// For the Open and Save commands: the measurement sheet now matches a file. Tells the session's keeper
+// (the one started last and not yet finished), if there is one.
+void noteSheetWritten();
+
 // Asks, in Russian, whether to restore a dead session's copy: true for "Да".
 bool askToRestore(QWidget *parent, const RecoveryCopy &copy);
 

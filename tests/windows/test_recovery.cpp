@@ -114,7 +114,7 @@ private slots:
         keeper.sheetChanged();
         QTRY_VERIFY(QFile::exists(keeper.copyPath())); // a moment after the change
 
-        keeper.sheetWritten();
+        windows::noteSheetWritten(); // as Open and Save tell it
         QVERIFY(!QFile::exists(keeper.copyPath()));
 
         work.student = QStringLiteral("2,3");
