@@ -72,14 +72,19 @@ key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return # "Рассчитать"
 sleep 0.5
 xdotool search --onlyvisible --name '^talviro$' >/dev/null 2>&1 && fail "an error box opened"
 
-import -window "$form3" "$out/form3.png"
 size=$(identify -format '%wx%h' "$out/expected.png")
-# The client area is the window below its menu bar, 501 pixels high; the group lies at 0, 296 in it.
-height=$(identify -format '%h' "$out/form3.png")
-convert "$out/form3.png" -crop "${size}+0+$((height - 501 + 296))" +repage "$out/actual.png"
 differ() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 || true; }
 [ "$(differ "$out/expected.png" "$out/empty.png")" != 0 ] || fail "the expected and the empty results look alike"
-diff_pixels=$(differ "$out/expected.png" "$out/actual.png")
+# On a busy machine the repaint can lag behind the key: look again for a few seconds before failing.
+for _ in $(seq 30); do
+  import -window "$form3" "$out/form3.png"
+  # The client area is the window below its menu bar, 501 pixels high; the group lies at 0, 296 in it.
+  height=$(identify -format '%h' "$out/form3.png")
+  convert "$out/form3.png" -crop "${size}+0+$((height - 501 + 296))" +repage "$out/actual.png"
+  diff_pixels=$(differ "$out/expected.png" "$out/actual.png")
+  [ "$diff_pixels" = 0 ] && break
+  sleep 0.2
+done
 [ "$diff_pixels" = 0 ] || fail "the results on screen differ from the expected ones in $diff_pixels pixels (see $out)"
 
 # Closing the processing window returns to the measurement window; closing that ends the program.
