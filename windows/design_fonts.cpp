@@ -10,6 +10,9 @@ QFont designFont(const QString &family, int characterHeight, bool bold, bool ita
     font.setPixelSize(characterHeight);
     font.setBold(bold);
     font.setItalic(italic);
+    // Liberation Sans and Serif hold every letter the windows show (Latin, Cyrillic, digits), so no
+    // other family is ever merged in; not asking for the fallback list saves a font lookup per style.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
