@@ -21,6 +21,9 @@ void prepareApplication(QApplication &application)
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     installFontSubstitutions();
+    // Every control without a font of its own, Qt's dialogs and message boxes included, uses the
+    // design's 8-point sans face; it is also the one font loaded before the first window is built.
+    QApplication::setFont(sansFont(kHeight8pt));
     watchDecimalSeparator(&application);
     // Only the main window ends the program, never the last visible window.
     application.setQuitOnLastWindowClosed(false);
