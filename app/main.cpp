@@ -1,9 +1,13 @@
 // Тальвиро: start-up. Creates the four windows, shows the measurement window and runs the event loop
 // until the measurement window is closed.
 #include <QApplication>
+#include <QLineEdit>
 
 #include "windows/Unit1.h"
+#include "windows/Unit3.h"
 #include "windows/app_frame.h"
+#include "windows/recovery.h"
+#include "windows/sheet_model.h"
 #include "windows/window_set.h"
 
 namespace {
@@ -25,6 +29,23 @@ public:
     }
 };
 
+// The work of a session that ended without "Выход" (a crash, a kill, a lost desktop session) is
+// offered back once; declining removes it.
+void offerRecovery(windows::RecoveryKeeper &recovery)
+{
+    if (!recovery.orphan())
+        return;
+    if (!windows::askToRestore(Form1, *recovery.orphan())) {
+        recovery.discardOrphan();
+        return;
+    }
+    QString student;
+    if (recovery.restoreOrphan(Form1->sheet(), student)) {
+        Form3->Edit1->setText(student);
+        Form1->sheetChanged();
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -34,8 +55,16 @@ int main(int argc, char *argv[])
     windows::createWindowSet();
     // Closing the main window ends the program, whatever other window is open.
     QObject::connect(Form1, &TForm1::closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
+    windows::RecoveryKeeper recovery;
+    recovery.start([] { return windows::RecoveryState{Form1->sheet(), Form3->Edit1->text()}; },
+                   Form3->Edit1->text());
     Form1->show();
+    offerRecovery(recovery);
+    recovery.watch(Form1->StringGrid1->model(), Form3->Edit1);
+
     const int status = QApplication::exec();
+    // A normal end: nothing of the session survives the program, its recovery copy included.
+    recovery.finish();
     windows::destroyWindowSet();
     return status;
 }

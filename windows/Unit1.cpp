@@ -22,6 +22,7 @@
 #include "windows/design_fonts.h"
 #include "windows/grid_editing.h"
 #include "windows/picture_button.h"
+#include "windows/recovery.h"
 #include "windows/sheet_model.h"
 #include "windows/window_util.h"
 
@@ -200,6 +201,7 @@ void TForm1::openDocumentChosenIn(QFileDialog *dialog)
         return;
     loadDocumentFile(path, m_sheet); // the sheet stays as it was when this throws
     sheetChanged();
+    noteSheetWritten(); // the sheet matches a file again: no recovery copy is needed for it
     setWindowTitle(path);
     Form3->refreshChart();
 }
@@ -210,6 +212,7 @@ void TForm1::saveDocumentChosenIn(QFileDialog *dialog)
     if (path.isEmpty())
         return;
     saveDocumentFile(path, m_sheet); // the caption names a file only once it is written
+    noteSheetWritten();
     setWindowTitle(path);
 }
 

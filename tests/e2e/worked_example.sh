@@ -8,6 +8,9 @@ set -euo pipefail
 talviro=$1 expected_tool=$2 out=$3
 mkdir -p "$out"
 export LC_ALL=C.UTF-8 LANG=C.UTF-8 # a point as decimal separator; UTF-8 window names
+# A data folder of its own: no recovery copy of an earlier session is offered, none is left behind.
+export XDG_DATA_HOME=$out/data
+rm -rf "$XDG_DATA_HOME"
 pid=
 cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; }
 trap cleanup EXIT

@@ -56,7 +56,10 @@ calc)
 gui)
   # Starts from the package and is still running (its event loop) a few seconds later.
   status=0
-  QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/talviro" || status=$?
+  # Its own data folder: the end by timeout leaves a recovery copy, which must not reach the user's.
+  data=$(mktemp -d)
+  XDG_DATA_HOME=$data QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/talviro" || status=$?
+  rm -rf "$data"
   [ $status -eq 124 ] || fail "talviro ended with status $status instead of running"
   ;;
 depends)
