@@ -185,7 +185,7 @@ struct Work {
             if (options.student)
                 sheets::runProcessing(measurement, summary, io, separator);
         } catch (const sheets::CalcError &e) {
-            error = sheets::errorBoxText(e.what());
+            error = sheets::errorBoxText(e.message());
         }
     }
 };

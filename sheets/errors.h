@@ -16,11 +16,18 @@ enum class ErrorKind {
 
 class CalcError : public std::runtime_error {
 public:
-    CalcError(ErrorKind kind, const std::string &message) : std::runtime_error(message), m_kind(kind) {}
+    CalcError(ErrorKind kind, const std::string &message)
+        : std::runtime_error(message), m_kind(kind), m_message(message)
+    {
+    }
     ErrorKind kind() const noexcept { return m_kind; }
+    // The whole message. what() is a C string and ends at the first NUL byte, which a cell text read
+    // from a document may hold; the error box shows this one.
+    const std::string &message() const noexcept { return m_message; }
 
 private:
     ErrorKind m_kind;
+    std::string m_message;
 };
 
 // "'<text>' is not a valid floating point value", the text unchanged, blanks included.

@@ -42,6 +42,8 @@ void reportCurrentException() noexcept
     QString message;
     try {
         throw;
+    } catch (const sheets::CalcError &error) {
+        message = QString::fromStdString(error.message());
     } catch (const std::exception &error) {
         message = QString::fromStdString(error.what());
     } catch (...) {

@@ -69,7 +69,7 @@ void expectReading(const std::string &text, char sep, std::optional<Number> expe
         ADD_FAILURE() << "read as " << hex(v) << ", expected not a number";
     } catch (const CalcError &e) {
         EXPECT_EQ(e.kind(), ErrorKind::ConvertError);
-        EXPECT_STREQ(e.what(), convertMessage(text).c_str()); // what() is a C string: a NUL ends both
+        EXPECT_EQ(e.message(), convertMessage(text)); // the whole text, a NUL byte included
     }
 }
 
