@@ -101,6 +101,11 @@ void saveDocumentFile(const QString &path, const sheets::TSheet &measurement)
         fail(QStringLiteral("Файл «%1» не удалось сохранить: это не обычный файл.").arg(name));
 
     const std::string text = sheets::saveDocument(measurement);
+    // Opening refuses a document over the size limit, so such a file could never be read back.
+    if (text.size() > sheets::kMaxDocumentBytes)
+        fail(QStringLiteral("Файл «%1» не сохранён: таблица заняла бы больше 1 МиБ, и открыть такой файл "
+                            "программа не смогла бы. Сократите тексты ячеек.")
+                 .arg(name));
     // QSaveFile writes a temporary file beside the target and renames it over the target only when
     // everything was written, so a failure at any step leaves an existing file as it was.
     QSaveFile file(path);

@@ -90,6 +90,22 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary file left
     }
 
+    // A sheet whose document would exceed the size limit is not saved: the file could never be opened
+    // again, and the old file, still readable, stays.
+    void saveOfATooLargeSheetIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("work.csv"));
+        saveDocumentFile(path, filledSheet());
+        const QByteArray old = readAll(path);
+
+        sheets::TSheet huge = filledSheet();
+        huge.setCell(sheets::mcol::Condition, 7, std::string(sheets::kMaxDocumentBytes, 'x'));
+        const QString message = messageOf([&] { saveDocumentFile(path, huge); });
+        QVERIFY2(message.contains(QStringLiteral("больше 1 МиБ")), qPrintable(message));
+        QCOMPARE(readAll(path), old);
+    }
+
     void saveFailureLeavesTheOldFile_data()
     {
         QTest::addColumn<QString>("path");
