@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <stdexcept>
 #include <string>
 
@@ -26,12 +27,15 @@ QString shownName(const QString &path)
 }
 
 // Why a file could not be written, in words a user can act on.
-QString writeFailureReason(const QString &path, const QFileDevice &file)
+QString writeFailureReason(const QString &path, const QFileDevice &file, qint64 documentSize)
 {
     const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.exists())
         return QStringLiteral("папка «%1» не существует").arg(QDir::toNativeSeparators(folder.filePath()));
-    if (file.error() == QFileDevice::ResourceError)
+    // A write cut short by a full disk sets no error code of its own: ask the file system too.
+    const QStorageInfo storage(folder.absoluteFilePath());
+    if (file.error() == QFileDevice::ResourceError ||
+        (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < documentSize))
         return QStringLiteral("на диске не хватает места");
     if (!folder.isWritable() || file.error() == QFileDevice::PermissionsError)
         return QStringLiteral("нет права записи в папку «%1»").arg(QDir::toNativeSeparators(folder.filePath()));
@@ -110,7 +114,7 @@ void saveDocumentFile(const QString &path, const sheets::TSheet &measurement)
     // everything was written, so a failure at any step leaves an existing file as it was.
     QSaveFile file(path);
     const auto failWrite = [&] {
-        const QString reason = writeFailureReason(path, file);
+        const QString reason = writeFailureReason(path, file, static_cast<qint64>(text.size()));
         file.cancelWriting();
         fail(QStringLiteral("Файл «%1» не удалось сохранить: %2.").arg(name, reason));
     };

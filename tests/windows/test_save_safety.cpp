@@ -162,6 +162,7 @@ private slots:
 
         const QString message = saveError(path, sheetOf('n', newKilobytes));
         QVERIFY2(message.contains(QStringLiteral("не удалось сохранить")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("не хватает места")), qPrintable(message)); // says why
         QCOMPARE(readAll(path), old);
         QCOMPARE(filesIn(folder), before); // no half-written copy left behind
     }
