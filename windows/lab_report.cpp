@@ -150,7 +150,7 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const QDateT
         9.0, false, 3.0);
 
     std::vector<Column> columns;
-    const double widths[sheets::kMeasurementColumns] = {22,   26,   12.5, 12.5, 12.5, 12.5,
+    const double widths[sheets::kMeasurementColumns] = {22,   32,   12.5, 12.5, 12.5, 12.5,
                                                         12.5, 12.5, 12.5, 15,   15};
     for (int c = 0; c < sheets::kMeasurementColumns; ++c)
         columns.push_back({cellText(m, c, 0), widths[c]});
