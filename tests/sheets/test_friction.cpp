@@ -6,19 +6,15 @@
 #include <vector>
 
 #include "sheets/errors.h"
+#include "tests/sheets/calculation_test_support.h"
 #include "sheets/friction.h"
 #include "sheets/measurement_sheet.h"
 
 using namespace sheets;
+using calculation_tests::errorOf;
+using calculation_tests::local;
 
 namespace {
-
-// A text written with a point, in the given separator.
-std::string local(std::string text, char sep)
-{
-    std::replace(text.begin(), text.end(), '.', sep);
-    return text;
-}
 
 struct ExampleRow {
     const char *d1, *d2, *coefficient;
@@ -65,16 +61,6 @@ void setUnitBlock(TSheet &sheet, int firstRow, const std::vector<std::string> &d
         sheet.setCell(mcol::D1, firstRow + k, d1[static_cast<std::size_t>(k)]);
         sheet.setCell(mcol::D2, firstRow + k, "1");
     }
-}
-
-std::string errorOf(const std::function<void()> &run)
-{
-    try {
-        run();
-    } catch (const CalcError &e) {
-        return e.what();
-    }
-    return "no error";
 }
 
 } // namespace

@@ -7,19 +7,16 @@
 #include <vector>
 
 #include "sheets/errors.h"
+#include "tests/sheets/calculation_test_support.h"
 #include "sheets/measurement_sheet.h"
 #include "sheets/processing.h"
 #include "sheets/summary_sheet.h"
 
 using namespace sheets;
+using calculation_tests::errorOf;
+using calculation_tests::local;
 
 namespace {
-
-std::string local(std::string text, char sep)
-{
-    std::replace(text.begin(), text.end(), '.', sep);
-    return text;
-}
 
 // The window side: the Student field's text in, the label texts out, in the order they were set.
 class FakeIO : public ProcessingIO {
@@ -90,16 +87,6 @@ void clearInputs(TSheet &m, int row)
 {
     for (int c = mcol::D1; c <= mcol::A; ++c)
         m.setCell(c, row, "");
-}
-
-std::string errorOf(const std::function<void()> &run)
-{
-    try {
-        run();
-    } catch (const CalcError &e) {
-        return e.what();
-    }
-    return "no error";
 }
 
 } // namespace
