@@ -2,6 +2,7 @@
 // until the measurement window is closed.
 #include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -46,6 +47,15 @@ void offerRecovery(windows::RecoveryKeeper &recovery)
     }
 }
 
+// From now on unsaved changes of the measurement sheet and the Student field are kept in a copy.
+void startRecovery(windows::RecoveryKeeper &recovery)
+{
+    recovery.start([] { return windows::RecoveryState{Form1->sheet(), Form3->Edit1->text()}; },
+                   Form3->Edit1->text());
+    offerRecovery(recovery);
+    recovery.watch(Form1->StringGrid1->model(), Form3->Edit1);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -56,11 +66,10 @@ int main(int argc, char *argv[])
     // Closing the main window ends the program, whatever other window is open.
     QObject::connect(Form1, &TForm1::closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
     windows::RecoveryKeeper recovery;
-    recovery.start([] { return windows::RecoveryState{Form1->sheet(), Form3->Edit1->text()}; },
-                   Form3->Edit1->text());
     Form1->show();
-    offerRecovery(recovery);
-    recovery.watch(Form1->StringGrid1->model(), Form3->Edit1);
+    // The recovery copy is set up by the first turn of the event loop, once the window is on its way to
+    // the screen: nothing can be typed before that.
+    QTimer::singleShot(0, &application, [&recovery] { startRecovery(recovery); });
 
     const int status = QApplication::exec();
     // A normal end: nothing of the session survives the program, its recovery copy included.
