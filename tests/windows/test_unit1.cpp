@@ -59,9 +59,7 @@ class TestUnit1 : public QObject {
 private slots:
     void initTestCase()
     {
-        windows::createWindowSet();
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(ui_test::startWindowSet());
     }
     void cleanupTestCase() { windows::destroyWindowSet(); }
     void init()

@@ -21,9 +21,7 @@ class TestWindowSet : public QObject {
 private slots:
     void initTestCase()
     {
-        windows::createWindowSet();
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(ui_test::startWindowSet());
     }
     void cleanupTestCase() { windows::destroyWindowSet(); }
 

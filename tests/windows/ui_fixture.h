@@ -10,9 +10,18 @@
 #include <functional>
 #include <vector>
 
+#include "windows/Unit1.h"
 #include "windows/window_set.h"
 
 namespace ui_test {
+
+// The window set as start-up makes it, with the measurement window on screen; true once it is active.
+inline bool startWindowSet()
+{
+    windows::createWindowSet();
+    Form1->show();
+    return QTest::qWaitForWindowActive(Form1);
+}
 
 // A modal box that the watchdog closed: its caption, text and icon.
 struct SeenBox {
