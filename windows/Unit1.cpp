@@ -66,21 +66,9 @@ void TForm1::createActions()
     addAction(m_helpKey);
 }
 
-// The file dialogs are made on first use: building one costs more than the rest of the window, and
-// most sessions never open a file. Once made, each stays with the window and keeps the last name.
-QFileDialog *TForm1::openDialog()
-{
-    if (!OpenDialog1)
-        OpenDialog1 = createOpenDialog(this);
-    return OpenDialog1;
-}
+QFileDialog *TForm1::openDialog() { return openDialogOf(this, OpenDialog1); }
 
-QFileDialog *TForm1::saveDialog()
-{
-    if (!SaveDialog1)
-        SaveDialog1 = createSaveDialog(this);
-    return SaveDialog1;
-}
+QFileDialog *TForm1::saveDialog() { return saveDialogOf(this, SaveDialog1); }
 
 void TForm1::setupMenuBar()
 {

@@ -129,6 +129,20 @@ void saveDocumentFile(const QString &path, const sheets::TSheet &measurement)
         failWrite();
 }
 
+QFileDialog *openDialogOf(QWidget *window, QFileDialog *&dialog)
+{
+    if (!dialog)
+        dialog = createOpenDialog(window);
+    return dialog;
+}
+
+QFileDialog *saveDialogOf(QWidget *window, QFileDialog *&dialog)
+{
+    if (!dialog)
+        dialog = createSaveDialog(window);
+    return dialog;
+}
+
 QString runDocumentDialog(QFileDialog *dialog)
 {
     static const char *const kLastName = "talviroLastName";

@@ -28,6 +28,11 @@ void saveDocumentFile(const QString &path, const sheets::TSheet &measurement);
 QFileDialog *createOpenDialog(QWidget *parent);
 QFileDialog *createSaveDialog(QWidget *parent);
 
+// The window's dialog kept in `dialog`, made on first use: building one costs more than the rest of a
+// window, and most sessions never open a file. Once made, it stays with the window and keeps the last name.
+QFileDialog *openDialogOf(QWidget *window, QFileDialog *&dialog);
+QFileDialog *saveDialogOf(QWidget *window, QFileDialog *&dialog);
+
 // Runs one of those dialogs modally, preselecting the name it confirmed last time. Returns the chosen
 // full file name, or an empty string when the user cancelled.
 QString runDocumentDialog(QFileDialog *dialog);
