@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "windows/Unit1.h"
-#include "windows/Unit3.h"
-#include "windows/app_frame.h"
-#include "windows/recovery.h"
-#include "windows/sheet_model.h"
-#include "windows/window_set.h"
+#include "windows/forms/measurement_window.h"
+#include "windows/forms/processing_window.h"
+#include "windows/forms/window_set.h"
+#include "windows/grid/sheet_model.h"
+#include "windows/platform/error_box.h"
+#include "windows/session/recovery_keeper.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (...) {
-            windows::reportCurrentException();
+            talviro::reportCurrentException();
             return false;
         }
     }
@@ -32,11 +32,11 @@ public:
 
 // The work of a session that ended without "Выход" (a crash, a kill, a lost desktop session) is
 // offered back once; declining removes it.
-void offerRecovery(windows::RecoveryKeeper &recovery)
+void offerRecovery(talviro::RecoveryKeeper &recovery)
 {
     if (!recovery.orphan())
         return;
-    if (!windows::askToRestore(Form1, *recovery.orphan())) {
+    if (!talviro::askToRestore(Form1, *recovery.orphan())) {
         recovery.discardOrphan();
         return;
     }
@@ -48,10 +48,13 @@ void offerRecovery(windows::RecoveryKeeper &recovery)
 }
 
 // From now on unsaved changes of the measurement sheet and the Student field are kept in a copy.
-void startRecovery(windows::RecoveryKeeper &recovery)
+void startRecovery(talviro::RecoveryKeeper &recovery)
 {
-    recovery.start([] { return windows::RecoveryState{Form1->sheet(), Form3->Edit1->text()}; },
-                   Form3->Edit1->text());
+    recovery.start(
+        [] {
+            return talviro::RecoveryState{Form1->sheet(), Form3->Edit1->text()};
+        },
+        Form3->Edit1->text());
     offerRecovery(recovery);
     recovery.watch(Form1->StringGrid1->model(), Form3->Edit1);
 }
@@ -61,11 +64,12 @@ void startRecovery(windows::RecoveryKeeper &recovery)
 int main(int argc, char *argv[])
 {
     TalviroApplication application(argc, argv);
-    windows::prepareApplication(application);
-    windows::createWindowSet();
+    talviro::prepareApplication(application);
+    talviro::createWindowSet();
     // Closing the main window ends the program, whatever other window is open.
-    QObject::connect(Form1, &TForm1::closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
-    windows::RecoveryKeeper recovery;
+    QObject::connect(Form1, &talviro::MeasurementWindow::closed, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    talviro::RecoveryKeeper recovery;
     Form1->show();
     // The recovery copy is set up by the first turn of the event loop, once the window is on its way to
     // the screen: nothing can be typed before that.
@@ -74,6 +78,6 @@ int main(int argc, char *argv[])
     const int status = QApplication::exec();
     // A normal end: nothing of the session survives the program, its recovery copy included.
     recovery.finish();
-    windows::destroyWindowSet();
+    talviro::destroyWindowSet();
     return status;
 }

@@ -5,16 +5,16 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "windows/Unit3.h"
-#include "windows/window_set.h"
+#include "windows/forms/processing_window.h"
+#include "windows/forms/window_set.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc != 6)
         return 2;
-    windows::prepareApplication(app);
-    windows::createWindowSet();
+    talviro::prepareApplication(app);
+    talviro::createWindowSet();
     const QStringList texts = {QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                                QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5])};
     QLabel *labels[4] = {Form3->Label10, Form3->Label11, Form3->Label13, Form3->Label14};
@@ -23,6 +23,6 @@ int main(int argc, char *argv[])
         labels[i]->adjustSize();
     }
     const bool saved = Form3->GroupBox2->grab().save(QString::fromLocal8Bit(argv[1]));
-    windows::destroyWindowSet();
+    talviro::destroyWindowSet();
     return saved ? 0 : 1;
 }

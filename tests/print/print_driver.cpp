@@ -13,17 +13,26 @@
 #include <QTest>
 
 #include "tests/windows/modal_watch.h"
-#include "windows/Unit1.h"
-#include "windows/Unit3.h"
-#include "windows/window_print.h"
-#include "windows/window_set.h"
+#include "windows/forms/measurement_window.h"
+#include "windows/forms/processing_window.h"
+#include "windows/forms/window_set.h"
+#include "windows/platform/window_print.h"
 
 namespace {
 
-QString queue() { return qEnvironmentVariable("TALVIRO_PRINT_QUEUE"); }
-QDir outFolder() { return QDir(qEnvironmentVariable("TALVIRO_PRINT_OUT")); }
+QString queue()
+{
+    return qEnvironmentVariable("TALVIRO_PRINT_QUEUE");
+}
+QDir outFolder()
+{
+    return QDir(qEnvironmentVariable("TALVIRO_PRINT_OUT"));
+}
 
-QStringList jobFiles() { return outFolder().entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name); }
+QStringList jobFiles()
+{
+    return outFolder().entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name);
+}
 
 // Jobs the server knows of, finished or not.
 int jobCount()
@@ -101,7 +110,8 @@ struct PrintRun {
 
 // Triggers the window's print item; answers the dialog (OK or Cancel), runs `between` after OK and
 // before the print, and closes and records every message box that follows.
-PrintRun printFromMenu(QWidget *window, QAction *printItem, bool ok, const std::function<void()> &between = {})
+PrintRun printFromMenu(QWidget *window, QAction *printItem, bool ok,
+                       const std::function<void()> &between = {})
 {
     PrintRun result;
     QList<QPointer<QTimer>> watches;
@@ -145,11 +155,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(!queue().isEmpty(), "run through run_print_test.sh");
-        windows::prepareApplication(*qApp);
-        windows::createWindowSet();
+        talviro::prepareApplication(*qApp);
+        talviro::createWindowSet();
     }
 
-    void cleanupTestCase() { windows::destroyWindowSet(); }
+    void cleanupTestCase() { talviro::destroyWindowSet(); }
 
     // Each case starts in the state after start-up: the measurement window alone on screen.
     void init()
@@ -161,8 +171,8 @@ private slots:
     void theQueueIsTheDefaultPrinter()
     {
         QCOMPARE(QPrinterInfo::defaultPrinterName(), queue());
-        QCOMPARE(sharedPrinter().outputFormat(), QPrinter::NativeFormat);
-        QCOMPARE(sharedPrinter().printerName(), queue());
+        QCOMPARE(talviro::sharedPrinter().outputFormat(), QPrinter::NativeFormat);
+        QCOMPARE(talviro::sharedPrinter().printerName(), queue());
     }
 
     void printsEachWindowOnOnePage_data()
@@ -197,15 +207,20 @@ private slots:
 
         // Printed size = client size x printer dpi / window dpi, here seen at 96 dpi, from the top-left
         // corner of the printable area; what lies beyond that area is cut off, not fitted.
-        const QRect client = clientAreaRect(window);
+        const QRect client = talviro::clientAreaRect(window);
         const qreal scale = 96.0 / window->logicalDpiX();
-        const QRectF printable = sharedPrinter().pageLayout().paintRect(QPageLayout::Inch);
+        const QRectF printable = talviro::sharedPrinter().pageLayout().paintRect(QPageLayout::Inch);
         const QSizeF expected(qMin(client.width() * scale, printable.width() * 96),
                               qMin(client.height() * scale, printable.height() * 96));
         const QString sizes = QStringLiteral("ink %1x%2 at %3,%4; client %5x%6; printable %7x%8 in")
-                                  .arg(ink.width()).arg(ink.height()).arg(ink.left()).arg(ink.top())
-                                  .arg(client.width()).arg(client.height())
-                                  .arg(printable.width()).arg(printable.height());
+                                  .arg(ink.width())
+                                  .arg(ink.height())
+                                  .arg(ink.left())
+                                  .arg(ink.top())
+                                  .arg(client.width())
+                                  .arg(client.height())
+                                  .arg(printable.width())
+                                  .arg(printable.height());
         QVERIFY2(qAbs(ink.left() - printable.left() * 96) <= 2 && qAbs(ink.top() - printable.top() * 96) <= 2,
                  qPrintable(sizes));
         QVERIFY2(qAbs(ink.width() - expected.width()) <= 3, qPrintable(sizes));
@@ -213,7 +228,9 @@ private slots:
 
         // The picture is the window as drawn now (the part that fits on the page).
         const QRect shown(client.topLeft(), (QSizeF(ink.size()) / scale).toSize());
-        const QImage onScreen = window->grab(shown).toImage().convertToFormat(QImage::Format_RGB32)
+        const QImage onScreen = window->grab(shown)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32)
                                     .scaled(ink.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // A plain page of the window's background colour stands for "some grey picture": the print must
         // be much closer to the screen than that.
@@ -247,8 +264,10 @@ private slots:
     {
         QTest::addColumn<QString>("refuse");
         QTest::addColumn<QString>("restore");
-        QTest::newRow("queue rejects jobs") << "cupsreject" << "cupsaccept";
-        QTest::newRow("queue removed") << "lpadmin -x" << "";
+        QTest::newRow("queue rejects jobs") << "cupsreject"
+                                            << "cupsaccept";
+        QTest::newRow("queue removed") << "lpadmin -x"
+                                       << "";
     }
 
     void refusedJobShowsTheErrorBox()
@@ -260,12 +279,14 @@ private slots:
         const QStringList before = jobFiles();
         QStringList refuseCommand = refuse.split(' ');
         const QString program = refuseCommand.takeFirst();
-        const PrintRun run = printFromMenu(Form1, Form1->N4, true, [&] { runTool(program, refuseCommand << queue()); });
+        const PrintRun run =
+            printFromMenu(Form1, Form1->N4, true, [&] { runTool(program, refuseCommand << queue()); });
 
         // Put the queue back for what follows.
         if (restore.isEmpty()) {
-            QVERIFY(runTool(QStringLiteral("lpadmin"), {"-p", queue(), "-E", "-v",
-                                                    qEnvironmentVariable("TALVIRO_PRINT_DEVICE"), "-m", "raw"}));
+            QVERIFY(runTool(
+                QStringLiteral("lpadmin"),
+                {"-p", queue(), "-E", "-v", qEnvironmentVariable("TALVIRO_PRINT_DEVICE"), "-m", "raw"}));
             QVERIFY(runTool(QStringLiteral("lpadmin"), {"-d", queue()}));
         } else {
             QVERIFY(runTool(restore, {queue()}));
@@ -274,7 +295,8 @@ private slots:
         QCOMPARE(run.boxes.size(), 2);
         QCOMPARE(run.boxes.value(0), QStringLiteral("plain:AntiError Printer Defence Working!!!  :)"));
         QVERIFY2(run.boxes.value(1).startsWith(QStringLiteral("error:")), qPrintable(run.boxes.value(1)));
-        QVERIFY2(run.boxes.value(1).contains(QStringLiteral("не принял задание")), qPrintable(run.boxes.value(1)));
+        QVERIFY2(run.boxes.value(1).contains(QStringLiteral("не принял задание")),
+                 qPrintable(run.boxes.value(1)));
         QVERIFY(Form1->isVisible());
         QVERIFY(!Form3->isVisible());
         QCOMPARE(jobFiles(), before);

@@ -11,13 +11,13 @@
 
 #include "sheets/measurement_sheet.h"
 #include "tests/windows/ui_fixture.h"
-#include "windows/Unit1.h"
-#include "windows/Unit3.h"
-#include "windows/grid_editing.h"
-#include "windows/sheet_model.h"
+#include "windows/forms/measurement_window.h"
+#include "windows/forms/processing_window.h"
+#include "windows/grid/grid_editing.h"
+#include "windows/grid/sheet_model.h"
 
 using namespace ui_test;
-using windows::CellRect;
+using talviro::CellRect;
 
 namespace {
 
@@ -29,13 +29,13 @@ struct Cell {
 using Cells = QList<Cell>;
 using Rows = QList<QStringList>;
 
-windows::SheetView *grid()
+talviro::SheetView *grid()
 {
     return Form1->StringGrid1;
 }
-windows::GridEditing *editing()
+talviro::GridEditing *editing()
 {
-    return windows::gridEditing(Form1->StringGrid1);
+    return talviro::gridEditing(Form1->StringGrid1);
 }
 QModelIndex cell(int column, int row)
 {
@@ -92,12 +92,12 @@ QStringList actionTexts(QMenu *menu)
 }
 
 // Opens the grid's context menu with a right click's event over the cell.
-QMenu *openContextMenu(windows::SheetView *view, const QModelIndex &index)
+QMenu *openContextMenu(talviro::SheetView *view, const QModelIndex &index)
 {
     const QPoint pos = view->visualRect(index).center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
     QApplication::sendEvent(view->viewport(), &event);
-    QMenu *menu = windows::gridEditing(view)->contextMenu();
+    QMenu *menu = talviro::gridEditing(view)->contextMenu();
     return menu->isVisible() ? menu : nullptr;
 }
 
@@ -109,11 +109,8 @@ class TestGridEditing : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(ui_test::startWindowSet());
-    }
-    void cleanupTestCase() { windows::destroyWindowSet(); }
+    void initTestCase() { QVERIFY(ui_test::startWindowSet()); }
+    void cleanupTestCase() { talviro::destroyWindowSet(); }
     void init()
     {
         if (grid()->isEditing())
@@ -151,7 +148,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(Rows, rows);
-        QCOMPARE(windows::parsePasteText(text), rows);
+        QCOMPARE(talviro::parsePasteText(text), rows);
     }
 
     // Every cell text comes back from its own copy exactly, whatever it holds.
@@ -164,12 +161,12 @@ private slots:
             sheet.setCell(c, 0, texts[c].toStdString());
             sheet.setCell(c, 1, "x");
         }
-        const QString text = windows::copyText(sheet, CellRect(0, 0, sheet.columnCount(), 2));
-        QCOMPARE(windows::parsePasteText(text), (Rows{texts, QStringList(texts.size(), "x")}));
+        const QString text = talviro::copyText(sheet, CellRect(0, 0, sheet.columnCount(), 2));
+        QCOMPARE(talviro::parsePasteText(text), (Rows{texts, QStringList(texts.size(), "x")}));
         // Plain texts stay plain: what a spreadsheet expects.
-        QCOMPARE(windows::copyText(sheet, CellRect(1, 0, 3, 1)),
+        QCOMPARE(talviro::copyText(sheet, CellRect(1, 0, 3, 1)),
                  QStringLiteral("12,5\t padded \t\"a\tb\"\n"));
-        QCOMPARE(windows::copyText(sheet, CellRect(8, 0, 1, 1)), QStringLiteral("in\"side\n"));
+        QCOMPARE(talviro::copyText(sheet, CellRect(8, 0, 1, 1)), QStringLiteral("in\"side\n"));
     }
 
     // Ctrl+C on a rectangle selected with Shift and the arrows puts exactly those cells on the clipboard.
@@ -413,7 +410,7 @@ private slots:
         Form3->show();
         Form3->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form3));
-        windows::SheetView *summary = Form3->StringGrid1;
+        talviro::SheetView *summary = Form3->StringGrid1;
         summary->setFocus();
         Form3->sheet().setCell(1, 1, "0,35");
         Form3->sheet().setCell(2, 1, "0,01");
@@ -437,7 +434,7 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(actionTexts(menu), QStringList{"Копировать"});
         menu->hide();
-        windows::GridEditing *commands = windows::gridEditing(summary);
+        talviro::GridEditing *commands = talviro::gridEditing(summary);
         QVERIFY(!commands->pasteAction() && !commands->clearAction() && !commands->undoAction());
         Form3->sheet() = sheets::TSheet(before.columnCount(), before.rowCount());
         Form3->FormCreate();

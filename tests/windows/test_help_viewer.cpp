@@ -7,7 +7,7 @@
 #include <QTextBrowser>
 
 #include "tests/windows/modal_watch.h"
-#include "windows/help_viewer.h"
+#include "windows/platform/help_viewer.h"
 
 namespace {
 
@@ -69,9 +69,12 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("markdown");
         QTest::newRow("first topic, CRLF line, ends at the next topic")
-            << 1 << true << "Первая тема" << "# Заголовок\nТекст **первой** темы.\n#contextual is not a topic line";
-        QTest::newRow("topic without title, runs to the end") << 7 << true << "" << "Седьмая.";
-        QTest::newRow("no such context") << 2 << false << "" << "";
+            << 1 << true << "Первая тема"
+            << "# Заголовок\nТекст **первой** темы.\n#contextual is not a topic line";
+        QTest::newRow("topic without title, runs to the end") << 7 << true << ""
+                                                              << "Седьмая.";
+        QTest::newRow("no such context") << 2 << false << ""
+                                         << "";
     }
 
     void findsTopicsByContext()
@@ -80,7 +83,8 @@ private slots:
         QFETCH(bool, found);
         QFETCH(QString, title);
         QFETCH(QString, markdown);
-        const std::optional<HelpTopic> topic = findHelpTopic(QString::fromUtf8(kTwoTopics), context);
+        const std::optional<talviro::HelpTopic> topic =
+            talviro::findHelpTopic(QString::fromUtf8(kTwoTopics), context);
         QCOMPARE(topic.has_value(), found);
         if (topic) {
             QCOMPARE(topic->context, context);
@@ -95,7 +99,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = writeHelpFile(dir, "help.hlp", kTwoTopics);
         QWidget owner;
-        QCOMPARE(messageShownBy([&] { showHelpTopic(&owner, path, 1); }), QString());
+        QCOMPARE(messageShownBy([&] { talviro::showHelpTopic(&owner, path, 1); }), QString());
         QWidget *viewer = viewerWindow();
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
@@ -106,7 +110,7 @@ private slots:
 
         // A second call reuses the window, also after the user closed it.
         viewer->close();
-        showHelpTopic(&owner, path, 7);
+        talviro::showHelpTopic(&owner, path, 7);
         QCOMPARE(viewerWindow(), viewer);
         QVERIFY(viewer->isVisible());
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Седьмая.")));
@@ -119,9 +123,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = writeHelpFile(dir, "help.hlp", kTwoTopics);
         QWidget owner;
-        const QString noFile = messageShownBy([&] { showHelpTopic(&owner, dir.filePath("none.hlp"), 1); });
+        const QString noFile =
+            messageShownBy([&] { talviro::showHelpTopic(&owner, dir.filePath("none.hlp"), 1); });
         QVERIFY2(noFile.contains(QStringLiteral("не найден")), qPrintable(noFile));
-        const QString noTopic = messageShownBy([&] { showHelpTopic(&owner, path, 3); });
+        const QString noTopic = messageShownBy([&] { talviro::showHelpTopic(&owner, path, 3); });
         QVERIFY2(noTopic.contains(QStringLiteral("нет раздела с номером 3")), qPrintable(noTopic));
         QVERIFY(!watchdog.fired());
     }
@@ -131,7 +136,7 @@ private slots:
     void looksBesideTheExecutableThenInTheDataFolders()
     {
         QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/help.hlp"));
-        const QStringList candidates = helpFileCandidates();
+        const QStringList candidates = talviro::helpFileCandidates();
         QCOMPARE(candidates.value(0), QCoreApplication::applicationDirPath() + "/help.hlp");
         QVERIFY(candidates.size() > 1);
         QVERIFY(candidates.value(1).endsWith(QStringLiteral("/talviro/help.hlp")));
@@ -144,11 +149,11 @@ private slots:
 
         qputenv("XDG_DATA_HOME", empty.path().toUtf8());
         qputenv("XDG_DATA_DIRS", empty.path().toUtf8());
-        const QString missing = messageShownBy([&] { showHelpContext(&owner, 1); });
+        const QString missing = messageShownBy([&] { talviro::showHelpContext(&owner, 1); });
         QVERIFY2(missing.contains(QStringLiteral("«help.hlp» не найден")), qPrintable(missing));
 
         qputenv("XDG_DATA_DIRS", (empty.path() + ":" + data.path()).toUtf8());
-        QCOMPARE(messageShownBy([&] { showHelpContext(&owner, 1); }), QString());
+        QCOMPARE(messageShownBy([&] { talviro::showHelpContext(&owner, 1); }), QString());
         QCOMPARE(viewerWindow()->windowTitle(), QStringLiteral("Из папки данных"));
         QVERIFY(!watchdog.fired());
     }
@@ -158,7 +163,8 @@ private slots:
     {
         QFile file(qEnvironmentVariable("TALVIRO_TEST_SOURCE_DIR") + "/resources/help.hlp");
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const std::optional<HelpTopic> topic = findHelpTopic(QString::fromUtf8(file.readAll()), 1);
+        const std::optional<talviro::HelpTopic> topic =
+            talviro::findHelpTopic(QString::fromUtf8(file.readAll()), 1);
         QVERIFY(topic);
         for (const char *word : {"D1", "D2", "l1", "l2", "Стьюдента", "S_x̄", "k_v", "Сохранить", "Печатать"})
             QVERIFY2(topic->markdown.contains(QString::fromUtf8(word)), word);

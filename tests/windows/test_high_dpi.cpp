@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include "tests/windows/ui_fixture.h"
-#include "windows/Unit1.h"
-#include "windows/Unit3.h"
-#include "windows/picture_button.h"
+#include "windows/forms/measurement_window.h"
+#include "windows/forms/processing_window.h"
+#include "windows/widgets/picture_button.h"
 
 class TestHighDpi : public QObject {
     Q_OBJECT
@@ -16,11 +16,11 @@ class TestHighDpi : public QObject {
 private slots:
     void initTestCase()
     {
-        windows::createWindowSet();
+        talviro::createWindowSet();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
-    void cleanupTestCase() { windows::destroyWindowSet(); }
+    void cleanupTestCase() { talviro::destroyWindowSet(); }
 
     void windowsKeepTheirLogicalLayout()
     {
@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(picture.size(), QSize(21, 18));
         QCOMPARE(picture.devicePixelRatio(), 1.5);
         // The symbol is drawn, not a scaled-up 96-dpi image: some pixel differs from the bare button.
-        windows::PictureButton bare(QStringLiteral(":/pictures/none.svg"), QString(), nullptr);
+        talviro::PictureButton bare(QStringLiteral(":/pictures/none.svg"), QString(), nullptr);
         bare.resize(Form1->BitBtn1->size());
         QVERIFY(bare.grab().toImage() != picture);
     }
@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     qputenv("LC_ALL", "C");
     QApplication app(argc, argv);
-    windows::prepareApplication(app);
+    talviro::prepareApplication(app);
     TestHighDpi test;
     return QTest::qExec(&test, argc, argv);
 }

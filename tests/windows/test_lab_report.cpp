@@ -8,12 +8,13 @@
 #include <stdexcept>
 
 #include "tests/windows/worked_sheets.h"
-#include "windows/lab_report.h"
+#include "windows/report/lab_report.h"
 
 namespace {
 
 // Runs a poppler tool on the file and returns its standard output.
-QString poppler(const QString &tool, const QStringList &arguments) {
+QString poppler(const QString &tool, const QStringList &arguments)
+{
     QProcess process;
     process.start(tool, arguments);
     if (!process.waitForStarted() || !process.waitForFinished(60000) || process.exitCode() != 0)
@@ -22,26 +23,30 @@ QString poppler(const QString &tool, const QStringList &arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QString pdfText(const QString &path) {
+QString pdfText(const QString &path)
+{
     return poppler(QStringLiteral("pdftotext"),
                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
 }
 
-int pageCount(const QString &path) {
+int pageCount(const QString &path)
+{
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
             .match(poppler(QStringLiteral("pdfinfo"), {path}));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-windows::LabReportTexts labelTexts(const worked::Sheets &sheets, const char *student) {
+talviro::LabReportTexts labelTexts(const worked::Sheets &sheets, const char *student)
+{
     using sheets::ResultLabel;
     auto q = [&](ResultLabel label) { return QString::fromStdString(sheets.labels.text(label)); };
     return {QString::fromStdString(worked::local(student, sheets.sep)), q(ResultLabel::DryMean),
             q(ResultLabel::DryError), q(ResultLabel::WetMean), q(ResultLabel::WetError)};
 }
 
-QString messageOf(const std::function<void()> &action) {
+QString messageOf(const std::function<void()> &action)
+{
     try {
         action();
     } catch (const std::runtime_error &error) {
@@ -58,22 +63,24 @@ class TestLabReport : public QObject {
     Q_OBJECT
 
 private slots:
-    void workedExample_data() {
+    void workedExample_data()
+    {
         QTest::addColumn<char>("sep");
         QTest::newRow("point") << '.';
         QTest::newRow("comma") << ',';
     }
 
-    void workedExample() {
+    void workedExample()
+    {
         QFETCH(char, sep);
         worked::Sheets sheets(sep);
         QVERIFY(sheets.runBoth());
         QTemporaryDir dir;
         const QString path = dir.filePath("отчёт.pdf");
-        windows::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), sep,
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), sep,
                                 kWhen);
 
-        QCOMPARE(pageCount(path), windows::kLabReportPages);
+        QCOMPARE(pageCount(path), talviro::kLabReportPages);
         const QString text = pdfText(path);
         auto expect = [&](const char *pointText) {
             const QString wanted = QString::fromStdString(worked::local(pointText, sep));
@@ -106,12 +113,13 @@ private slots:
     }
 
     // Nothing calculated yet: the same pages, the tables empty, the results stated as missing.
-    void emptySheets() {
+    void emptySheets()
+    {
         worked::Sheets sheets('.', 0);
         QTemporaryDir dir;
         const QString path = dir.filePath("empty.pdf");
-        windows::writeLabReport(path, sheets.measurement, sheets.summary, {}, '.', kWhen);
-        QCOMPARE(pageCount(path), windows::kLabReportPages);
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, {}, '.', kWhen);
+        QCOMPARE(pageCount(path), talviro::kLabReportPages);
         const QString text = pdfText(path);
         QVERIFY(text.contains(QStringLiteral("Сухая, чистая: статистическая обработка не выполнена")));
         QVERIFY(text.contains(QStringLiteral("Влажная, чистая: статистическая обработка не выполнена")));
@@ -121,12 +129,13 @@ private slots:
     }
 
     // The dry block alone: its coefficients are reported, and nothing is made up for the rest.
-    void halfFilledSheet() {
+    void halfFilledSheet()
+    {
         worked::Sheets sheets('.', 10);
         QVERIFY(!sheets.runBoth());
         QTemporaryDir dir;
         const QString path = dir.filePath("half.pdf");
-        windows::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), '.',
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), '.',
                                 kWhen);
         const QString text = pdfText(path);
         QVERIFY(text.contains(QStringLiteral("0.36086")));
@@ -135,21 +144,22 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("P ≈ 0.95")));
     }
 
-    void failures() {
+    void failures()
+    {
         worked::Sheets sheets('.');
         QVERIFY(sheets.runBoth());
         QTemporaryDir dir;
 
         const QString missing = dir.filePath("нет/отчёт.pdf");
         const QString message = messageOf(
-            [&] { windows::writeLabReport(missing, sheets.measurement, sheets.summary, {}, '.', kWhen); });
+            [&] { talviro::writeLabReport(missing, sheets.measurement, sheets.summary, {}, '.', kWhen); });
         QVERIFY2(message.startsWith(QStringLiteral("Не удалось записать отчёт в файл «%1»").arg(missing)),
                  qPrintable(message));
 
         // A folder in the way stays; an old report is replaced whole.
         QVERIFY(QDir(dir.path()).mkdir("busy.pdf"));
         QVERIFY(!messageOf([&] {
-                     windows::writeLabReport(dir.filePath("busy.pdf"), sheets.measurement, sheets.summary, {},
+                     talviro::writeLabReport(dir.filePath("busy.pdf"), sheets.measurement, sheets.summary, {},
                                              '.', kWhen);
                  }).isEmpty());
         QVERIFY(QFileInfo(dir.filePath("busy.pdf")).isDir());
@@ -160,8 +170,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(200000, 'x'));
         }
-        windows::writeLabReport(old, sheets.measurement, sheets.summary, {}, '.', kWhen);
-        QCOMPARE(pageCount(old), windows::kLabReportPages);
+        talviro::writeLabReport(old, sheets.measurement, sheets.summary, {}, '.', kWhen);
+        QCOMPARE(pageCount(old), talviro::kLabReportPages);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.pdf"}); // no temporary left
     }
 };

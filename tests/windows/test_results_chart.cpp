@@ -23,7 +23,7 @@
 
 #include "tests/windows/modal_watch.h"
 #include "tests/windows/worked_sheets.h"
-#include "windows/results_chart.h"
+#include "windows/chart/results_chart.h"
 
 namespace {
 
@@ -32,14 +32,17 @@ const double kDry[10] = {0.34988, 0.34606, 0.35418, 0.33632, 0.36086,
 const double kWet[10] = {0.19927, 0.19715, 0.20104, 0.20321, 0.19927,
                          0.20593, 0.19753, 0.19548, 0.20254, 0.20732};
 
-template <typename T> T *seriesNamed(const windows::ResultsChart &window, const char *name) {
+template <typename T>
+T *seriesNamed(const talviro::ResultsChart &window, const char *name)
+{
     for (QAbstractSeries *series : window.chart()->series())
         if (series->objectName() == QLatin1String(name))
             return qobject_cast<T *>(series);
     return nullptr;
 }
 
-QList<QPointF> expectedPoints(const double (&values)[10]) {
+QList<QPointF> expectedPoints(const double (&values)[10])
+{
     QList<QPointF> points;
     for (int i = 0; i < 10; ++i)
         points.append(QPointF(i + 1, values[i]));
@@ -47,7 +50,8 @@ QList<QPointF> expectedPoints(const double (&values)[10]) {
 }
 
 // A horizontal line across the plot at y.
-void verifyLevel(const QXYSeries *series, double y) {
+void verifyLevel(const QXYSeries *series, double y)
+{
     QVERIFY(series);
     const QList<QPointF> points = series->points();
     QCOMPARE(points.size(), 2);
@@ -55,7 +59,8 @@ void verifyLevel(const QXYSeries *series, double y) {
     QCOMPARE(points[1], QPointF(10.5, y));
 }
 
-QStringList visibleLegend(const QChart *chart) {
+QStringList visibleLegend(const QChart *chart)
+{
     QStringList names;
     for (QLegendMarker *marker : chart->legend()->markers())
         if (marker->isVisible())
@@ -64,7 +69,8 @@ QStringList visibleLegend(const QChart *chart) {
 }
 
 // How many pixels of the image are close to the colour.
-int pixelsNear(const QImage &image, QColor color) {
+int pixelsNear(const QImage &image, QColor color)
+{
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -76,7 +82,8 @@ int pixelsNear(const QImage &image, QColor color) {
     return count;
 }
 
-QString messageOf(const std::function<void()> &action) {
+QString messageOf(const std::function<void()> &action)
+{
     try {
         action();
     } catch (const std::runtime_error &error) {
@@ -91,17 +98,19 @@ class TestResultsChart : public QObject {
     Q_OBJECT
 
 private slots:
-    void workedExample_data() {
+    void workedExample_data()
+    {
         QTest::addColumn<char>("sep");
         QTest::newRow("point") << '.';
         QTest::newRow("comma") << ',';
     }
 
-    void workedExample() {
+    void workedExample()
+    {
         QFETCH(char, sep);
         worked::Sheets sheets(sep);
         QVERIFY(sheets.runBoth());
-        windows::ResultsChart window;
+        talviro::ResultsChart window;
         window.show(); // legend markers count as visible only on screen
         window.refresh(sheets.measurement, sheets.summary, sep);
 
@@ -139,13 +148,14 @@ private slots:
         QVERIFY(window.saveButton()->isEnabled());
     }
 
-    void noResults() {
-        windows::ResultsChart window;
+    void noResults()
+    {
+        talviro::ResultsChart window;
         window.show();
         QVERIFY(!window.hasResults());
         QVERIFY(window.noResultsLabel()->isVisible());
         QVERIFY(!window.chartView()->isVisible());
-        QCOMPARE(window.noResultsLabel()->text(), QString::fromUtf8(windows::kNoResultsText));
+        QCOMPARE(window.noResultsLabel()->text(), QString::fromUtf8(talviro::kNoResultsText));
         QVERIFY(!window.saveButton()->isEnabled());
 
         // Readings typed but nothing calculated: still nothing to plot.
@@ -165,10 +175,11 @@ private slots:
     }
 
     // Only the dry block typed: both calculations fail, the dry coefficients stand alone.
-    void halfFilledSheet() {
+    void halfFilledSheet()
+    {
         worked::Sheets sheets('.', 10);
         QVERIFY(!sheets.runBoth());
-        windows::ResultsChart window;
+        talviro::ResultsChart window;
         window.show();
         window.refresh(sheets.measurement, sheets.summary, '.');
         QVERIFY(window.hasResults());
@@ -181,13 +192,14 @@ private slots:
 
     // A processing run failing at the wet block after a good run: the points of a coefficient typed over
     // are left out (not drawn at zero), the wet block loses mean and band.
-    void afterFailedRun() {
+    void afterFailedRun()
+    {
         worked::Sheets sheets(',');
         QVERIFY(sheets.runBoth());
         sheets.measurement.setCell(sheets::mcol::Coefficient, 3, "нет");
         sheets.measurement.setCell(sheets::mcol::Mean, 15, "");
         QVERIFY(!sheets.runProcessingQuietly());
-        windows::ResultsChart window;
+        talviro::ResultsChart window;
         window.refresh(sheets.measurement, sheets.summary, ',');
 
         QList<QPointF> dry = expectedPoints(kDry);
@@ -201,9 +213,10 @@ private slots:
     }
 
     // The window follows the sheets it was given: every showing and every refresh() re-reads them.
-    void followsTheSheets() {
+    void followsTheSheets()
+    {
         worked::Sheets sheets(',');
-        windows::ResultsChart window;
+        talviro::ResultsChart window;
         char separator = ',';
         window.followSheets(&sheets.measurement, &sheets.summary, [&separator] { return separator; });
         QVERIFY(!window.hasResults());
@@ -225,7 +238,8 @@ private slots:
     }
 
     // Texts that convert to extreme values still give a chart with an axis over them, and never hang.
-    void extremeValues_data() {
+    void extremeValues_data()
+    {
         QTest::addColumn<QStringList>("coefficients");
         QTest::addColumn<QString>("error");
         QTest::newRow("both ends of the double range")
@@ -236,7 +250,8 @@ private slots:
         QTest::newRow("denormal") << QStringList{"4E-320", "5E-320"} << "0";
     }
 
-    void extremeValues() {
+    void extremeValues()
+    {
         QFETCH(QStringList, coefficients);
         QFETCH(QString, error);
         worked::Sheets sheets('.');
@@ -244,7 +259,7 @@ private slots:
         for (int i = 0; i < coefficients.size(); ++i)
             sheets.measurement.setCell(sheets::mcol::Coefficient, 1 + i, coefficients[i].toStdString());
         sheets.summary.setCell(sheets::scol::Error, 5, error.toStdString());
-        windows::ResultsChart window;
+        talviro::ResultsChart window;
         window.refresh(sheets.measurement, sheets.summary, '.');
         QCOMPARE(seriesNamed<QScatterSeries>(window, "dryPoints")->points().size(), 10);
         auto *y = qobject_cast<QCategoryAxis *>(window.chart()->axes(Qt::Vertical).value(0));
@@ -254,10 +269,11 @@ private slots:
         window.saveImage(dir.filePath("extreme.png"), QSize(320, 200));
     }
 
-    void savePng() {
+    void savePng()
+    {
         worked::Sheets sheets('.');
         QVERIFY(sheets.runBoth());
-        windows::ResultsChart window;
+        talviro::ResultsChart window;
         window.refresh(sheets.measurement, sheets.summary, '.');
         QTemporaryDir dir;
         const QString path = dir.filePath("график.PNG");
@@ -267,17 +283,18 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(8).startsWith("\x89PNG"));
         const QImage image(path);
-        QCOMPARE(image.size(), windows::ResultsChart::kImageSize);
+        QCOMPARE(image.size(), talviro::ResultsChart::kImageSize);
         // Both blocks' points are drawn in their colours; the picture is not blank.
         QVERIFY(pixelsNear(image, QColor(0xc0, 0x50, 0x0a)) > 200);
         QVERIFY(pixelsNear(image, QColor(0x1f, 0x6f, 0xb4)) > 200);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"график.PNG"}); // no temporary left
     }
 
-    void saveSvg() {
+    void saveSvg()
+    {
         worked::Sheets sheets(',');
         QVERIFY(sheets.runBoth());
-        windows::ResultsChart window;
+        talviro::ResultsChart window;
         window.refresh(sheets.measurement, sheets.summary, ',');
         QTemporaryDir dir;
         const QString path = dir.filePath("chart.svg");
@@ -294,10 +311,11 @@ private slots:
     }
 
     // "Сохранить изображение...": the dialog adds the suffix of the chosen kind to a bare name.
-    void saveThroughTheDialog() {
+    void saveThroughTheDialog()
+    {
         worked::Sheets sheets('.');
         QVERIFY(sheets.runBoth());
-        windows::ResultsChart window;
+        talviro::ResultsChart window;
         window.refresh(sheets.measurement, sheets.summary, '.');
         window.show();
         QTemporaryDir dir;
@@ -322,10 +340,11 @@ private slots:
         QVERIFY(file.readAll().contains("<svg"));
     }
 
-    void saveFailures() {
+    void saveFailures()
+    {
         worked::Sheets sheets('.');
         QVERIFY(sheets.runBoth());
-        windows::ResultsChart window;
+        talviro::ResultsChart window;
         window.refresh(sheets.measurement, sheets.summary, '.');
         QTemporaryDir dir;
 

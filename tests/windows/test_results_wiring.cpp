@@ -15,9 +15,9 @@
 #include "sheets/chart_data.h"
 #include "tests/windows/modal_watch.h"
 #include "tests/windows/ui_fixture.h"
-#include "windows/Unit1.h"
-#include "windows/Unit3.h"
-#include "windows/results_chart.h"
+#include "windows/chart/results_chart.h"
+#include "windows/forms/measurement_window.h"
+#include "windows/forms/processing_window.h"
 
 using namespace ui_test;
 
@@ -37,7 +37,10 @@ void typeExample()
 }
 
 // What the chart must show for the sheets as they stand.
-sheets::ChartData expectedChart() { return sheets::chartData(Form1->sheet(), Form3->sheet(), '.'); }
+sheets::ChartData expectedChart()
+{
+    return sheets::chartData(Form1->sheet(), Form3->sheet(), '.');
+}
 
 bool chartShows(const sheets::ChartData &expected)
 {
@@ -49,14 +52,15 @@ int chartWindows()
 {
     int count = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
-        count += qobject_cast<windows::ResultsChart *>(w) != nullptr;
+        count += qobject_cast<talviro::ResultsChart *>(w) != nullptr;
     return count;
 }
 
 QString pdfText(const QString &path)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QStringLiteral("<pdftotext failed>");
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -90,7 +94,7 @@ QStringList runReportCommand(const std::function<void(QFileDialog *)> &answer)
     });
     Form3->reportAction()->trigger();
     QApplication::processEvents();
-    delete forDialog;   // watches that found nothing to answer end with this command
+    delete forDialog; // watches that found nothing to answer end with this command
     delete afterDialog;
     if (watchdog.fired())
         boxes << QStringLiteral("<watchdog closed a window>");
@@ -109,11 +113,8 @@ class TestResultsWiring : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(ui_test::startWindowSet());
-    }
-    void cleanupTestCase() { windows::destroyWindowSet(); }
+    void initTestCase() { QVERIFY(ui_test::startWindowSet()); }
+    void cleanupTestCase() { talviro::destroyWindowSet(); }
 
     // The chart is made by its first command, as a window of its own: a second command only raises it,
     // and it stays up when the processing window is left.
@@ -131,7 +132,7 @@ private slots:
         QVERIFY(!Form3->chart()->hasResults()); // an empty sheet: the window says so
         QVERIFY(!Form3->chart()->noResultsLabel()->isHidden());
 
-        windows::ResultsChart *first = Form3->chart();
+        talviro::ResultsChart *first = Form3->chart();
         Form3->chartAction()->trigger();
         QCOMPARE(Form3->chart(), first);
         QCOMPARE(chartWindows(), 1);

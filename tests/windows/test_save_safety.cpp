@@ -21,7 +21,7 @@
 
 #include "sheets/document.h"
 #include "sheets/measurement_sheet.h"
-#include "windows/document_io.h"
+#include "windows/session/document_file.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void fillDisk(const QString &path)
 QString saveError(const QString &path, const sheets::TSheet &sheet)
 {
     try {
-        saveDocumentFile(path, sheet);
+        talviro::saveDocumentFile(path, sheet);
     } catch (const std::runtime_error &error) {
         return QString::fromStdString(error.what());
     }
@@ -119,8 +119,8 @@ int saveLoop(const QString &path)
     std::fputs("saving\n", stdout);
     std::fflush(stdout);
     for (;;) {
-        saveDocumentFile(path, first);
-        saveDocumentFile(path, second);
+        talviro::saveDocumentFile(path, first);
+        talviro::saveDocumentFile(path, second);
     }
 }
 

@@ -18,11 +18,11 @@
 #include <exception>
 
 #include "tests/windows/ui_fixture.h"
-#include "windows/Unit1.h"
-#include "windows/Unit3.h"
-#include "windows/app_frame.h"
-#include "windows/sheet_model.h"
-#include "windows/window_set.h"
+#include "windows/forms/measurement_window.h"
+#include "windows/forms/processing_window.h"
+#include "windows/forms/window_set.h"
+#include "windows/grid/sheet_model.h"
+#include "windows/platform/error_box.h"
 
 using namespace ui_test;
 
@@ -80,11 +80,8 @@ class TestSoak : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(ui_test::startWindowSet());
-    }
-    void cleanupTestCase() { windows::destroyWindowSet(); }
+    void initTestCase() { QVERIFY(ui_test::startWindowSet()); }
+    void cleanupTestCase() { talviro::destroyWindowSet(); }
 
     void randomStream()
     {
@@ -120,7 +117,7 @@ private slots:
                 ++errorBoxes;
                 QVERIFY2(isCalculationMessage(box.text),
                          qPrintable(where + QStringLiteral(": error box ") + box.text));
-                QCOMPARE(box.caption, windows::applicationTitle());
+                QCOMPARE(box.caption, talviro::applicationTitle());
             }
             watchdog.clear();
         }
@@ -167,14 +164,14 @@ private:
         QTest::keyClick(target, key, modifiers);
     }
 
-    windows::SheetView *gridOf(QMainWindow *window)
+    talviro::SheetView *gridOf(QMainWindow *window)
     {
         return window == Form1 ? Form1->StringGrid1 : Form3->StringGrid1;
     }
 
     QString clickCell(QMainWindow *window, bool typeAfter)
     {
-        windows::SheetView *grid = gridOf(window);
+        talviro::SheetView *grid = gridOf(window);
         const int row = pick(grid->model()->rowCount());
         const int column = pick(grid->model()->columnCount());
         const QRect rect = grid->visualRect(grid->model()->index(row, column));
@@ -320,7 +317,7 @@ int main(int argc, char *argv[])
     qputenv("LC_ALL", "ru_RU.UTF-8");
     qputenv("LANG", "ru_RU.UTF-8");
     SoakApplication app(argc, argv);
-    windows::prepareApplication(app);
+    talviro::prepareApplication(app);
     TestSoak test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -17,7 +17,7 @@
 
 #include "sheets/errors.h"
 #include "tests/windows/modal_watch.h"
-#include "windows/window_print.h"
+#include "windows/platform/window_print.h"
 
 namespace {
 
@@ -98,18 +98,19 @@ private slots:
     {
         TestWindow plain;
         const QMenuBar *bar = plain.findChild<QMenuBar *>();
-        QCOMPARE(clientAreaRect(&plain), QRect(0, bar->height(), plain.width(), plain.height() - bar->height()));
+        QCOMPARE(talviro::clientAreaRect(&plain),
+                 QRect(0, bar->height(), plain.width(), plain.height() - bar->height()));
 
         QMainWindow main;
         main.menuBar()->addMenu(QStringLiteral("Файл"));
         main.setCentralWidget(new QLabel(QStringLiteral("x")));
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QCOMPARE(clientAreaRect(&main).top(), main.menuBar()->geometry().bottom() + 1);
+        QCOMPARE(talviro::clientAreaRect(&main).top(), main.menuBar()->geometry().bottom() + 1);
 
         QWidget noMenu;
         noMenu.resize(50, 40);
-        QCOMPARE(clientAreaRect(&noMenu), QRect(0, 0, 50, 40));
+        QCOMPARE(talviro::clientAreaRect(&noMenu), QRect(0, 0, 50, 40));
     }
 
     // One page; the picture is the client area in its nominal size at the top-left of the printable
@@ -122,19 +123,20 @@ private slots:
         TestWindow window;
         QPrinter printer(QPrinter::HighResolution);
         printToFile(printer, dir.filePath("window.pdf"));
-        printWindow(printer, &window);
+        talviro::printWindow(printer, &window);
 
         QCOMPARE(pdfPages(dir.filePath("window.pdf")), 1);
         const QImage page = firstPageAt96Dpi(dir.filePath("window.pdf"));
         QVERIFY(!page.isNull());
-        const QRect client = clientAreaRect(&window);
+        const QRect client = talviro::clientAreaRect(&window);
         const QRect ink = inkBox(page);
         const qreal scale = 96.0 / window.logicalDpiX(); // 1 at the design resolution
         const QRectF paper = printer.pageLayout().paintRect(QPageLayout::Inch);
         QVERIFY2(qAbs(ink.left() - paper.left() * 96) <= 2, qPrintable(QString::number(ink.left())));
         QVERIFY2(qAbs(ink.top() - paper.top() * 96) <= 2, qPrintable(QString::number(ink.top())));
         QVERIFY2(qAbs(ink.width() - client.width() * scale) <= 2, qPrintable(QString::number(ink.width())));
-        QVERIFY2(qAbs(ink.height() - client.height() * scale) <= 2, qPrintable(QString::number(ink.height())));
+        QVERIFY2(qAbs(ink.height() - client.height() * scale) <= 2,
+                 qPrintable(QString::number(ink.height())));
         // The corner is the client background, not the menu bar.
         QVERIFY(qAbs(qBlue(page.pixel(ink.left() + 3, ink.top() + 3)) - kClientColour.blue()) < 12);
     }
@@ -144,14 +146,14 @@ private slots:
         ModalWatchdog watchdog;
         QTemporaryDir dir;
         TestWindow window;
-        printToFile(sharedPrinter(), dir.filePath("cancelled.pdf"));
+        printToFile(talviro::sharedPrinter(), dir.filePath("cancelled.pdf"));
         bool sawDialog = false;
         whenModal([&](QWidget *modal) {
             sawDialog = qobject_cast<QPrintDialog *>(modal) && modal->objectName() == "PrinterSetupDialog1" &&
                         modal->parentWidget() == &window;
             qobject_cast<QDialog *>(modal)->reject();
         });
-        runPrintCommand(&window);
+        talviro::runPrintCommand(&window);
         QVERIFY(sawDialog);
         QVERIFY(!QFile::exists(dir.filePath("cancelled.pdf")));
         QVERIFY(!watchdog.fired()); // no message box was left open
@@ -164,7 +166,7 @@ private slots:
         QTemporaryDir dir;
         TestWindow window;
         const QString pdf = dir.filePath("printed.pdf");
-        printToFile(sharedPrinter(), pdf);
+        printToFile(talviro::sharedPrinter(), pdf);
         QString text, caption;
         bool plain = false, printedBeforeBox = false;
         whenModal([&](QWidget *dialog) {
@@ -174,18 +176,20 @@ private slots:
                 for (int i = 0; i < printers->count(); ++i)
                     offered << printers->itemText(i);
             qInfo() << "the printer-setup dialog offers" << offered;
-            whenModal([&](QWidget *modal) {
-                auto *box = qobject_cast<QMessageBox *>(modal);
-                QVERIFY(box);
-                printedBeforeBox = QFile::exists(pdf);
-                text = box->text();
-                caption = box->windowTitle();
-                plain = box->icon() == QMessageBox::NoIcon && box->buttons().size() == 1;
-                box->accept();
-            }, dialog);
+            whenModal(
+                [&](QWidget *modal) {
+                    auto *box = qobject_cast<QMessageBox *>(modal);
+                    QVERIFY(box);
+                    printedBeforeBox = QFile::exists(pdf);
+                    text = box->text();
+                    caption = box->windowTitle();
+                    plain = box->icon() == QMessageBox::NoIcon && box->buttons().size() == 1;
+                    box->accept();
+                },
+                dialog);
             qobject_cast<QDialog *>(dialog)->accept();
         });
-        runPrintCommand(&window);
+        talviro::runPrintCommand(&window);
         QVERIFY(printedBeforeBox);
         QCOMPARE(text, QStringLiteral("AntiError Printer Defence Working!!!  :)"));
         QCOMPARE(caption, QString::fromStdString(sheets::applicationTitle(
@@ -203,19 +207,21 @@ private slots:
         QTemporaryDir dir;
         QDir(dir.path()).mkdir("out");
         TestWindow window;
-        printToFile(sharedPrinter(), dir.filePath("out/lost.pdf"));
+        printToFile(talviro::sharedPrinter(), dir.filePath("out/lost.pdf"));
         bool boxShown = false;
         whenModal([&](QWidget *dialog) {
-            whenModal([&](QWidget *modal) {
-                boxShown = qobject_cast<QMessageBox *>(modal) != nullptr;
-                qobject_cast<QDialog *>(modal)->accept();
-            }, dialog);
+            whenModal(
+                [&](QWidget *modal) {
+                    boxShown = qobject_cast<QMessageBox *>(modal) != nullptr;
+                    qobject_cast<QDialog *>(modal)->accept();
+                },
+                dialog);
             qobject_cast<QDialog *>(dialog)->accept();
             QDir(dir.filePath("out")).removeRecursively();
         });
         QString error;
         try {
-            runPrintCommand(&window);
+            talviro::runPrintCommand(&window);
         } catch (const std::runtime_error &e) {
             error = QString::fromUtf8(e.what());
         }
@@ -226,10 +232,7 @@ private slots:
         QVERIFY(!watchdog.fired());
     }
 
-    void sharedPrinterIsOneObject()
-    {
-        QCOMPARE(&sharedPrinter(), &sharedPrinter());
-    }
+    void sharedPrinterIsOneObject() { QCOMPARE(&talviro::sharedPrinter(), &talviro::sharedPrinter()); }
 };
 
 QTEST_MAIN(TestWindowPrint)

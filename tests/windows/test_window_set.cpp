@@ -7,11 +7,11 @@
 #include <QtTest>
 
 #include "tests/windows/ui_fixture.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/decimal_separator.h"
+#include "windows/forms/about_window.h"
+#include "windows/forms/measurement_window.h"
+#include "windows/forms/processing_window.h"
+#include "windows/forms/student_table_window.h"
+#include "windows/platform/decimal_separator.h"
 
 using namespace ui_test;
 
@@ -19,11 +19,8 @@ class TestWindowSet : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(ui_test::startWindowSet());
-    }
-    void cleanupTestCase() { windows::destroyWindowSet(); }
+    void initTestCase() { QVERIFY(ui_test::startWindowSet()); }
+    void cleanupTestCase() { talviro::destroyWindowSet(); }
 
     // All four exist, each created once with its creation handler run; only the main window shows.
     void startUp()
@@ -39,12 +36,12 @@ private slots:
 
     void separatorFollowsTheLocale()
     {
-        QCOMPARE(windows::decimalSeparatorOf(QLocale(QLocale::Russian, QLocale::Russia)), ',');
-        QCOMPARE(windows::decimalSeparatorOf(QLocale(QLocale::English, QLocale::UnitedStates)), '.');
-        QCOMPARE(windows::decimalSeparator(), ','); // this test runs under ru_RU
-        QEvent localeChange(QEvent::LocaleChange); // sendEvent does not take the event over
+        QCOMPARE(talviro::decimalSeparatorOf(QLocale(QLocale::Russian, QLocale::Russia)), ',');
+        QCOMPARE(talviro::decimalSeparatorOf(QLocale(QLocale::English, QLocale::UnitedStates)), '.');
+        QCOMPARE(talviro::decimalSeparator(), ','); // this test runs under ru_RU
+        QEvent localeChange(QEvent::LocaleChange);  // sendEvent does not take the event over
         QCoreApplication::sendEvent(qApp, &localeChange);
-        QCOMPARE(windows::decimalSeparator(), ',');
+        QCOMPARE(talviro::decimalSeparator(), ',');
     }
 
     // The worked example typed with commas, through both windows.
@@ -92,7 +89,7 @@ int main(int argc, char *argv[])
     qputenv("LC_ALL", "ru_RU.UTF-8");
     qputenv("LANG", "ru_RU.UTF-8");
     QApplication app(argc, argv);
-    windows::prepareApplication(app);
+    talviro::prepareApplication(app);
     TestWindowSet test;
     return QTest::qExec(&test, argc, argv);
 }

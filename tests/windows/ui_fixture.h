@@ -10,15 +10,15 @@
 #include <functional>
 #include <vector>
 
-#include "windows/Unit1.h"
-#include "windows/window_set.h"
+#include "windows/forms/measurement_window.h"
+#include "windows/forms/window_set.h"
 
 namespace ui_test {
 
 // The window set as start-up makes it, with the measurement window on screen; true once it is active.
 inline bool startWindowSet()
 {
-    windows::createWindowSet();
+    talviro::createWindowSet();
     Form1->show();
     return QTest::qWaitForWindowActive(Form1);
 }
@@ -82,9 +82,9 @@ struct ExampleRow {
 
 // The worked example of the laboratory work: D1 and D2 of the twenty experiments, with a point.
 inline const ExampleRow kExample[20] = {
-    {"12", "40"}, {"11", "37"}, {"10", "33"}, {"9", "31"},  {"12", "39"}, {"10", "34"}, {"11", "36"},
+    {"12", "40"}, {"11", "37"},   {"10", "33"}, {"9", "31"},  {"12", "39"}, {"10", "34"}, {"11", "36"},
     {"9", "30"},  {"10", "33.5"}, {"12", "41"}, {"10", "55"}, {"9", "50"},  {"11", "60"}, {"10", "54"},
-    {"12", "66"}, {"9", "48"},  {"11", "61"}, {"10", "56"}, {"12", "65"}, {"10", "53"},
+    {"12", "66"}, {"9", "48"},    {"11", "61"}, {"10", "56"}, {"12", "65"}, {"10", "53"},
 };
 // The block constants l1, l2, H, R, a, typed into rows 1 and 11.
 inline const char *const kConstants[5] = {"0.5", "0.4", "0.2", "0.15", "3.14"};
@@ -101,15 +101,15 @@ inline QString withSeparator(const char *text, char separator)
 
 // A test main: the offscreen platform unless another is set, the locale given (LC_ALL) so that the
 // decimal separator is known, then the application set up as the program sets it up.
-#define TALVIRO_UI_TEST_MAIN(TestClass, locale)                                                                    \
-    int main(int argc, char *argv[])                                                                               \
-    {                                                                                                              \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                        \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                                               \
-        qputenv("LC_ALL", locale);                                                                                 \
-        qputenv("LANG", locale);                                                                                   \
-        QApplication app(argc, argv);                                                                              \
-        windows::prepareApplication(app);                                                                          \
-        TestClass test;                                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                                    \
+#define TALVIRO_UI_TEST_MAIN(TestClass, locale)                                                              \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                  \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
+        qputenv("LC_ALL", locale);                                                                           \
+        qputenv("LANG", locale);                                                                             \
+        QApplication app(argc, argv);                                                                        \
+        talviro::prepareApplication(app);                                                                    \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -1,0 +1,99 @@
+#pragma once
+// The results chart: a modeless window plotting, for each block, the friction coefficients against the
+// experiment number, the block mean as a line and the band x̄ ± Δx of the last statistical processing.
+// It shows what the two sheets hold when it is refreshed; it never runs a calculation.
+#include <QSize>
+#include <QWidget>
+#include <functional>
+
+#include "sheets/chart_data.h"
+#include "sheets/sheet.h"
+
+class QChart;
+class QChartView;
+class QLabel;
+class QPainter;
+class QPushButton;
+class QRectF;
+class QShowEvent;
+class QStackedLayout;
+
+namespace talviro {
+
+// Fills chart (emptied first: series and axes) with the chart of data: title, legend "Сухая, чистая" /
+// "Влажная, чистая", axes "Номер опыта" (1-10) and "Коэффициент трения x" whose labels use the decimal
+// separator. Series, by object name: "dryBand"/"wetBand" (QAreaSeries, upper and lower line from 0.5 to
+// 10.5), "dryMean"/"wetMean" (QLineSeries, two points at the mean), "dryPoints"/"wetPoints"
+// (QScatterSeries, the coefficients); a series whose data is absent is not added.
+void populateResultsChart(QChart *chart, const sheets::ChartData &data, char decimalSeparator);
+
+// Draws the chart of data, laid out at layoutSize logical pixels and scaled into target; with no results
+// the chart's title says so. Needs no window. Text stays text on a vector device (PDF, SVG).
+void renderResultsChart(QPainter *painter, const QRectF &target, const sheets::ChartData &data,
+                        char decimalSeparator, QSize layoutSize);
+
+class ResultsChart : public QWidget {
+    Q_OBJECT
+public:
+    // A top-level window "График", hidden until shown; with no results until refreshed.
+    explicit ResultsChart(QWidget *parent = nullptr);
+    ~ResultsChart() override;
+
+    // Reads the chart afresh from the measurement sheet and the summary sheet with the decimal separator
+    // of the moment. Call it after each run of either calculation (also a failed one: the sheets may hold
+    // new texts) and whenever the window is shown. Never throws.
+    void refresh(const sheets::TSheet &measurement, const sheets::TSheet &summary, char decimalSeparator);
+
+    // The sheets the window follows (they must outlive it) and where the separator of the moment comes
+    // from. Once set, refresh() re-reads them, and so does every showing of the window.
+    void followSheets(const sheets::TSheet *measurement, const sheets::TSheet *summary,
+                      std::function<char()> decimalSeparator);
+    // Re-reads the followed sheets; without followSheets it does nothing. Never throws.
+    void refresh();
+
+    const sheets::ChartData &data() const { return m_data; }
+    bool hasResults() const { return m_data.hasResults(); }
+    QChart *chart() const;
+    QChartView *chartView() const { return m_view; }
+    QLabel *noResultsLabel() const { return m_noResults; }
+    QPushButton *saveButton() const { return m_save; }
+
+    // Draws the chart as it stands, laid out at `layoutSize` logical pixels (default: the size the window
+    // shows it at, or kImageSize while it is hidden), scaled into target. Text stays text on a vector
+    // device (PDF, SVG).
+    void renderChart(QPainter *painter, const QRectF &target, QSize layoutSize = {}) const;
+
+    // Saves the chart: SVG when path ends in ".svg", PNG when it ends in ".png" (any case), at `size`
+    // (default as renderChart). Written atomically: the file is complete or left as it was. Throws
+    // std::runtime_error with a Russian message naming the file on an unknown suffix or a failed write.
+    void saveImage(const QString &path, QSize size = {}) const;
+
+    // The picture size used while the window is hidden, and the smallest the window gives.
+    static constexpr QSize kImageSize{960, 600};
+
+    // "Сохранить изображение...": the save dialog, then saveImage. Errors go to the error box.
+    void saveImageClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QSize layoutSizeFor(QSize requested) const;
+
+    const sheets::TSheet *m_measurement = nullptr;
+    const sheets::TSheet *m_summary = nullptr;
+    std::function<char()> m_separatorSource;
+
+    sheets::ChartData m_data;
+    char m_separator = '.';
+    QStackedLayout *m_pages = nullptr;
+    QChartView *m_view = nullptr;
+    QLabel *m_noResults = nullptr;
+    QPushButton *m_save = nullptr;
+};
+
+// The text shown in the window when the sheets hold nothing to plot.
+inline constexpr const char *kNoResultsText =
+    "Результатов для графика пока нет: рассчитайте коэффициенты трения в окне измерений.";
+
+} // namespace talviro

@@ -1,0 +1,87 @@
+#include "windows/forms/student_table_window.h"
+
+#include "windows/forms/student_table_texts.h"
+#include "windows/platform/jpeg_decoder.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QtDebug>
+
+talviro::StudentTableWindow *Form4 = nullptr;
+
+namespace {
+
+const QSize clientSize(566, 219);
+const QPoint screenPosition(235, 152);
+const QString picturePath = QStringLiteral(":/images/student_table.jpg");
+
+QString text(std::string_view view)
+{
+    return QString::fromUtf8(view.data(), qsizetype(view.size()));
+}
+
+} // namespace
+
+QString talviro::studentTableDescription()
+{
+    namespace st = talviro::student_table;
+    QStringList lines;
+    QStringList levels;
+    for (auto level : st::levelTexts)
+        levels << text(level);
+    lines << QStringLiteral("Столбцы — доверительная вероятность ε: %1. Строки — число измерений n.")
+                 .arg(levels.join(QStringLiteral("; ")));
+    for (int n = st::firstN; n <= st::lastN; ++n) {
+        QStringList values;
+        for (std::size_t level = 0; level < st::levelTexts.size(); ++level)
+            values << QStringLiteral("%1 — %2").arg(text(st::levelTexts[level]),
+                                                    text(st::coefficientTexts[n - st::firstN][level]));
+        lines << QStringLiteral("n = %1: %2.").arg(n).arg(values.join(QStringLiteral("; ")));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+talviro::StudentTableWindow::StudentTableWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Form4"));
+    // Closing only hides the window; it never ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(clientSize);
+    move(screenPosition);
+
+    // The picture keeps its natural size at the top-left corner; a larger window shows empty
+    // face to the right and below.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 561, 217);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setScaledContents(false);
+    Image1->setAccessibleName(QStringLiteral("Таблица коэффициентов Стьюдента"));
+    Image1->setAccessibleDescription(studentTableDescription());
+}
+
+void talviro::StudentTableWindow::loadPicture()
+{
+    if (!Image1->pixmap().isNull())
+        return;
+    QFile file(picturePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("Form4: the Student table picture is missing from the resources");
+        return;
+    }
+    QString error;
+    const QImage picture = talviro::decodeGreyJpeg(file.readAll(), &error);
+    if (picture.isNull()) {
+        qWarning("Form4: the Student table picture cannot be decoded: %s", qPrintable(error));
+        return;
+    }
+    Image1->setPixmap(QPixmap::fromImage(picture));
+}
+
+void talviro::StudentTableWindow::showEvent(QShowEvent *event)
+{
+    loadPicture();
+    QWidget::showEvent(event);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The grids of the two working windows: a view onto a TSheet, which stays the only store of the texts.
+//
+// SheetModel reads and writes the sheet cell for cell; the first fixedRows rows and fixedColumns
+// columns are the grid's fixed cells (button-face background, neither selectable nor editable).
+// After a calculation has written the sheet behind the model's back, sheetChanged() repaints.
+//
+// SheetView is the grid control: every cell at its given column width and row height (each size
+// counting the cell's one-pixel grid line), no headers, no scroll bars, a sunken two-pixel frame,
+// range selection with Shift and the arrow keys, Tab leaving the grid. An editable grid edits in place:
+// a typed character opens the editor with that character, F2, Enter, a double click or a click on the
+// selected cell open it with the cell's text, Enter closes it, and every keystroke in the editor is
+// stored in the sheet at once. An editable grid uses Enter itself, so Enter never leaves it; a
+// read-only grid passes Enter on to its window.
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <vector>
+
+#include "sheets/sheet.h"
+
+namespace talviro {
+
+class SheetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    SheetModel(sheets::TSheet &sheet, int fixedRows, int fixedColumns, bool editable, QObject *parent);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    bool isFixed(const QModelIndex &index) const;
+    void sheetChanged();
+    const sheets::TSheet &sheet() const { return m_sheet; }
+
+signals:
+    // setData wrote a cell; before is the text it held until then.
+    void cellWritten(const QModelIndex &index, const QString &before);
+
+private:
+    sheets::TSheet &m_sheet;
+    int m_fixedRows;
+    int m_fixedColumns;
+    bool m_editable;
+};
+
+class SheetView : public QTableView {
+    Q_OBJECT
+public:
+    struct Layout {
+        std::vector<int> columnWidths; // cell widths without the grid line
+        std::vector<int> rowHeights;   // cell heights without the grid line
+        bool dragSelects;              // a mouse drag selects a range (read-only grids)
+    };
+
+    SheetView(SheetModel *model, const Layout &layout, QWidget *parent);
+
+    SheetModel *sheetModel() const { return m_model; }
+    bool isEditing() const { return state() == QAbstractItemView::EditingState; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    SheetModel *m_model;
+    bool m_dragSelects;
+};
+
+} // namespace talviro

@@ -1,0 +1,163 @@
+#include "windows/platform/help_viewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "sheets/errors.h"
+
+namespace talviro {
+
+namespace {
+
+const QString kHelpFileName = QStringLiteral("help.hlp");
+
+// The viewer: a plain top-level window around a QTextBrowser. It has no parent on purpose: the
+// measurement window is hidden while the processing window is in use, and a child window would be
+// hidden with it.
+class HelpViewer : public QWidget {
+public:
+    HelpViewer()
+    {
+        setObjectName(QStringLiteral("HelpViewer"));
+        setAttribute(Qt::WA_QuitOnClose, false);
+        m_browser = new QTextBrowser(this);
+        m_browser->setObjectName(QStringLiteral("HelpBrowser"));
+        m_browser->setOpenExternalLinks(true);
+        m_browser->document()->setDocumentMargin(12);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_browser);
+        resize(640, 720);
+    }
+
+    void showTopic(const QString &helpFile, const HelpTopic &topic)
+    {
+        const QString title = topic.title.isEmpty() ? QStringLiteral("Справка") : topic.title;
+        setWindowTitle(title);
+        m_browser->setSearchPaths({QFileInfo(helpFile).absolutePath()});
+        m_browser->setMarkdown(topic.markdown);
+    }
+
+private:
+    QTextBrowser *m_browser;
+};
+
+QPointer<HelpViewer> g_viewer;
+
+void deleteViewer()
+{
+    delete g_viewer.data();
+}
+
+HelpViewer &viewer(QWidget *parent)
+{
+    if (!g_viewer) {
+        g_viewer = new HelpViewer;
+        qAddPostRoutine(deleteViewer);
+        // First shown a little below and right of the window that asked; afterwards where the user left it.
+        if (parent && parent->isVisible())
+            g_viewer->move(parent->window()->frameGeometry().topLeft() + QPoint(40, 40));
+    }
+    return *g_viewer;
+}
+
+void report(QWidget *parent, const QString &text)
+{
+    const QString title = QString::fromStdString(
+        sheets::applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("HelpMessage"));
+    box.exec();
+}
+
+} // namespace
+
+std::optional<HelpTopic> findHelpTopic(const QString &text, int context)
+{
+    static const QRegularExpression topicLine(QStringLiteral("^#context[ \\t]+([+-]?\\d+)(?:[ \\t]+(.*))?$"));
+    std::optional<HelpTopic> found;
+    QStringList body;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QRegularExpressionMatch match = topicLine.match(line);
+        if (match.hasMatch()) {
+            if (found)
+                break; // the next topic ends ours
+            bool ok = false;
+            const int number = match.captured(1).toInt(&ok);
+            if (ok && number == context)
+                found = HelpTopic{number, match.captured(2).trimmed(), {}};
+            continue;
+        }
+        if (found)
+            body.append(line);
+    }
+    if (found)
+        found->markdown = body.join(QLatin1Char('\n')).trimmed();
+    return found;
+}
+
+QStringList helpFileCandidates()
+{
+    QStringList candidates{QDir(QCoreApplication::applicationDirPath()).filePath(kHelpFileName)};
+    const QStringList dataFolders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString &folder : dataFolders)
+        candidates.append(QDir(folder).filePath(QStringLiteral("talviro/") + kHelpFileName));
+    return candidates;
+}
+
+void showHelpContext(QWidget *parent, int context)
+{
+    const QStringList candidates = helpFileCandidates();
+    for (const QString &candidate : candidates) {
+        if (QFileInfo(candidate).isFile()) {
+            showHelpTopic(parent, candidate, context);
+            return;
+        }
+    }
+    QStringList shown;
+    for (const QString &candidate : candidates)
+        shown.append(QDir::toNativeSeparators(candidate));
+    report(parent, QStringLiteral("Файл справки «%1» не найден. Он ищется здесь:\n%2")
+                       .arg(kHelpFileName, shown.join(QLatin1Char('\n'))));
+}
+
+void showHelpTopic(QWidget *parent, const QString &helpFile, int context)
+{
+    const QString name = QDir::toNativeSeparators(helpFile);
+    QFile file(helpFile);
+    if (!QFileInfo(helpFile).isFile()) {
+        report(parent, QStringLiteral("Файл справки «%1» не найден.").arg(name));
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(parent, QStringLiteral("Файл справки «%1» не удалось открыть.").arg(name));
+        return;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    const std::optional<HelpTopic> topic = findHelpTopic(text, context);
+    if (!topic) {
+        report(parent,
+               QStringLiteral("В файле справки «%1» нет раздела с номером %2.").arg(name).arg(context));
+        return;
+    }
+    HelpViewer &window = viewer(parent);
+    window.showTopic(helpFile, *topic);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace talviro

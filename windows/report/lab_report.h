@@ -1,0 +1,39 @@
+#pragma once
+// The lab report: an A4 PDF with real, selectable text, made from the two sheets and the processing
+// window's result texts as they stand. It computes nothing of the calculations; it only states them.
+#include <QDateTime>
+#include <QString>
+
+#include "sheets/sheet.h"
+
+namespace talviro {
+
+// What the report takes from the processing window besides the summary sheet.
+struct LabReportTexts {
+    // The Student coefficient the results were computed with, as typed (the text of Edit1 at the last
+    // processing run that completed; Edit1 may have been changed since).
+    QString studentText;
+    QString dryMean;  // Label10
+    QString dryError; // Label11
+    QString wetMean;  // Label13
+    QString wetError; // Label14
+};
+
+// The report has always this many pages: 1 the title, date and the measurement sheet with the block
+// constants; 2 the formulas, the summary sheet and the results; 3 the results chart.
+inline constexpr int kLabReportPages = 3;
+
+// Writes the report of the measurement sheet (11 x 21) and the summary sheet (8 x 21) to path as PDF:
+//  - every cell text as it stands (blanks at either end trimmed); empty sheets give empty tables;
+//  - for each block the result x = x̄ ± Δx as the labels show it, the Student coefficient, its
+//    confidence level P for ten experiments, and the result rounded as a lab report states it (from the
+//    summary sheet's x̄ and Δx texts); a part whose texts are empty or not numbers is stated as missing;
+//  - the chart of the sheets' values;
+//  - numbers written with the decimal separator given; `when` is the date printed.
+// Written atomically: the file is complete or an existing file at path is left as it was. Throws
+// std::runtime_error with a Russian message naming the file when it cannot be written.
+void writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
+                    const LabReportTexts &texts, char decimalSeparator,
+                    const QDateTime &when = QDateTime::currentDateTime());
+
+} // namespace talviro

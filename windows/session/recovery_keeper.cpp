@@ -1,0 +1,260 @@
+#include "windows/session/recovery_keeper.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "sheets/document.h"
+#include "sheets/measurement_sheet.h"
+#include "windows/platform/error_box.h"
+
+namespace talviro {
+
+namespace {
+
+// The copy: a first line naming the format, the byte count of the Student text on the second, the
+// text and a line end, then the measurement sheet as a document.
+const QByteArray kMagic = QByteArrayLiteral("TALVIRO-RECOVERY 1\n");
+const QString kCopySuffix = QStringLiteral(".recovery");
+const QString kLockSuffix = QStringLiteral(".lock");
+constexpr int kDefaultDelayMs = 1000;
+
+QByteArray encode(const RecoveryState &state)
+{
+    const QByteArray student = state.student.toUtf8();
+    const std::string document = sheets::saveDocument(state.measurement);
+    return kMagic + QByteArray::number(student.size()) + '\n' + student + '\n' +
+           QByteArray(document.data(), static_cast<qsizetype>(document.size()));
+}
+
+// A copy that cannot be read back into a sheet is no copy.
+std::optional<RecoveryCopy> decode(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(static_cast<qint64>(sheets::kMaxDocumentBytes) * 2);
+    if (!bytes.startsWith(kMagic))
+        return std::nullopt;
+    const qsizetype countEnd = bytes.indexOf('\n', kMagic.size());
+    if (countEnd < 0)
+        return std::nullopt;
+    bool ok = false;
+    const qsizetype count = bytes.mid(kMagic.size(), countEnd - kMagic.size()).toLongLong(&ok);
+    const qsizetype documentStart = countEnd + 1 + count + 1;
+    if (!ok || count < 0 || documentStart > bytes.size() || bytes[documentStart - 1] != '\n')
+        return std::nullopt;
+
+    RecoveryCopy copy;
+    copy.path = path;
+    copy.written = QFileInfo(path).lastModified();
+    copy.student = QString::fromUtf8(bytes.mid(countEnd + 1, count));
+    copy.document.assign(bytes.constData() + documentStart,
+                         static_cast<std::size_t>(bytes.size() - documentStart));
+    sheets::TSheet probe = sheets::makeMeasurementSheet();
+    try {
+        sheets::loadDocument(copy.document, probe);
+    } catch (const sheets::DocumentError &) {
+        return std::nullopt;
+    }
+    return copy;
+}
+
+// A session is dead when nobody holds its lock; taking the lock and letting it go clears it away.
+bool sessionIsDead(const QString &lockPath)
+{
+    if (!QFileInfo::exists(lockPath))
+        return true;
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0))
+        return false;
+    lock.unlock();
+    return true;
+}
+
+RecoveryKeeper *g_session = nullptr; // the keeper that noteSheetWritten() tells
+
+} // namespace
+
+RecoveryKeeper::RecoveryKeeper(const QString &folder, QObject *parent) : QObject(parent), m_folder(folder)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(kDefaultDelayMs);
+    connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
+}
+
+RecoveryKeeper::~RecoveryKeeper()
+{
+    if (g_session == this)
+        g_session = nullptr;
+}
+
+QString RecoveryKeeper::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+bool RecoveryKeeper::start(std::function<RecoveryState()> currentState, const QString &initialStudent)
+{
+    m_state = std::move(currentState);
+    m_initialStudent = initialStudent;
+    if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
+        return false;
+    QDir dir(m_folder);
+
+    // The newest copy of a dead session; lock files of dead sessions without a copy are cleared.
+    for (const QFileInfo &info :
+         dir.entryInfoList({QStringLiteral("session-*") + kCopySuffix}, QDir::Files)) {
+        const QString base = info.filePath().chopped(kCopySuffix.size());
+        if (!sessionIsDead(base + kLockSuffix))
+            continue;
+        std::optional<RecoveryCopy> copy = decode(info.filePath());
+        if (!copy) {
+            QFile::remove(info.filePath()); // unreadable: nothing to offer
+            continue;
+        }
+        if (!m_orphan || copy->written > m_orphan->written)
+            m_orphan = std::move(copy);
+    }
+    for (const QFileInfo &info : dir.entryInfoList({QStringLiteral("session-*") + kLockSuffix}, QDir::Files))
+        sessionIsDead(info.filePath());
+
+    // This session: the process id and the start time, so a reused process id never meets its old files.
+    const QString base = dir.filePath(QStringLiteral("session-%1-%2")
+                                          .arg(QCoreApplication::applicationPid())
+                                          .arg(QDateTime::currentMSecsSinceEpoch()));
+    m_lock = std::make_unique<QLockFile>(base + kLockSuffix);
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        m_lock.reset();
+        return false;
+    }
+    m_copyPath = base + kCopySuffix;
+    g_session = this;
+    return true;
+}
+
+bool RecoveryKeeper::restoreOrphan(sheets::TSheet &measurement, QString &student)
+{
+    if (!m_orphan)
+        return false;
+    bool restored = true;
+    try {
+        sheets::loadDocument(m_orphan->document, measurement);
+        student = m_orphan->student;
+    } catch (const sheets::DocumentError &) {
+        restored = false;
+    }
+    discardOrphan();
+    if (restored) {
+        m_sheetChanged = true; // restored work is not saved anywhere yet
+        writeNow();
+    }
+    return restored;
+}
+
+void RecoveryKeeper::discardOrphan()
+{
+    if (m_orphan)
+        QFile::remove(m_orphan->path);
+    m_orphan.reset();
+}
+
+void RecoveryKeeper::watch(QAbstractItemModel *measurementModel, QLineEdit *studentField)
+{
+    connect(measurementModel, &QAbstractItemModel::dataChanged, this, &RecoveryKeeper::sheetChanged);
+    connect(measurementModel, &QAbstractItemModel::modelReset, this, &RecoveryKeeper::sheetChanged);
+    connect(studentField, &QLineEdit::textChanged, this, &RecoveryKeeper::studentChanged);
+}
+
+void RecoveryKeeper::sheetChanged()
+{
+    m_sheetChanged = true;
+    if (m_lock)
+        m_timer.start();
+}
+
+void RecoveryKeeper::studentChanged()
+{
+    if (m_lock)
+        m_timer.start();
+}
+
+void RecoveryKeeper::sheetWritten()
+{
+    m_sheetChanged = false;
+    if (!m_lock)
+        return;
+    if (dirty())
+        m_timer.start();
+    else {
+        m_timer.stop();
+        removeCopy();
+    }
+}
+
+void RecoveryKeeper::finish()
+{
+    m_timer.stop();
+    removeCopy();
+    m_lock.reset(); // unlocks: the lock file goes
+    m_state = nullptr;
+    if (g_session == this)
+        g_session = nullptr;
+}
+
+void noteSheetWritten()
+{
+    if (g_session)
+        g_session->sheetWritten();
+}
+
+bool RecoveryKeeper::dirty() const
+{
+    return m_sheetChanged || (m_state && m_state().student != m_initialStudent);
+}
+
+void RecoveryKeeper::writeNow()
+{
+    m_timer.stop();
+    if (!m_lock || !m_state)
+        return;
+    if (!dirty()) {
+        removeCopy();
+        return;
+    }
+    QSaveFile file(m_copyPath);
+    const QByteArray bytes = encode(m_state());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.commit())
+        qWarning("recovery copy not written to %s: %s", qPrintable(m_copyPath),
+                 qPrintable(file.errorString()));
+}
+
+void RecoveryKeeper::removeCopy()
+{
+    if (!m_copyPath.isEmpty())
+        QFile::remove(m_copyPath);
+}
+
+bool askToRestore(QWidget *parent, const RecoveryCopy &copy)
+{
+    QMessageBox box(QMessageBox::Question, applicationTitle(),
+                    QStringLiteral("Прошлый сеанс работы программы завершился непредвиденно. Восстановить "
+                                   "несохранённую таблицу измерений и коэффициент Стьюдента (копия от %1)?")
+                        .arg(copy.written.toString(QStringLiteral("dd.MM.yyyy hh:mm"))),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("recoveryQuestion"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace talviro

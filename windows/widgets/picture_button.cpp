@@ -1,0 +1,79 @@
+#include "windows/widgets/picture_button.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QSvgRenderer>
+
+#include "windows/widgets/default_button.h"
+
+namespace talviro {
+
+PictureButton::PictureButton(const QString &resource, const QString &accessibleName, QWidget *parent)
+    : QPushButton(parent), m_resource(resource)
+{
+    setAccessibleName(accessibleName);
+    setFocusPolicy(Qt::StrongFocus);
+    pressOnEnter(this);
+}
+
+PictureButton::~PictureButton() = default;
+
+QSvgRenderer *PictureButton::renderer()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        if (QFile::exists(m_resource)) {
+            m_renderer = std::make_unique<QSvgRenderer>(m_resource);
+            if (!m_renderer->isValid())
+                m_renderer.reset();
+        }
+    }
+    return m_renderer.get();
+}
+
+QSize PictureButton::pictureSize()
+{
+    QSvgRenderer *svg = renderer();
+    return svg ? svg->defaultSize() : QSize();
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+
+    if (QSvgRenderer *svg = renderer()) {
+        const QSize size = svg->defaultSize();
+        QRectF target(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0),
+                      QSizeF(size));
+        if (isDown())
+            target.translate(1, 1);
+        painter.setClipRect(rect());
+        svg->render(&painter, target);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void setKindGlyph(QPushButton *button, const char *kind)
+{
+    button->setIcon(QIcon(QStringLiteral(":/pictures/glyph_%1.svg").arg(QLatin1String(kind))));
+    button->setIconSize(QSize(18, 18));
+}
+
+QString pictureResource(const char *window, const char *control)
+{
+    return QStringLiteral(":/pictures/%1_%2.svg").arg(QLatin1String(window), QLatin1String(control));
+}
+
+} // namespace talviro
