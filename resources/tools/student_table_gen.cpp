@@ -4,7 +4,7 @@
 //
 // Before drawing it recomputes every coefficient from Student's t distribution and refuses to
 // write a picture whose texts disagree with the computed values.
-#include "windows/student_table.h"
+#include "windows/forms/student_table_texts.h"
 
 #include <boost/math/distributions/students_t.hpp>
 
@@ -39,8 +39,8 @@ bool tableMatchesDistribution()
             const QString computed = oneDecimalComma(t);
             const auto stored = st::coefficientTexts[n - st::firstN][level];
             if (computed != QLatin1String(stored.data(), qsizetype(stored.size()))) {
-                std::fprintf(stderr, "n = %d, level %s: table holds %s, distribution gives %s (%.4f)\n",
-                             n, st::levelTexts[level].data(), stored.data(), qPrintable(computed), t);
+                std::fprintf(stderr, "n = %d, level %s: table holds %s, distribution gives %s (%.4f)\n", n,
+                             st::levelTexts[level].data(), stored.data(), qPrintable(computed), t);
                 ok = false;
             }
         }
