@@ -152,17 +152,17 @@ def gsvg(name,title,body):
 </svg>
 ''')
 tick='fill="none" stroke="%s" stroke-linecap="round" stroke-linejoin="round"' % GREEN
-gsvg('glyph_bkOK.svg','одна зелёная галочка',
+gsvg('glyph_ok.svg','одна зелёная галочка',
   f'  <path d="M3,8.5 L6.5,12 L13,4" stroke-width="2.6" {tick}/>')
-gsvg('glyph_bkAll.svg','две зелёные галочки',
+gsvg('glyph_all.svg','две зелёные галочки',
   f'  <path d="M1.5,7.5 L4,10 L8.5,3.5" stroke-width="2" {tick}/>\n  <path d="M6.5,10 L9,12.5 L14.5,5" stroke-width="2" {tick}/>')
-gsvg('glyph_bkIgnore.svg','зелёный бегущий человечек',
+gsvg('glyph_ignore.svg','зелёный бегущий человечек',
   f'''  <circle cx="10.5" cy="2.6" r="1.7" fill="{GREEN}"/>
   <path d="M9.5,5 L7.5,9.5" stroke-width="2.2" {tick}/>
   <path d="M4.5,6.5 L7,5 L9.5,5 L11,7.5 L13.5,8" stroke-width="1.6" {tick}/>
   <path d="M7.5,9.5 L10.5,11 L10,14.5" stroke-width="1.8" {tick}/>
   <path d="M7.5,9.5 L5.5,12.5 L2,13" stroke-width="1.8" {tick}/>''')
-gsvg('glyph_bkRetry.svg','две зелёные изогнутые стрелки',
+gsvg('glyph_retry.svg','две зелёные изогнутые стрелки',
   f'''  <path d="M2.5,7 A5.5,5.5 0 0 1 11.5,3.5" stroke-width="1.8" {tick}/>
   <path d="M13.8,1.5 L13.5,6.5 L8.8,5.2 Z" fill="{GREEN}"/>
   <path d="M13.5,9 A5.5,5.5 0 0 1 4.5,12.5" stroke-width="1.8" {tick}/>

@@ -14,15 +14,20 @@ int main(int argc, char *argv[])
     if (argc != 6)
         return 2;
     talviro::prepareApplication(app);
-    talviro::createWindowSet();
+    talviro::WindowSet windows;
+    const talviro::ProcessingWindow &window = windows.processingWindow();
     const QStringList texts = {QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                                QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5])};
-    QLabel *labels[4] = {Form3->Label10, Form3->Label11, Form3->Label13, Form3->Label14};
+    QLabel *labels[4] = {window.findChild<QLabel *>(QStringLiteral("Label10")),
+                         window.findChild<QLabel *>(QStringLiteral("Label11")),
+                         window.findChild<QLabel *>(QStringLiteral("Label13")),
+                         window.findChild<QLabel *>(QStringLiteral("Label14"))};
     for (int i = 0; i < 4; ++i) {
         labels[i]->setText(texts[i]);
         labels[i]->adjustSize();
     }
-    const bool saved = Form3->GroupBox2->grab().save(QString::fromLocal8Bit(argv[1]));
-    talviro::destroyWindowSet();
+    const bool saved = window.findChild<QGroupBox *>(QStringLiteral("GroupBox2"))
+                           ->grab()
+                           .save(QString::fromLocal8Bit(argv[1]));
     return saved ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end: the recovery copy. The real program on an X display, driven by X key events:
 #  1. a typed cell, then the program is killed: the next start offers the work back, "Да" restores it
-#     (the new session's own copy holds it), and "Выход" leaves no copy behind;
+#     (the new session's own copy holds it), and "Выход", answered "Нет" to "Сохранить изменения?",
+#     leaves no copy behind;
 #  2. killed again with unsaved work: "Нет" removes the copy.
 # usage: recovery.sh TALVIRO OUTDIR   (run under xvfb-run)
 set -euo pipefail
@@ -50,7 +51,10 @@ question=$(wait_window '^talviro$') || fail "the restart did not offer the copy 
 key Return # "Да" is the default button
 kill -0 "$pid" || fail "the program ended after the question"
 copy_holding 4711 || fail "the restored sheet does not hold the typed text"
-key Tab Tab Tab Tab Return # from the grid to "Выход", which ends the program normally
+key Tab Tab Tab Tab Return # from the grid to "Выход"
+# The restored work is saved nowhere: the program asks before giving it up; "Нет" ends it normally.
+wait_window '^talviro$' >/dev/null || fail "no question before unsaved work is given up"
+key Tab Return # to "Нет"
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "closing the measurement window did not end the program"
 wait "$pid" 2>/dev/null || true; pid=

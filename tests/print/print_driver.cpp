@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "tests/windows/modal_watch.h"
+#include "tests/windows/ui_fixture.h"
 #include "windows/forms/measurement_window.h"
 #include "windows/forms/processing_window.h"
 #include "windows/forms/window_set.h"
@@ -156,23 +157,23 @@ private slots:
     {
         QVERIFY2(!queue().isEmpty(), "run through run_print_test.sh");
         talviro::prepareApplication(*qApp);
-        talviro::createWindowSet();
+        ui_test::startWindowSet();
     }
 
-    void cleanupTestCase() { talviro::destroyWindowSet(); }
+    void cleanupTestCase() { ui_test::destroyWindowSet(); }
 
     // Each case starts in the state after start-up: the measurement window alone on screen.
     void init()
     {
-        Form3->hide();
-        Form1->show();
+        ui_test::processingWindow()->hide();
+        ui_test::measurementWindow()->show();
     }
 
     void theQueueIsTheDefaultPrinter()
     {
         QCOMPARE(QPrinterInfo::defaultPrinterName(), queue());
-        QCOMPARE(talviro::sharedPrinter().outputFormat(), QPrinter::NativeFormat);
-        QCOMPARE(talviro::sharedPrinter().printerName(), queue());
+        QCOMPARE(ui_test::windowSet().printer().outputFormat(), QPrinter::NativeFormat);
+        QCOMPARE(ui_test::windowSet().printer().printerName(), queue());
     }
 
     void printsEachWindowOnOnePage_data()
@@ -186,8 +187,10 @@ private slots:
     {
         QFETCH(bool, processing);
         ModalWatchdog watchdog;
-        QWidget *window = processing ? static_cast<QWidget *>(Form3) : static_cast<QWidget *>(Form1);
-        QAction *printItem = processing ? Form3->N4 : Form1->N4;
+        QWidget *window = processing ? static_cast<QWidget *>(ui_test::processingWindow())
+                                     : static_cast<QWidget *>(ui_test::measurementWindow());
+        QAction *printItem = processing ? ui_test::control<QAction>(ui_test::processingWindow(), "N4")
+                                        : ui_test::control<QAction>(ui_test::measurementWindow(), "N4");
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
@@ -209,7 +212,7 @@ private slots:
         // corner of the printable area; what lies beyond that area is cut off, not fitted.
         const QRect client = talviro::clientAreaRect(window);
         const qreal scale = 96.0 / window->logicalDpiX();
-        const QRectF printable = talviro::sharedPrinter().pageLayout().paintRect(QPageLayout::Inch);
+        const QRectF printable = ui_test::windowSet().printer().pageLayout().paintRect(QPageLayout::Inch);
         const QSizeF expected(qMin(client.width() * scale, printable.width() * 96),
                               qMin(client.height() * scale, printable.height() * 96));
         const QString sizes = QStringLiteral("ink %1x%2 at %3,%4; client %5x%6; printable %7x%8 in")
@@ -248,15 +251,17 @@ private slots:
     void cancelMakesNoJob()
     {
         ModalWatchdog watchdog;
-        Form1->show();
+        ui_test::measurementWindow()->show();
         const int jobs = jobCount();
         const QStringList before = jobFiles();
-        const PrintRun run = printFromMenu(Form1, Form1->N4, false);
+        const PrintRun run =
+            printFromMenu(ui_test::measurementWindow(),
+                          ui_test::control<QAction>(ui_test::measurementWindow(), "N4"), false);
         QVERIFY(run.sawDialog);
         QVERIFY(run.boxes.isEmpty());
         QCOMPARE(jobCount(), jobs);
         QCOMPARE(jobFiles(), before);
-        QVERIFY(Form1->isVisible());
+        QVERIFY(ui_test::measurementWindow()->isVisible());
         QVERIFY(!watchdog.fired());
     }
 
@@ -275,12 +280,13 @@ private slots:
         QFETCH(QString, refuse);
         QFETCH(QString, restore);
         ModalWatchdog watchdog;
-        Form1->show();
+        ui_test::measurementWindow()->show();
         const QStringList before = jobFiles();
         QStringList refuseCommand = refuse.split(' ');
         const QString program = refuseCommand.takeFirst();
-        const PrintRun run =
-            printFromMenu(Form1, Form1->N4, true, [&] { runTool(program, refuseCommand << queue()); });
+        const PrintRun run = printFromMenu(ui_test::measurementWindow(),
+                                           ui_test::control<QAction>(ui_test::measurementWindow(), "N4"),
+                                           true, [&] { runTool(program, refuseCommand << queue()); });
 
         // Put the queue back for what follows.
         if (restore.isEmpty()) {
@@ -297,8 +303,8 @@ private slots:
         QVERIFY2(run.boxes.value(1).startsWith(QStringLiteral("error:")), qPrintable(run.boxes.value(1)));
         QVERIFY2(run.boxes.value(1).contains(QStringLiteral("не принял задание")),
                  qPrintable(run.boxes.value(1)));
-        QVERIFY(Form1->isVisible());
-        QVERIFY(!Form3->isVisible());
+        QVERIFY(ui_test::measurementWindow()->isVisible());
+        QVERIFY(!ui_test::processingWindow()->isVisible());
         QCOMPARE(jobFiles(), before);
         QVERIFY(!watchdog.fired());
     }

@@ -1,4 +1,4 @@
-// The About window: its layout, fonts, the picture, and how it is closed.
+// The ui_test::aboutWindow() window: its layout, fonts, the picture, and how it is closed.
 #include "windows/forms/about_window.h"
 #include "windows/widgets/design_fonts.h"
 
@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "tests/windows/ui_fixture.h"
 
 class TestAboutWindow : public QObject {
     Q_OBJECT
@@ -29,8 +31,8 @@ private slots:
         // An ordinary sizeable window: the user may resize it and nothing moves.
         QVERIFY(m_about->minimumSize() != m_about->maximumSize());
         m_about->resize(600, 400);
-        QCOMPARE(m_about->Panel1->geometry(), QRect(8, 8, 401, 201));
-        QCOMPARE(m_about->Button1->geometry(), QRect(160, 216, 65, 25));
+        QCOMPARE(ui_test::control<QFrame>(m_about, "Panel1")->geometry(), QRect(8, 8, 401, 201));
+        QCOMPARE(ui_test::control<QPushButton>(m_about, "Button1")->geometry(), QRect(160, 216, 65, 25));
     }
 
     void controls_data()
@@ -72,30 +74,31 @@ private slots:
         QCOMPARE(label->font().italic(), italic);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         // The text must fit inside the panel.
-        QVERIFY(m_about->Panel1->rect().contains(label->geometry()));
+        QVERIFY(ui_test::control<QFrame>(m_about, "Panel1")->rect().contains(label->geometry()));
     }
 
     void texts()
     {
-        QCOMPARE(m_about->Label1->text(), QStringLiteral("Тальвиро"));
-        QCOMPARE(m_about->Label3->text(), QStringLiteral("Разработчик:"));
-        QVERIFY(!m_about->Label4->text().isEmpty());
-        QVERIFY(m_about->Label2->wordWrap());
+        QCOMPARE(ui_test::control<QLabel>(m_about, "Label1")->text(), QStringLiteral("Тальвиро"));
+        QCOMPARE(ui_test::control<QLabel>(m_about, "Label3")->text(), QStringLiteral("Разработчик:"));
+        QVERIFY(!ui_test::control<QLabel>(m_about, "Label4")->text().isEmpty());
+        QVERIFY(ui_test::control<QLabel>(m_about, "Label2")->wordWrap());
         // "ОК" in Cyrillic letters, not the Latin "OK".
-        QCOMPARE(m_about->Button1->text(), QString::fromUtf8("\xD0\x9E\xD0\x9A"));
+        QCOMPARE(ui_test::control<QPushButton>(m_about, "Button1")->text(),
+                 QString::fromUtf8("\xD0\x9E\xD0\x9A"));
     }
 
     void panel()
     {
-        QCOMPARE(m_about->Panel1->frameShape(), QFrame::Panel);
-        QCOMPARE(m_about->Panel1->frameShadow(), QFrame::Raised);
-        QCOMPARE(m_about->Panel1->lineWidth(), 1);
+        QCOMPARE(ui_test::control<QFrame>(m_about, "Panel1")->frameShape(), QFrame::Panel);
+        QCOMPARE(ui_test::control<QFrame>(m_about, "Panel1")->frameShadow(), QFrame::Raised);
+        QCOMPARE(ui_test::control<QFrame>(m_about, "Panel1")->lineWidth(), 1);
     }
 
     void picture()
     {
-        QLabel *icon = m_about->ProgramIcon;
-        QCOMPARE(icon->parentWidget(), m_about->Panel1);
+        QLabel *icon = ui_test::control<QLabel>(m_about, "ProgramIcon");
+        QCOMPARE(icon->parentWidget(), ui_test::control<QFrame>(m_about, "Panel1"));
         QCOMPARE(icon->geometry(), QRect(8, 8, 65, 57));
         const QImage source(QStringLiteral(":/images/about_picture.xpm"));
         QCOMPARE(source.size(), QSize(32, 32));
@@ -123,18 +126,18 @@ private slots:
         QFETCH(bool, closes);
         m_about->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_about));
-        QCOMPARE(QApplication::focusWidget(), m_about->Button1);
+        QCOMPARE(QApplication::focusWidget(), ui_test::control<QPushButton>(m_about, "Button1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(m_about->isVisible(), !closes);
     }
 
     void okHidesAndShowsAgain()
     {
-        QTest::mouseClick(m_about->Button1, Qt::LeftButton);
+        QTest::mouseClick(ui_test::control<QPushButton>(m_about, "Button1"), Qt::LeftButton);
         QVERIFY(!m_about->isVisible());
         m_about->show();
         QVERIFY(m_about->isVisible());
-        QCOMPARE(m_about->Label1->text(), QStringLiteral("Тальвиро"));
+        QCOMPARE(ui_test::control<QLabel>(m_about, "Label1")->text(), QStringLiteral("Тальвиро"));
         // Closing by any way only hides it, and never ends the program.
         QVERIFY(!m_about->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(!m_about->testAttribute(Qt::WA_QuitOnClose));
@@ -146,7 +149,7 @@ private slots:
     {
         const auto children = m_about->findChildren<QWidget *>();
         for (QWidget *child : children) {
-            if (child != m_about->Button1)
+            if (child != ui_test::control<QPushButton>(m_about, "Button1"))
                 QCOMPARE(child->focusPolicy(), Qt::NoFocus);
         }
     }

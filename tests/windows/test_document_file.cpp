@@ -11,6 +11,7 @@
 #include "sheets/document.h"
 #include "sheets/measurement_sheet.h"
 #include "tests/windows/modal_watch.h"
+#include "windows/forms/document_dialogs.h"
 #include "windows/session/document_file.h"
 
 namespace {

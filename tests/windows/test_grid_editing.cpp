@@ -31,11 +31,11 @@ using Rows = QList<QStringList>;
 
 talviro::SheetView *grid()
 {
-    return Form1->StringGrid1;
+    return control<talviro::SheetView>(measurementWindow(), "StringGrid1");
 }
 talviro::GridEditing *editing()
 {
-    return talviro::gridEditing(Form1->StringGrid1);
+    return talviro::gridEditing(control<talviro::SheetView>(measurementWindow(), "StringGrid1"));
 }
 QModelIndex cell(int column, int row)
 {
@@ -43,7 +43,7 @@ QModelIndex cell(int column, int row)
 }
 QString sheetText(int column, int row)
 {
-    return QString::fromStdString(Form1->sheet().cell(column, row));
+    return QString::fromStdString(session().measurements().cell(column, row));
 }
 QClipboard *clipboard()
 {
@@ -53,13 +53,13 @@ QClipboard *clipboard()
 // The headings and labels as created, and a text in every input cell so that each write shows.
 void resetSheet()
 {
-    sheets::TSheet &sheet = Form1->sheet();
+    sheets::TSheet &sheet = session().measurements();
     sheet = sheets::makeMeasurementSheet();
     sheets::fillMeasurementHeadings(sheet);
     for (int r = 1; r <= 20; ++r)
         for (int c = 2; c <= 8; ++c)
             sheet.setCell(c, r, "v" + std::to_string(c) + "_" + std::to_string(r));
-    Form1->sheetChanged();
+    reloadMeasurements();
 }
 
 void select(int left, int top, int right, int bottom)
@@ -109,16 +109,16 @@ class TestGridEditing : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(ui_test::startWindowSet()); }
-    void cleanupTestCase() { talviro::destroyWindowSet(); }
+    void initTestCase() { QVERIFY(startWindowSet()); }
+    void cleanupTestCase() { destroyWindowSet(); }
     void init()
     {
         if (grid()->isEditing())
             press(QApplication::focusWidget(), Qt::Key_Return);
         resetSheet();
-        Form1->show();
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        measurementWindow()->show();
+        measurementWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(measurementWindow()));
         grid()->setFocus();
         grid()->clearSelection();
     }
@@ -172,8 +172,8 @@ private slots:
     // Ctrl+C on a rectangle selected with Shift and the arrows puts exactly those cells on the clipboard.
     void copySelectionWithTheKeys()
     {
-        Form1->sheet().setCell(3, 2, "with\ttab");
-        Form1->sheet().setCell(4, 3, "");
+        session().measurements().setCell(3, 2, "with\ttab");
+        session().measurements().setCell(4, 3, "");
         grid()->setCurrentIndex(cell(2, 2));
         press(grid(), Qt::Key_Right, Qt::ShiftModifier);
         press(grid(), Qt::Key_Right, Qt::ShiftModifier);
@@ -222,7 +222,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(Cells, written);
 
-        const sheets::TSheet before = Form1->sheet();
+        const sheets::TSheet before = session().measurements();
         sheets::TSheet expected = before;
         for (const Cell &c : written)
             expected.setCell(c.column, c.row, c.text.toStdString());
@@ -231,35 +231,35 @@ private slots:
         clipboard()->setText(text);
         grid()->setCurrentIndex(cell(column, row));
         press(grid(), Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(Form1->sheet() == expected);
+        QVERIFY(session().measurements() == expected);
         QVERIFY(!repaints.isEmpty());
         for (const Cell &c : written)
             QCOMPARE(grid()->model()->data(cell(c.column, c.row), Qt::DisplayRole).toString(), c.text);
 
         press(grid(), Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(Form1->sheet() == before);
+        QVERIFY(session().measurements() == before);
         press(grid(), Qt::Key_Y, Qt::ControlModifier);
-        QVERIFY(Form1->sheet() == expected);
+        QVERIFY(session().measurements() == expected);
         press(grid(), Qt::Key_Z, Qt::ControlModifier);
         press(grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(Form1->sheet() == expected);
+        QVERIFY(session().measurements() == expected);
     }
 
     // An empty clipboard pastes nothing and makes no step; a block from the last row is cut there.
     void pastePastTheLastRowAndAnEmptyClipboard()
     {
-        const sheets::TSheet before = Form1->sheet();
+        const sheets::TSheet before = session().measurements();
         clipboard()->clear();
         grid()->setCurrentIndex(cell(2, 1));
         press(grid(), Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(Form1->sheet() == before);
+        QVERIFY(session().measurements() == before);
         QVERIFY(!editing()->undoStack()->canUndo());
         clipboard()->setText("a\nb\nc\n");
         grid()->setCurrentIndex(cell(2, 20));
         press(grid(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(sheetText(2, 20), QStringLiteral("a"));
         for (int c = 0; c < 11; ++c)
-            QCOMPARE(Form1->sheet().cell(c, 0), before.cell(c, 0));
+            QCOMPARE(session().measurements().cell(c, 0), before.cell(c, 0));
         QCOMPARE(editing()->undoStack()->count(), 1);
     }
 
@@ -267,11 +267,11 @@ private slots:
     // names row 0. One undo brings all of them back.
     void deleteClearsTheSelection()
     {
-        const sheets::TSheet before = Form1->sheet();
+        const sheets::TSheet before = session().measurements();
         select(1, 0, 3, 2);
         press(grid(), Qt::Key_Delete);
         for (int c = 0; c < 11; ++c)
-            QCOMPARE(Form1->sheet().cell(c, 0), before.cell(c, 0));
+            QCOMPARE(session().measurements().cell(c, 0), before.cell(c, 0));
         for (int r = 1; r <= 2; ++r)
             for (int c = 1; c <= 3; ++c)
                 QCOMPARE(sheetText(c, r), QString());
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(sheetText(4, 1), QStringLiteral("v4_1"));
         QVERIFY(!grid()->isEditing()); // Delete is not a typed character
         press(grid(), Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(Form1->sheet() == before);
+        QVERIFY(session().measurements() == before);
     }
 
     // One editor session, however many keys were typed, is one undo step; the editing rules stay:
@@ -316,29 +316,29 @@ private slots:
     // Steps of all three kinds undo in reverse order; a new step drops what could be redone.
     void stepsUndoInOrder()
     {
-        const sheets::TSheet start = Form1->sheet();
+        const sheets::TSheet start = session().measurements();
         grid()->setCurrentIndex(cell(4, 4));
         QTest::keyClicks(grid(), QStringLiteral("9"));
         press(QApplication::focusWidget(), Qt::Key_Return);
-        const sheets::TSheet typed = Form1->sheet();
+        const sheets::TSheet typed = session().measurements();
         clipboard()->setText("p\tq\n");
         grid()->setCurrentIndex(cell(4, 4));
         press(grid(), Qt::Key_V, Qt::ControlModifier);
-        const sheets::TSheet pasted = Form1->sheet();
+        const sheets::TSheet pasted = session().measurements();
         select(4, 4, 5, 4);
         press(grid(), Qt::Key_Delete);
 
         press(grid(), Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(Form1->sheet() == pasted);
+        QVERIFY(session().measurements() == pasted);
         press(grid(), Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(Form1->sheet() == typed);
+        QVERIFY(session().measurements() == typed);
         press(grid(), Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(Form1->sheet() == start);
+        QVERIFY(session().measurements() == start);
         press(grid(), Qt::Key_Z, Qt::ControlModifier); // nothing more to undo
-        QVERIFY(Form1->sheet() == start);
+        QVERIFY(session().measurements() == start);
 
         press(grid(), Qt::Key_Y, Qt::ControlModifier);
-        QVERIFY(Form1->sheet() == typed);
+        QVERIFY(session().measurements() == typed);
         select(2, 2, 2, 2);
         press(grid(), Qt::Key_Delete);
         QVERIFY(!editing()->redoAction()->isEnabled());
@@ -353,8 +353,8 @@ private slots:
         clipboard()->setText("x");
         grid()->setCurrentIndex(cell(2, 1));
         press(grid(), Qt::Key_V, Qt::ControlModifier);
-        Form1->sheet().setCell(2, 1, "loaded");
-        Form1->sheetChanged();
+        session().measurements().setCell(2, 1, "loaded");
+        reloadMeasurements();
         press(grid(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(sheetText(2, 1), QStringLiteral("loaded"));
     }
@@ -368,7 +368,7 @@ private slots:
                  (QStringList{"Копировать", "Вставить", "Очистить", "Отменить", "Повторить"}));
         menu->hide();
 
-        const sheets::TSheet before = Form1->sheet();
+        const sheets::TSheet before = session().measurements();
         select(2, 6, 3, 6);
         menuAction(menu, "Копировать")->trigger();
         QCOMPARE(clipboard()->text(), QStringLiteral("v2_6\tv3_6\n"));
@@ -376,17 +376,17 @@ private slots:
         menuAction(menu, "Вставить")->trigger();
         QCOMPARE(sheetText(5, 8), QStringLiteral("v2_6"));
         QCOMPARE(sheetText(6, 8), QStringLiteral("v3_6"));
-        const sheets::TSheet pasted = Form1->sheet();
+        const sheets::TSheet pasted = session().measurements();
         menuAction(menu, "Очистить")->trigger(); // the pasted block is the selection now
         QCOMPARE(sheetText(5, 8), QString());
         QCOMPARE(sheetText(6, 8), QString());
         QCOMPARE(sheetText(7, 8), QStringLiteral("v7_8"));
         menuAction(menu, "Отменить")->trigger();
-        QVERIFY(Form1->sheet() == pasted);
+        QVERIFY(session().measurements() == pasted);
         menuAction(menu, "Отменить")->trigger();
-        QVERIFY(Form1->sheet() == before);
+        QVERIFY(session().measurements() == before);
         menuAction(menu, "Повторить")->trigger();
-        QVERIFY(Form1->sheet() == pasted);
+        QVERIFY(session().measurements() == pasted);
     }
 
     // A menu command while a cell editor is still open closes it first: the typing becomes its own step
@@ -407,28 +407,29 @@ private slots:
     // The summary grid copies, and nothing else: no paste, no clearing, no undo.
     void summaryGridOnlyCopies()
     {
-        Form3->show();
-        Form3->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form3));
-        talviro::SheetView *summary = Form3->StringGrid1;
+        processingWindow()->show();
+        processingWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(processingWindow()));
+        talviro::SheetView *summary = control<talviro::SheetView>(processingWindow(), "StringGrid1");
         summary->setFocus();
-        Form3->sheet().setCell(1, 1, "0,35");
-        Form3->sheet().setCell(2, 1, "0,01");
-        Form3->sheet().setCell(1, 2, "a\tb");
-        Form3->sheetChanged();
-        const sheets::TSheet before = Form3->sheet();
+        loadExample('.');
+        session().computeFriction();
+        session().setStudentText(QStringLiteral("2.3"));
+        session().runProcessing();
+        const sheets::TSheet before = session().summary();
 
         summary->setCurrentIndex(summary->model()->index(1, 1));
         summary->selectionModel()->select(
             QItemSelection(summary->model()->index(1, 1), summary->model()->index(2, 2)),
             QItemSelectionModel::ClearAndSelect);
         press(summary, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(clipboard()->text(), QStringLiteral("0,35\t0,01\n\"a\tb\"\t\n"));
+        QCOMPARE(clipboard()->text(), talviro::copyText(before, talviro::CellRect(1, 1, 2, 2)));
+        QVERIFY(clipboard()->text().startsWith(QString::fromStdString(before.cell(1, 1) + '\t')));
 
         press(summary, Qt::Key_V, Qt::ControlModifier);
         press(summary, Qt::Key_Delete);
         press(summary, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(Form3->sheet() == before);
+        QVERIFY(session().summary() == before);
 
         QMenu *menu = openContextMenu(summary, summary->model()->index(1, 1));
         QVERIFY(menu);
@@ -436,9 +437,7 @@ private slots:
         menu->hide();
         talviro::GridEditing *commands = talviro::gridEditing(summary);
         QVERIFY(!commands->pasteAction() && !commands->clearAction() && !commands->undoAction());
-        Form3->sheet() = sheets::TSheet(before.columnCount(), before.rowCount());
-        Form3->FormCreate();
-        Form3->hide();
+        processingWindow()->hide();
     }
 };
 

@@ -99,7 +99,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = writeHelpFile(dir, "help.hlp", kTwoTopics);
         QWidget owner;
-        QCOMPARE(messageShownBy([&] { talviro::showHelpTopic(&owner, path, 1); }), QString());
+        QCOMPARE(messageShownBy([&] { m_viewer.showTopic(&owner, path, 1); }), QString());
         QWidget *viewer = viewerWindow();
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
@@ -110,7 +110,7 @@ private slots:
 
         // A second call reuses the window, also after the user closed it.
         viewer->close();
-        talviro::showHelpTopic(&owner, path, 7);
+        m_viewer.showTopic(&owner, path, 7);
         QCOMPARE(viewerWindow(), viewer);
         QVERIFY(viewer->isVisible());
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Седьмая.")));
@@ -124,9 +124,9 @@ private slots:
         const QString path = writeHelpFile(dir, "help.hlp", kTwoTopics);
         QWidget owner;
         const QString noFile =
-            messageShownBy([&] { talviro::showHelpTopic(&owner, dir.filePath("none.hlp"), 1); });
+            messageShownBy([&] { m_viewer.showTopic(&owner, dir.filePath("none.hlp"), 1); });
         QVERIFY2(noFile.contains(QStringLiteral("не найден")), qPrintable(noFile));
-        const QString noTopic = messageShownBy([&] { talviro::showHelpTopic(&owner, path, 3); });
+        const QString noTopic = messageShownBy([&] { m_viewer.showTopic(&owner, path, 3); });
         QVERIFY2(noTopic.contains(QStringLiteral("нет раздела с номером 3")), qPrintable(noTopic));
         QVERIFY(!watchdog.fired());
     }
@@ -149,11 +149,11 @@ private slots:
 
         qputenv("XDG_DATA_HOME", empty.path().toUtf8());
         qputenv("XDG_DATA_DIRS", empty.path().toUtf8());
-        const QString missing = messageShownBy([&] { talviro::showHelpContext(&owner, 1); });
+        const QString missing = messageShownBy([&] { m_viewer.showContext(&owner, 1); });
         QVERIFY2(missing.contains(QStringLiteral("«help.hlp» не найден")), qPrintable(missing));
 
         qputenv("XDG_DATA_DIRS", (empty.path() + ":" + data.path()).toUtf8());
-        QCOMPARE(messageShownBy([&] { talviro::showHelpContext(&owner, 1); }), QString());
+        QCOMPARE(messageShownBy([&] { m_viewer.showContext(&owner, 1); }), QString());
         QCOMPARE(viewerWindow()->windowTitle(), QStringLiteral("Из папки данных"));
         QVERIFY(!watchdog.fired());
     }
@@ -169,6 +169,9 @@ private slots:
         for (const char *word : {"D1", "D2", "l1", "l2", "Стьюдента", "S_x̄", "k_v", "Сохранить", "Печатать"})
             QVERIFY2(topic->markdown.contains(QString::fromUtf8(word)), word);
     }
+
+private:
+    talviro::HelpViewer m_viewer;
 };
 
 QTEST_MAIN(TestHelpViewer)

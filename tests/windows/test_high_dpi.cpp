@@ -16,38 +16,44 @@ class TestHighDpi : public QObject {
 private slots:
     void initTestCase()
     {
-        talviro::createWindowSet();
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        ui_test::startWindowSet();
+        ui_test::measurementWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ui_test::measurementWindow()));
     }
-    void cleanupTestCase() { talviro::destroyWindowSet(); }
+    void cleanupTestCase() { ui_test::destroyWindowSet(); }
 
     void windowsKeepTheirLogicalLayout()
     {
-        QCOMPARE(Form1->devicePixelRatioF(), 1.5);
-        QCOMPARE(Form1->centralWidget()->size(), QSize(784, 586));
-        QCOMPARE(Form1->BitBtn6->geometry(), QRect(272, 488, 129, 33));
-        QCOMPARE(Form3->centralWidget()->size(), QSize(799, 501));
-        const QImage window = Form1->grab().toImage();
-        QCOMPARE(window.size(), Form1->size() * 3 / 2);
+        QCOMPARE(ui_test::measurementWindow()->devicePixelRatioF(), 1.5);
+        QCOMPARE(ui_test::measurementWindow()->centralWidget()->size(), QSize(784, 586));
+        QCOMPARE(ui_test::control<QPushButton>(ui_test::measurementWindow(), "BitBtn6")->geometry(),
+                 QRect(272, 488, 129, 33));
+        QCOMPARE(ui_test::processingWindow()->centralWidget()->size(), QSize(799, 501));
+        const QImage window = ui_test::measurementWindow()->grab().toImage();
+        QCOMPARE(window.size(), ui_test::measurementWindow()->size() * 3 / 2);
     }
 
     void picturesAreDrawnAtTheDeviceResolution()
     {
-        const QImage picture = Form1->BitBtn1->grab().toImage();
+        const QImage picture =
+            ui_test::control<talviro::PictureButton>(ui_test::measurementWindow(), "BitBtn1")
+                ->grab()
+                .toImage();
         QCOMPARE(picture.size(), QSize(21, 18));
         QCOMPARE(picture.devicePixelRatio(), 1.5);
         // The symbol is drawn, not a scaled-up 96-dpi image: some pixel differs from the bare button.
         talviro::PictureButton bare(QStringLiteral(":/pictures/none.svg"), QString(), nullptr);
-        bare.resize(Form1->BitBtn1->size());
+        bare.resize(
+            ui_test::control<talviro::PictureButton>(ui_test::measurementWindow(), "BitBtn1")->size());
         QVERIFY(bare.grab().toImage() != picture);
     }
 
     // Fonts scale with the screen: the 8 pt text is 11 logical pixels high, 16.5 device pixels.
     void fontsScale()
     {
-        QCOMPARE(Form1->font().pixelSize(), 11);
-        QCOMPARE(Form1->BitBtn6->font().pixelSize(), 13);
+        QCOMPARE(ui_test::measurementWindow()->font().pixelSize(), 11);
+        QCOMPARE(ui_test::control<QPushButton>(ui_test::measurementWindow(), "BitBtn6")->font().pixelSize(),
+                 13);
     }
 };
 

@@ -1,14 +1,17 @@
 // The measurement window: its controls as designed, the grid, the keyboard, in-place editing, the
 // friction calculation through the window and the error box.
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "sheets/errors.h"
@@ -24,40 +27,35 @@ using namespace ui_test;
 
 namespace {
 
-QWidget *control(const char *name)
-{
-    return Form1->findChild<QWidget *>(QLatin1String(name));
-}
-
 QModelIndex cell(int column, int row)
 {
-    return Form1->StringGrid1->model()->index(row, column);
+    return control<talviro::SheetView>(measurementWindow(), "StringGrid1")->model()->index(row, column);
 }
 
 QString sheetText(int column, int row)
 {
-    return QString::fromStdString(Form1->sheet().cell(column, row));
+    return QString::fromStdString(session().measurements().cell(column, row));
 }
 
 void clearInputs()
 {
     for (int r = 1; r <= 20; ++r)
         for (int c = 2; c <= 10; ++c)
-            Form1->sheet().setCell(c, r, "");
-    Form1->sheetChanged();
+            session().measurements().setCell(c, r, "");
+    reloadMeasurements();
 }
 
 void fillExample(bool skipLastD2 = false)
 {
     for (int r = 1; r <= 20; ++r) {
-        Form1->sheet().setCell(2, r, kExample[r - 1].d1);
+        session().measurements().setCell(2, r, kExample[r - 1].d1);
         if (!(skipLastD2 && r == 20))
-            Form1->sheet().setCell(3, r, kExample[r - 1].d2);
+            session().measurements().setCell(3, r, kExample[r - 1].d2);
     }
     for (int b : {1, 11})
         for (int i = 0; i < 5; ++i)
-            Form1->sheet().setCell(4 + i, b, kConstants[i]);
-    Form1->sheetChanged();
+            session().measurements().setCell(4 + i, b, kConstants[i]);
+    reloadMeasurements();
 }
 
 } // namespace
@@ -66,32 +64,33 @@ class TestMeasurementWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(ui_test::startWindowSet()); }
-    void cleanupTestCase() { talviro::destroyWindowSet(); }
+    void initTestCase() { QVERIFY(startWindowSet()); }
+    void cleanupTestCase() { destroyWindowSet(); }
     void init()
     {
         clearInputs();
-        if (Form1->StringGrid1->isEditing())
+        if (control<talviro::SheetView>(measurementWindow(), "StringGrid1")->isEditing())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        Form1->show();
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-        Form1->StringGrid1->setFocus();
+        measurementWindow()->show();
+        measurementWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(measurementWindow()));
+        control<talviro::SheetView>(measurementWindow(), "StringGrid1")->setFocus();
     }
 
     void windowFrame()
     {
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("Тальвиро"));
-        QCOMPARE(Form1->centralWidget()->size(), QSize(784, 586));
-        QCOMPARE(Form1->centralWidget()->y(), Form1->menuBar()->height()); // the menu bar lies above
-        QCOMPARE(Form1->minimumSize(), Form1->maximumSize());              // a fixed frame
-        const Qt::WindowFlags flags = Form1->windowFlags();
+        QCOMPARE(measurementWindow()->windowTitle(), QStringLiteral("Тальвиро"));
+        QCOMPARE(measurementWindow()->centralWidget()->size(), QSize(784, 586));
+        QCOMPARE(measurementWindow()->centralWidget()->y(),
+                 measurementWindow()->menuBar()->height()); // the menu bar lies above
+        QCOMPARE(measurementWindow()->minimumSize(), measurementWindow()->maximumSize()); // a fixed frame
+        const Qt::WindowFlags flags = measurementWindow()->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(Form1->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(Form1->font().pixelSize(), 11);
-        QCOMPARE(QFontInfo(Form1->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(measurementWindow()->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(measurementWindow()->font().pixelSize(), 11);
+        QCOMPARE(QFontInfo(measurementWindow()->font()).family(), QStringLiteral("Liberation Sans"));
     }
 
     void controls_data()
@@ -142,7 +141,7 @@ private slots:
         QFETCH(int, height);
         QFETCH(bool, bold);
         QFETCH(bool, italic);
-        QWidget *widget = control(name.toLatin1().constData());
+        QWidget *widget = findControl(measurementWindow(), name.toLatin1().constData());
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QCOMPARE(widget->geometry(), geometry);
@@ -159,35 +158,43 @@ private slots:
 
     void textColoursAndGlyphs()
     {
-        QCOMPARE(Form1->GroupBox1->palette().color(QPalette::WindowText), QColor(Qt::blue));
-        QCOMPARE(Form1->BitBtn6->palette().color(QPalette::ButtonText), QColor(Qt::black));
-        QCOMPARE(Form1->StringGrid1->palette().color(QPalette::Text), QColor(Qt::black));
-        for (QPushButton *button : {Form1->BitBtn6, Form1->BitBtn8, Form1->BitBtn9})
+        QCOMPARE(control<QGroupBox>(measurementWindow(), "GroupBox1")->palette().color(QPalette::WindowText),
+                 QColor(Qt::blue));
+        QCOMPARE(control<QPushButton>(measurementWindow(), "BitBtn6")->palette().color(QPalette::ButtonText),
+                 QColor(Qt::black));
+        QCOMPARE(
+            control<talviro::SheetView>(measurementWindow(), "StringGrid1")->palette().color(QPalette::Text),
+            QColor(Qt::black));
+        for (QPushButton *button : {control<QPushButton>(measurementWindow(), "BitBtn6"),
+                                    control<QPushButton>(measurementWindow(), "BitBtn8"),
+                                    control<QPushButton>(measurementWindow(), "BitBtn9")})
             QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
-        QVERIFY(Form1->BitBtn8->isDefault());
-        QVERIFY(!Form1->BitBtn6->isDefault() && !Form1->BitBtn9->isDefault());
+        QVERIFY(control<QPushButton>(measurementWindow(), "BitBtn8")->isDefault());
+        QVERIFY(!control<QPushButton>(measurementWindow(), "BitBtn6")->isDefault() &&
+                !control<QPushButton>(measurementWindow(), "BitBtn9")->isDefault());
     }
 
     void menuBar()
     {
-        const QList<QAction *> bar = Form1->menuBar()->actions();
+        const QList<QAction *> bar = measurementWindow()->menuBar()->actions();
         QCOMPARE(bar.size(), 2);
         QCOMPARE(bar[0]->text(), QStringLiteral("Файл"));
         QCOMPARE(bar[1]->text(), QStringLiteral("Справка"));
         QStringList file, help;
-        for (QAction *a : Form1->N1->actions())
+        for (QAction *a : control<QMenu>(measurementWindow(), "N1")->actions())
             file << a->objectName() + "=" + a->text();
-        for (QAction *a : Form1->N6->actions())
+        for (QAction *a : control<QMenu>(measurementWindow(), "N6")->actions())
             help << a->objectName() + "=" + a->text();
         QCOMPARE(file, QStringList({"N2=Открыть...", "N3=Сохранить...", "N4=Печатать...", "N5=Выход"}));
         QCOMPARE(help, QStringList({"N7=Вызов справки", "N8=О программе"}));
-        for (QAction *a : Form1->N1->actions() + Form1->N6->actions())
+        for (QAction *a : control<QMenu>(measurementWindow(), "N1")->actions() +
+                              control<QMenu>(measurementWindow(), "N6")->actions())
             QVERIFY(a->shortcut().isEmpty());
     }
 
     void gridSettings()
     {
-        talviro::SheetView *grid = Form1->StringGrid1;
+        talviro::SheetView *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
         QCOMPARE(grid->model()->columnCount(), 11);
         QCOMPARE(grid->model()->rowCount(), 21);
         QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -200,13 +207,20 @@ private slots:
         // Cell origins in the group box, each cell followed by its one-pixel grid line.
         const int columnX[11] = {14, 141, 246, 300, 353, 405, 454, 508, 563, 616, 670};
         for (int c = 0; c < 11; ++c)
-            QCOMPARE(grid->viewport()->mapTo(Form1->GroupBox1, grid->visualRect(cell(c, 0)).topLeft()).x(),
+            QCOMPARE(grid->viewport()
+                         ->mapTo(control<QGroupBox>(measurementWindow(), "GroupBox1"),
+                                 grid->visualRect(cell(c, 0)).topLeft())
+                         .x(),
                      columnX[c]);
         for (int r = 0; r < 21; ++r)
-            QCOMPARE(grid->viewport()->mapTo(Form1->GroupBox1, grid->visualRect(cell(0, r)).topLeft()).y(),
+            QCOMPARE(grid->viewport()
+                         ->mapTo(control<QGroupBox>(measurementWindow(), "GroupBox1"),
+                                 grid->visualRect(cell(0, r)).topLeft())
+                         .y(),
                      22 + 21 * r);
         const QRect last = grid->visualRect(cell(10, 20));
-        QCOMPARE(grid->viewport()->mapTo(Form1->GroupBox1, last.bottomRight() + QPoint(1, 1)),
+        QCOMPARE(grid->viewport()->mapTo(control<QGroupBox>(measurementWindow(), "GroupBox1"),
+                                         last.bottomRight() + QPoint(1, 1)),
                  QPoint(721, 462));
         // Row 0 is fixed; every other cell, column 0 included, is editable.
         QCOMPARE(grid->model()->flags(cell(3, 0)), Qt::NoItemFlags);
@@ -219,7 +233,11 @@ private slots:
     {
         QCOMPARE(sheetText(0, 0), QStringLiteral("Количество опытов"));
         QCOMPARE(sheetText(1, 15), QStringLiteral("Влажная, чистая"));
-        QCOMPARE(Form1->StringGrid1->model()->data(cell(0, 20)).toString(), QStringLiteral("            10"));
+        QCOMPARE(control<talviro::SheetView>(measurementWindow(), "StringGrid1")
+                     ->model()
+                     ->data(cell(0, 20))
+                     .toString(),
+                 QStringLiteral("            10"));
         QCOMPARE(sheetText(9, 0), QString());
     }
 
@@ -227,7 +245,9 @@ private slots:
     // is a dark line over a light one.
     void picturesAndSeparator()
     {
-        for (talviro::PictureButton *button : {Form1->BitBtn1, Form1->BitBtn2}) {
+        for (talviro::PictureButton *button :
+             {control<talviro::PictureButton>(measurementWindow(), "BitBtn1"),
+              control<talviro::PictureButton>(measurementWindow(), "BitBtn2")}) {
             QVERIFY(!button->accessibleName().isEmpty());
             QVERIFY2(button->pictureSize().isValid(), qPrintable(button->resource()));
             const QImage image = button->grab().toImage();
@@ -238,15 +258,16 @@ private slots:
             }();
             QVERIFY2(image != bare, qPrintable(button->objectName()));
         }
-        const QImage line = Form1->Panel1->grab().toImage();
-        const QPalette palette = Form1->Panel1->palette();
+        const QImage line = control<talviro::BevelPanel>(measurementWindow(), "Panel1")->grab().toImage();
+        const QPalette palette = control<talviro::BevelPanel>(measurementWindow(), "Panel1")->palette();
         QCOMPARE(line.pixelColor(300, 0).rgb(), palette.color(QPalette::Dark).rgb());
         QCOMPARE(line.pixelColor(300, 1).rgb(), palette.color(QPalette::Light).rgb());
     }
 
     void tabOrderAndFirstFocus()
     {
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form1->StringGrid1));
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget *>(control<talviro::SheetView>(measurementWindow(), "StringGrid1")));
         QStringList order;
         for (int i = 0; i < 6; ++i) {
             order << QApplication::focusWidget()->objectName();
@@ -260,10 +281,10 @@ private slots:
     // Enter closes the editor and never reaches "Выход".
     void typingEditsInPlace()
     {
-        QSignalSpy closed(Form1, &talviro::MeasurementWindow::closed);
-        talviro::SheetView *grid = Form1->StringGrid1;
+        QSignalSpy closed(measurementWindow(), &talviro::MeasurementWindow::closed);
+        talviro::SheetView *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
         grid->setCurrentIndex(cell(2, 3));
-        Form1->sheet().setCell(2, 3, "old");
+        session().measurements().setCell(2, 3, "old");
         QTest::keyClicks(grid, QStringLiteral("7"));
         QVERIFY(grid->isEditing());
         QCOMPARE(sheetText(2, 3), QStringLiteral("7"));
@@ -274,7 +295,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(grid)); // typing goes on in the grid
         QCOMPARE(sheetText(2, 3), QStringLiteral("7,5"));
         QCOMPARE(closed.count(), 0);
-        QVERIFY(Form1->isVisible());
+        QVERIFY(measurementWindow()->isVisible());
     }
 
     void enterAndF2OpenTheEditorWithTheText_data()
@@ -286,10 +307,10 @@ private slots:
     void enterAndF2OpenTheEditorWithTheText()
     {
         QFETCH(int, key);
-        QSignalSpy closed(Form1, &talviro::MeasurementWindow::closed);
-        talviro::SheetView *grid = Form1->StringGrid1;
-        Form1->sheet().setCell(0, 4, "abc"); // column 0 is an ordinary cell
-        Form1->sheetChanged();
+        QSignalSpy closed(measurementWindow(), &talviro::MeasurementWindow::closed);
+        talviro::SheetView *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
+        session().measurements().setCell(0, 4, "abc"); // column 0 is an ordinary cell
+        reloadMeasurements();
         grid->setCurrentIndex(cell(0, 4));
         QTest::keyClick(grid, Qt::Key(key));
         QVERIFY(grid->isEditing());
@@ -302,13 +323,13 @@ private slots:
         QTRY_VERIFY(!grid->isEditing());
         QCOMPARE(sheetText(0, 4), QStringLiteral("abcd"));
         QCOMPARE(closed.count(), 0);
-        Form1->sheet().setCell(0, 4, "            4");
-        Form1->sheetChanged();
+        session().measurements().setCell(0, 4, "            4");
+        reloadMeasurements();
     }
 
     void headingRowCannotBeSelectedOrEdited()
     {
-        talviro::SheetView *grid = Form1->StringGrid1;
+        talviro::SheetView *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
         grid->setCurrentIndex(cell(3, 1));
         QTest::keyClick(grid, Qt::Key_Up);
         QCOMPARE(grid->currentIndex(), cell(3, 1));
@@ -318,7 +339,7 @@ private slots:
 
     void shiftArrowsSelectARange()
     {
-        talviro::SheetView *grid = Form1->StringGrid1;
+        talviro::SheetView *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
         grid->setCurrentIndex(cell(2, 2));
         QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
         QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
@@ -331,12 +352,12 @@ private slots:
     {
         BoxWatchdog watchdog;
         fillExample(true);
-        talviro::SheetView *grid = Form1->StringGrid1;
+        talviro::SheetView *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
         grid->setCurrentIndex(cell(3, 20));
         QTest::keyClicks(grid, QStringLiteral("5"));
         QVERIFY(grid->isEditing());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
-        Form1->BitBtn6->click();
+        control<QPushButton>(measurementWindow(), "BitBtn6")->click();
         QVERIFY2(watchdog.boxes().empty(),
                  watchdog.boxes().empty() ? "" : qPrintable(watchdog.boxes()[0].text));
         QCOMPARE(sheetText(9, 20), QStringLiteral("0.20732"));
@@ -346,14 +367,18 @@ private slots:
     {
         BoxWatchdog watchdog;
         fillExample();
-        QTest::mouseClick(Form1->BitBtn6, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(measurementWindow(), "BitBtn6"), Qt::LeftButton);
         QVERIFY(watchdog.boxes().empty());
         QCOMPARE(sheetText(9, 1), QStringLiteral("0.34988"));
         QCOMPARE(sheetText(9, 9), QStringLiteral("0.34777"));
         QCOMPARE(sheetText(10, 5), QStringLiteral("0.34839"));
         QCOMPARE(sheetText(10, 15), QStringLiteral("0.20087"));
         // The grid shows what the calculation wrote.
-        QCOMPARE(Form1->StringGrid1->model()->data(cell(10, 15)).toString(), QStringLiteral("0.20087"));
+        QCOMPARE(control<talviro::SheetView>(measurementWindow(), "StringGrid1")
+                     ->model()
+                     ->data(cell(10, 15))
+                     .toString(),
+                 QStringLiteral("0.20087"));
     }
 
     // A failing calculation: the error box with the application title, the message with its full stop
@@ -373,13 +398,14 @@ private slots:
         if (failingRow > 1) {
             fillExample();
             if (failingRow == 7)
-                Form1->sheet().setCell(2, 7, "0,5");
+                session().measurements().setCell(2, 7, "0,5");
             else
-                Form1->sheet().setCell(2, 12, "90");
+                session().measurements().setCell(2, 12, "90");
         }
-        Form1->BitBtn6->setFocus();
+        control<QPushButton>(measurementWindow(), "BitBtn6")->setFocus();
         BoxWatchdog watchdog;
-        QTest::keyClick(Form1->BitBtn6, Qt::Key_Return); // a focused button is pressed by Enter
+        QTest::keyClick(control<QPushButton>(measurementWindow(), "BitBtn6"),
+                        Qt::Key_Return); // a focused button is pressed by Enter
         QCOMPARE(int(watchdog.boxes().size()), 1);
         const SeenBox &box = watchdog.boxes()[0];
         QCOMPARE(box.text, text);
@@ -389,34 +415,37 @@ private slots:
             QVERIFY2(!sheetText(9, r).isEmpty(), qPrintable(QString::number(r)));
         QCOMPARE(sheetText(9, failingRow), QString());
         QCOMPARE(sheetText(10, 5), QString());
-        QVERIFY(Form1->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form1));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form1->BitBtn6));
+        QVERIFY(measurementWindow()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(measurementWindow()));
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget *>(control<QPushButton>(measurementWindow(), "BitBtn6")));
     }
 
     void picturesAreInert()
     {
         BoxWatchdog watchdog;
-        QSignalSpy closed(Form1, &talviro::MeasurementWindow::closed);
-        const sheets::TSheet before = Form1->sheet();
+        QSignalSpy closed(measurementWindow(), &talviro::MeasurementWindow::closed);
+        const sheets::TSheet before = session().measurements();
         for (QPushButton *button :
-             {static_cast<QPushButton *>(Form1->BitBtn1), static_cast<QPushButton *>(Form1->BitBtn2)}) {
+             {static_cast<QPushButton *>(control<talviro::PictureButton>(measurementWindow(), "BitBtn1")),
+              static_cast<QPushButton *>(control<talviro::PictureButton>(measurementWindow(), "BitBtn2"))}) {
             QTest::mouseClick(button, Qt::LeftButton);
             button->setFocus();
             QTest::keyClick(button, Qt::Key_Return);
             QTest::keyClick(button, Qt::Key_Space);
         }
-        QVERIFY(Form1->sheet() == before);
+        QVERIFY(session().measurements() == before);
         QCOMPARE(closed.count(), 0);
         QVERIFY(watchdog.boxes().empty());
-        QVERIFY(Form1->isVisible());
+        QVERIFY(measurementWindow()->isVisible());
     }
 
     void f1OpensTheHelpTopic()
     {
         BoxWatchdog watchdog;
         for (QWidget *focus :
-             {static_cast<QWidget *>(Form1->StringGrid1), static_cast<QWidget *>(Form1->BitBtn9)}) {
+             {static_cast<QWidget *>(control<talviro::SheetView>(measurementWindow(), "StringGrid1")),
+              static_cast<QWidget *>(control<QPushButton>(measurementWindow(), "BitBtn9"))}) {
             focus->setFocus();
             QTest::keyClick(focus, Qt::Key_F1);
             QWidget *viewer = nullptr;
@@ -428,64 +457,69 @@ private slots:
             if (viewer)
                 viewer->hide();
         }
-        Form1->activateWindow();
+        measurementWindow()->activateWindow();
     }
 
     // "Выход" is the default button: Enter that no control uses presses it, which ends the program.
     void enterOnTheWindowPressesExit()
     {
-        QSignalSpy closed(Form1, &talviro::MeasurementWindow::closed);
-        Form1->StringGrid1->setFocus();
-        QTest::keyClick(Form1->StringGrid1, Qt::Key_Return); // the grid uses it
-        QVERIFY(Form1->StringGrid1->isEditing());
+        QTemporaryDir dir;
+        session().saveDocument(dir.filePath(QStringLiteral("work.csv"))); // nothing left to ask about
+        QSignalSpy closed(measurementWindow(), &talviro::MeasurementWindow::closed);
+        control<talviro::SheetView>(measurementWindow(), "StringGrid1")->setFocus();
+        QTest::keyClick(control<talviro::SheetView>(measurementWindow(), "StringGrid1"),
+                        Qt::Key_Return); // the grid uses it
+        QVERIFY(control<talviro::SheetView>(measurementWindow(), "StringGrid1")->isEditing());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_VERIFY(!Form1->StringGrid1->isEditing());
+        QTRY_VERIFY(!control<talviro::SheetView>(measurementWindow(), "StringGrid1")->isEditing());
         QCOMPARE(closed.count(), 0);
-        QTest::keyClick(Form1, Qt::Key_Return); // nothing focused that uses Enter
+        QTest::keyClick(measurementWindow(), Qt::Key_Return); // nothing focused that uses Enter
         QCOMPARE(closed.count(), 1);
-        QVERIFY(!Form1->isVisible());
+        QVERIFY(!measurementWindow()->isVisible());
     }
 
     // The file dialogs are made by the first open or save command, belong to the window, and offer the
     // name confirmed last.
     void fileDialogsAreMadeOnFirstUse()
     {
-        QVERIFY(!Form1->OpenDialog1 && !Form1->SaveDialog1);
-        QVERIFY(Form1->findChildren<QFileDialog *>().isEmpty());
+        QVERIFY(!findControl<QFileDialog>(measurementWindow(), "OpenDialog1") &&
+                !findControl<QFileDialog>(measurementWindow(), "SaveDialog1"));
+        QVERIFY(measurementWindow()->findChildren<QFileDialog *>().isEmpty());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("sheet.csv"));
         ModalWatchdog watchdog;
         whenModal([&](QWidget *modal) {
-            QCOMPARE(modal, static_cast<QWidget *>(Form1->SaveDialog1));
+            QCOMPARE(modal,
+                     static_cast<QWidget *>(findControl<QFileDialog>(measurementWindow(), "SaveDialog1")));
             QCOMPARE(modal->objectName(), QStringLiteral("SaveDialog1"));
-            QCOMPARE(modal->parent(), static_cast<QObject *>(Form1));
+            QCOMPARE(modal->parent(), static_cast<QObject *>(measurementWindow()));
             modal->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(dir.filePath("sheet"));
             static_cast<QDialog *>(modal)->accept(); // QFileDialog::accept, as the Save button
         });
-        Form1->N3->trigger();
+        control<QAction>(measurementWindow(), "N3")->trigger();
         QVERIFY(QFile::exists(path));
-        QCOMPARE(Form1->windowTitle(), path);
+        QCOMPARE(measurementWindow()->windowTitle(), path);
 
-        QFileDialog *const made = Form1->SaveDialog1;
+        QFileDialog *const made = findControl<QFileDialog>(measurementWindow(), "SaveDialog1");
         QString offered;
         whenModal([&](QWidget *modal) {
             offered = static_cast<QFileDialog *>(modal)->selectedFiles().value(0);
             static_cast<QDialog *>(modal)->reject();
         });
-        Form1->N3->trigger();
-        QCOMPARE(Form1->SaveDialog1, made);
+        control<QAction>(measurementWindow(), "N3")->trigger();
+        QCOMPARE(findControl<QFileDialog>(measurementWindow(), "SaveDialog1"), made);
         QCOMPARE(offered, path);
-        QVERIFY(!Form1->OpenDialog1);
+        QVERIFY(!findControl<QFileDialog>(measurementWindow(), "OpenDialog1"));
 
         whenModal([&](QWidget *modal) {
             QCOMPARE(modal->objectName(), QStringLiteral("OpenDialog1"));
             static_cast<QDialog *>(modal)->reject();
         });
-        Form1->N2->trigger();
-        QVERIFY(Form1->OpenDialog1);
-        QCOMPARE(Form1->findChildren<QFileDialog *>().size(), 2);
+        control<QAction>(measurementWindow(), "N2")->trigger();
+        QVERIFY(findControl<QFileDialog>(measurementWindow(), "OpenDialog1"));
+        QCOMPARE(measurementWindow()->findChildren<QFileDialog *>().size(), 2);
         QVERIFY(!watchdog.fired());
-        Form1->setWindowTitle(QStringLiteral("Тальвиро"));
+        measurementWindow()->setWindowTitle(QStringLiteral("Тальвиро"));
     }
 
     void exitCommandsEndTheProgram_data()
@@ -495,18 +529,98 @@ private slots:
         QTest::newRow("menu item") << "menu";
         QTest::newRow("close box") << "close";
     }
+    // A saved sheet closes at once, without a question, however the window is closed.
     void exitCommandsEndTheProgram()
     {
         QFETCH(QString, how);
-        QSignalSpy closed(Form1, &talviro::MeasurementWindow::closed);
+        QTemporaryDir dir;
+        session().saveDocument(dir.filePath(QStringLiteral("work.csv")));
+        ModalWatchdog watchdog(200);
+        QSignalSpy closed(measurementWindow(), &talviro::MeasurementWindow::closed);
         if (how == "button")
-            Form1->BitBtn8->click();
+            control<QPushButton>(measurementWindow(), "BitBtn8")->click();
         else if (how == "menu")
-            Form1->N5->trigger();
+            control<QAction>(measurementWindow(), "N5")->trigger();
         else
-            QVERIFY(Form1->close());
+            QVERIFY(measurementWindow()->close());
         QCOMPARE(closed.count(), 1);
-        QVERIFY(!Form1->isVisible());
+        QVERIFY(!measurementWindow()->isVisible());
+        QVERIFY(!watchdog.fired());
+    }
+
+    // Closing the program or opening a document over changes that no Save has written asks first:
+    // "Да" saves through the save dialog, "Нет" gives the changes up, "Отмена" keeps everything as it was.
+    void unsavedChangesAreAskedFor_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<bool>("saved");
+        for (const char *command : {"close", "open"}) {
+            QTest::addRow("%s, yes", command) << command << int(QMessageBox::Yes) << true << true;
+            QTest::addRow("%s, no", command) << command << int(QMessageBox::No) << true << false;
+            QTest::addRow("%s, cancel", command) << command << int(QMessageBox::Cancel) << false << false;
+        }
+    }
+    void unsavedChangesAreAskedFor()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        QFETCH(bool, goesOn);
+        QFETCH(bool, saved);
+        measurementWindow()->show();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("typed.csv"));
+        auto *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
+        const QString typed = QString::fromLatin1(QTest::currentDataTag());
+        QVERIFY(grid->model()->setData(cell(2, 3), typed, Qt::EditRole));
+        QVERIFY(session().isModified());
+
+        ModalWatchdog watchdog;
+        QString question;
+        QStringList dialogs;
+        QList<QPointer<QTimer>> watches; // each waits for the next modal widget
+        watches << whenModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            question = box->objectName() + QLatin1Char(':') + box->text();
+            QVERIFY(box->button(QMessageBox::Cancel));
+            box->button(QMessageBox::StandardButton(answer))->click();
+            // What follows the answer: the save dialog, then (for Open) the open dialog.
+            watches << whenModal([&](QWidget *next) {
+                dialogs << next->objectName();
+                if (next->objectName() == QLatin1String("SaveDialog1")) {
+                    next->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+                    static_cast<QDialog *>(next)->accept();
+                    watches << whenModal([&](QWidget *last) {
+                        dialogs << last->objectName();
+                        static_cast<QDialog *>(last)->reject();
+                    });
+                } else {
+                    static_cast<QDialog *>(next)->reject();
+                }
+            });
+        });
+        QSignalSpy closed(measurementWindow(), &talviro::MeasurementWindow::closed);
+        if (command == QLatin1String("close"))
+            measurementWindow()->close();
+        else
+            control<QAction>(measurementWindow(), "N2")->trigger();
+        QTRY_VERIFY(!question.isEmpty());
+        QCOMPARE(question, QStringLiteral("saveChangesQuestion:Сохранить изменения?"));
+        QCOMPARE(QFile::exists(path), saved);
+        QCOMPARE(session().isModified(), !saved);
+        QCOMPARE(sheetText(2, 3), typed); // nothing lost: the sheet is as typed
+        if (command == QLatin1String("close")) {
+            QCOMPARE(closed.count(), goesOn ? 1 : 0);
+            QCOMPARE(measurementWindow()->isVisible(), !goesOn);
+        } else {
+            QCOMPARE(dialogs.contains(QStringLiteral("OpenDialog1")), goesOn);
+        }
+        QCOMPARE(dialogs.contains(QStringLiteral("SaveDialog1")), saved);
+        QVERIFY(!watchdog.fired());
+        for (const QPointer<QTimer> &watch : watches)
+            delete watch.data(); // the ones no modal widget answered
     }
 };
 

@@ -84,10 +84,10 @@ private slots:
         row("Form3_BitBtn19", {16, 17}, {8, 16});
         row("Form3_BitBtn20", {16, 17}, {8, 16});
         // The glyphs of the button kinds, shown beside the buttons' texts.
-        row("glyph_bkAll", {16, 16}, {16, 16}, Ink::Green);
-        row("glyph_bkOK", {16, 16}, {16, 16}, Ink::Green);
-        row("glyph_bkIgnore", {16, 16}, {16, 16}, Ink::Green);
-        row("glyph_bkRetry", {16, 16}, {16, 16}, Ink::Green);
+        row("glyph_all", {16, 16}, {16, 16}, Ink::Green);
+        row("glyph_ok", {16, 16}, {16, 16}, Ink::Green);
+        row("glyph_ignore", {16, 16}, {16, 16}, Ink::Green);
+        row("glyph_retry", {16, 16}, {16, 16}, Ink::Green);
     }
     void picture()
     {
@@ -109,10 +109,11 @@ private slots:
         }
         // Nearly all of the drawing lies inside the part its button shows.
         const Rendered clipped = render(svg, button, 1, Ink(ink));
-        QVERIFY2(clipped.inkPixels * 10 >= whole.inkPixels * 9,
-                 qPrintable(QStringLiteral("%1 of %2 ink pixels visible").arg(clipped.inkPixels).arg(whole.inkPixels)));
+        QVERIFY2(
+            clipped.inkPixels * 10 >= whole.inkPixels * 9,
+            qPrintable(
+                QStringLiteral("%1 of %2 ink pixels visible").arg(clipped.inkPixels).arg(whole.inkPixels)));
     }
-
 };
 
 QTEST_MAIN(TestPictures)

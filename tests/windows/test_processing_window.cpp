@@ -27,14 +27,9 @@ using namespace ui_test;
 
 namespace {
 
-QWidget *control(const char *name)
-{
-    return Form3->findChild<QWidget *>(QLatin1String(name));
-}
-
 QModelIndex cell(int column, int row)
 {
-    return Form3->StringGrid1->model()->index(row, column);
+    return control<talviro::SheetView>(processingWindow(), "StringGrid1")->model()->index(row, column);
 }
 
 void fillExample(sheets::TSheet &sheet)
@@ -62,9 +57,9 @@ struct CoreLabels : sheets::ProcessingIO {
 // Goes to the processing window as the user does.
 void goToProcessing()
 {
-    Form1->show();
-    Form1->BitBtn9->click();
-    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    measurementWindow()->show();
+    control<QPushButton>(measurementWindow(), "BitBtn9")->click();
+    QVERIFY(QTest::qWaitForWindowActive(processingWindow()));
 }
 
 } // namespace
@@ -73,18 +68,23 @@ class TestProcessingWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(ui_test::startWindowSet()); }
-    void cleanupTestCase() { talviro::destroyWindowSet(); }
+    void initTestCase() { QVERIFY(startWindowSet()); }
+    void cleanupTestCase() { destroyWindowSet(); }
 
     // Before it is first shown: hidden, its heading column filled, the field and labels empty.
     void createdHidden()
     {
-        QVERIFY(!Form3->isVisible());
-        QCOMPARE(Form3->StringGrid1->model()->data(cell(0, 20)).toString(),
-                 QString::fromStdString(Form3->sheet().cell(0, 20)));
-        QVERIFY(!Form3->sheet().cell(0, 1).empty());
-        QCOMPARE(Form3->Edit1->text(), QString());
-        for (QLabel *label : {Form3->Label10, Form3->Label11, Form3->Label13, Form3->Label14})
+        QVERIFY(!processingWindow()->isVisible());
+        QCOMPARE(control<talviro::SheetView>(processingWindow(), "StringGrid1")
+                     ->model()
+                     ->data(cell(0, 20))
+                     .toString(),
+                 QString::fromStdString(session().summary().cell(0, 20)));
+        QVERIFY(!session().summary().cell(0, 1).empty());
+        QCOMPARE(control<QLineEdit>(processingWindow(), "Edit1")->text(), QString());
+        for (QLabel *label :
+             {control<QLabel>(processingWindow(), "Label10"), control<QLabel>(processingWindow(), "Label11"),
+              control<QLabel>(processingWindow(), "Label13"), control<QLabel>(processingWindow(), "Label14")})
             QCOMPARE(label->text(), QString());
     }
 
@@ -92,18 +92,20 @@ private slots:
     {
         goToProcessing();
         // First activation: the focus is on the first tab stop.
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form3->BitBtn1));
-        QCOMPARE(Form3->windowTitle(), QStringLiteral("Обработка результатов"));
-        QCOMPARE(Form3->centralWidget()->size(), QSize(799, 501));
-        QCOMPARE(Form3->centralWidget()->y(), Form3->menuBar()->height());
-        QVERIFY(Form3->minimumSize() != Form3->maximumSize()); // an ordinary sizeable window
-        QCOMPARE(Form3->font().pixelSize(), 11);
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget *>(control<talviro::PictureButton>(processingWindow(), "BitBtn1")));
+        QCOMPARE(processingWindow()->windowTitle(), QStringLiteral("Обработка результатов"));
+        QCOMPARE(processingWindow()->centralWidget()->size(), QSize(799, 501));
+        QCOMPARE(processingWindow()->centralWidget()->y(), processingWindow()->menuBar()->height());
+        QVERIFY(processingWindow()->minimumSize() !=
+                processingWindow()->maximumSize()); // an ordinary sizeable window
+        QCOMPARE(processingWindow()->font().pixelSize(), 11);
         // Enlarging the window leaves every control where it was.
-        const QRect before = Form3->BitBtn10->geometry();
-        Form3->resize(Form3->size() + QSize(120, 80));
-        QTRY_COMPARE(Form3->centralWidget()->width(), 919);
-        QCOMPARE(Form3->BitBtn10->geometry(), before);
-        Form3->resize(799, 501 + Form3->menuBar()->height());
+        const QRect before = control<QPushButton>(processingWindow(), "BitBtn10")->geometry();
+        processingWindow()->resize(processingWindow()->size() + QSize(120, 80));
+        QTRY_COMPARE(processingWindow()->centralWidget()->width(), 919);
+        QCOMPARE(control<QPushButton>(processingWindow(), "BitBtn10")->geometry(), before);
+        processingWindow()->resize(799, 501 + processingWindow()->menuBar()->height());
     }
 
     void controls_data()
@@ -152,7 +154,7 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
         QFETCH(QString, className);
-        QWidget *widget = control(name.toLatin1().constData());
+        QWidget *widget = findControl(processingWindow(), name.toLatin1().constData());
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QCOMPARE(widget->geometry(), geometry);
@@ -189,7 +191,7 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(int, wrapWidth);
         QFETCH(QString, text);
-        auto *label = qobject_cast<QLabel *>(control(name.toLatin1().constData()));
+        auto *label = qobject_cast<QLabel *>(findControl(processingWindow(), name.toLatin1().constData()));
         QVERIFY(label);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->pos(), at);
@@ -197,59 +199,74 @@ private slots:
             QVERIFY(label->wordWrap());
             QCOMPARE(label->width(), wrapWidth);
             QCOMPARE(label->height(), label->heightForWidth(wrapWidth)); // every line shows
-        } else if (label->parentWidget() == Form3->centralWidget()) {
+        } else if (label->parentWidget() == processingWindow()->centralWidget()) {
             QCOMPARE(label->size(), label->sizeHint());
         }
     }
 
     void fontsAndColours()
     {
-        QCOMPARE(Form3->Label8->font().pixelSize(), 13);
-        QVERIFY(Form3->Label8->font().bold() && !Form3->Label8->font().italic());
-        QCOMPARE(Form3->GroupBox1->palette().color(QPalette::Window), QColor(255, 251, 240));
-        QCOMPARE(Form3->GroupBox1->palette().color(QPalette::WindowText), QColor(Qt::blue));
-        QVERIFY(Form3->GroupBox1->font().bold() && Form3->GroupBox1->font().italic());
-        QCOMPARE(Form3->GroupBox2->font(), Form3->font());
-        QCOMPARE(Form3->StringGrid1->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(Form3->StringGrid1->font().pixelSize(), 11);
-        QCOMPARE(Form3->BitBtn9->text(), QStringLiteral("Рассчитать"));
-        QCOMPARE(Form3->BitBtn10->text(), QStringLiteral("Выход"));
-        QCOMPARE(Form3->BitBtn8->text(), QStringLiteral("Назад"));
-        for (QPushButton *b : {Form3->BitBtn9, Form3->BitBtn10, Form3->BitBtn8}) {
+        QCOMPARE(control<QLabel>(processingWindow(), "Label8")->font().pixelSize(), 13);
+        QVERIFY(control<QLabel>(processingWindow(), "Label8")->font().bold() &&
+                !control<QLabel>(processingWindow(), "Label8")->font().italic());
+        QCOMPARE(control<QGroupBox>(processingWindow(), "GroupBox1")->palette().color(QPalette::Window),
+                 QColor(255, 251, 240));
+        QCOMPARE(control<QGroupBox>(processingWindow(), "GroupBox1")->palette().color(QPalette::WindowText),
+                 QColor(Qt::blue));
+        QVERIFY(control<QGroupBox>(processingWindow(), "GroupBox1")->font().bold() &&
+                control<QGroupBox>(processingWindow(), "GroupBox1")->font().italic());
+        QCOMPARE(control<QGroupBox>(processingWindow(), "GroupBox2")->font(), processingWindow()->font());
+        QCOMPARE(control<talviro::SheetView>(processingWindow(), "StringGrid1")->font().family(),
+                 QStringLiteral("MS Sans Serif"));
+        QCOMPARE(control<talviro::SheetView>(processingWindow(), "StringGrid1")->font().pixelSize(), 11);
+        QCOMPARE(control<QPushButton>(processingWindow(), "BitBtn9")->text(), QStringLiteral("Рассчитать"));
+        QCOMPARE(control<QPushButton>(processingWindow(), "BitBtn10")->text(), QStringLiteral("Выход"));
+        QCOMPARE(control<QPushButton>(processingWindow(), "BitBtn8")->text(), QStringLiteral("Назад"));
+        for (QPushButton *b : {control<QPushButton>(processingWindow(), "BitBtn9"),
+                               control<QPushButton>(processingWindow(), "BitBtn10"),
+                               control<QPushButton>(processingWindow(), "BitBtn8")}) {
             QCOMPARE(b->font().pixelSize(), 13);
             QVERIFY(b->font().bold() && b->font().italic());
             QVERIFY(!b->icon().isNull());
         }
-        QVERIFY(Form3->BitBtn10->isDefault());
+        QVERIFY(control<QPushButton>(processingWindow(), "BitBtn10")->isDefault());
         // Separator: light, black, dark.
-        const QImage line = Form3->Panel1->grab().toImage();
-        QCOMPARE(line.pixelColor(100, 0).rgb(), Form3->Panel1->palette().color(QPalette::Light).rgb());
+        const QImage line = control<talviro::BevelPanel>(processingWindow(), "Panel1")->grab().toImage();
+        QCOMPARE(line.pixelColor(100, 0).rgb(), control<talviro::BevelPanel>(processingWindow(), "Panel1")
+                                                    ->palette()
+                                                    .color(QPalette::Light)
+                                                    .rgb());
         QCOMPARE(line.pixelColor(100, 1).rgb(), QColor(Qt::black).rgb());
-        QCOMPARE(line.pixelColor(100, 2).rgb(), Form3->Panel1->palette().color(QPalette::Dark).rgb());
+        QCOMPARE(line.pixelColor(100, 2).rgb(), control<talviro::BevelPanel>(processingWindow(), "Panel1")
+                                                    ->palette()
+                                                    .color(QPalette::Dark)
+                                                    .rgb());
     }
 
     void menuBar()
     {
         QStringList bar, file, help;
-        for (QAction *a : Form3->menuBar()->actions())
+        for (QAction *a : processingWindow()->menuBar()->actions())
             bar << a->text();
-        for (QAction *a : Form3->N1->actions())
+        for (QAction *a : control<QMenu>(processingWindow(), "N1")->actions())
             file << a->objectName() + "=" + a->text();
-        for (QAction *a : Form3->N6->actions())
+        for (QAction *a : control<QMenu>(processingWindow(), "N6")->actions())
             help << a->objectName() + "=" + a->text();
         QCOMPARE(bar, QStringList({"Файл", "Справка", "Таблица Стьюдента", "График"}));
-        QVERIFY(!Form3->N9->menu()); // commands on the bar itself
-        QVERIFY(!Form3->chartAction()->menu());
+        QVERIFY(!control<QAction>(processingWindow(), "N9")->menu()); // commands on the bar itself
+        QVERIFY(!control<QAction>(processingWindow(), "chart")->menu());
         QCOMPARE(file, QStringList({"N2=Открыть", "N3=Сохранить", "reportPdf=Отчёт в PDF...", "N4=Печатать",
                                     "N5=Выход"}));
-        for (QAction *a : Form3->menuBar()->actions() + Form3->N1->actions() + Form3->N6->actions())
+        for (QAction *a : processingWindow()->menuBar()->actions() +
+                              control<QMenu>(processingWindow(), "N1")->actions() +
+                              control<QMenu>(processingWindow(), "N6")->actions())
             QVERIFY2(a->shortcut().isEmpty() && !a->text().contains('&'), qPrintable(a->text()));
         QCOMPARE(help, QStringList({"N7=Вызов справки", "N8=О пргограмме"}));
     }
 
     void gridSettings()
     {
-        talviro::SheetView *grid = Form3->StringGrid1;
+        talviro::SheetView *grid = control<talviro::SheetView>(processingWindow(), "StringGrid1");
         QCOMPARE(grid->model()->columnCount(), 8);
         QCOMPARE(grid->model()->rowCount(), 21);
         QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -259,7 +276,8 @@ private slots:
         // Cell origins in the group: columns 1 to 7, and rows 0, 11; row 10 ends at 196.
         const int columnX[8] = {7, 116, 165, 211, 259, 308, 357, 406};
         auto origin = [&](int c, int r) {
-            return grid->viewport()->mapTo(Form3->GroupBox1, grid->visualRect(cell(c, r)).topLeft());
+            return grid->viewport()->mapTo(control<QGroupBox>(processingWindow(), "GroupBox1"),
+                                           grid->visualRect(cell(c, r)).topLeft());
         };
         for (int c = 0; c < 8; ++c)
             QCOMPARE(origin(c, 0).x(), columnX[c]);
@@ -267,7 +285,8 @@ private slots:
         QCOMPARE(origin(0, 11).y(), 198);
         QCOMPARE(origin(0, 1).y(), 23 + 26);
         const QRect last = grid->visualRect(cell(7, 20));
-        QCOMPARE(grid->viewport()->mapTo(Form3->GroupBox1, last.bottomRight() + QPoint(1, 1)),
+        QCOMPARE(grid->viewport()->mapTo(control<QGroupBox>(processingWindow(), "GroupBox1"),
+                                         last.bottomRight() + QPoint(1, 1)),
                  QPoint(461, 349));
         // Fixed row and column; nothing editable.
         QCOMPARE(grid->model()->flags(cell(0, 5)), Qt::NoItemFlags);
@@ -282,8 +301,9 @@ private slots:
     void tabOrder()
     {
         goToProcessing();
-        Form3->BitBtn1->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form3->BitBtn1));
+        control<talviro::PictureButton>(processingWindow(), "BitBtn1")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget *>(control<talviro::PictureButton>(processingWindow(), "BitBtn1")));
         const QStringList expected = {
             "BitBtn1",     "BitBtn2",  "BitBtn3",  "BitBtn4",  "BitBtn5",  "Edit1",    "BitBtn6",  "BitBtn7",
             "StringGrid1", "BitBtn11", "BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn16", "BitBtn17",
@@ -301,69 +321,77 @@ private slots:
     void workedExampleThroughTheWindows()
     {
         BoxWatchdog watchdog;
-        Form3->hide();
-        Form1->show();
-        fillExample(Form1->sheet());
-        Form1->sheetChanged();
-        Form1->BitBtn6->click();
+        processingWindow()->hide();
+        measurementWindow()->show();
+        fillExample(session().measurements());
+        reloadMeasurements();
+        control<QPushButton>(measurementWindow(), "BitBtn6")->click();
         goToProcessing();
-        Form3->Edit1->setFocus();
-        QTest::keyClicks(Form3->Edit1, QStringLiteral("2.3"));
-        QTest::mouseClick(Form3->BitBtn9, Qt::LeftButton);
+        control<QLineEdit>(processingWindow(), "Edit1")->setFocus();
+        QTest::keyClicks(control<QLineEdit>(processingWindow(), "Edit1"), QStringLiteral("2.3"));
+        QTest::mouseClick(control<QPushButton>(processingWindow(), "BitBtn9"), Qt::LeftButton);
         QVERIFY(watchdog.boxes().empty());
-        QVERIFY(Form3->isVisible());
+        QVERIFY(processingWindow()->isVisible());
 
         sheets::TSheet expected = sheets::makeSummarySheet();
         sheets::fillSummaryHeadings(expected);
         CoreLabels core;
         core.student = "2.3";
-        sheets::runProcessing(Form1->sheet(), expected, core, '.');
-        QVERIFY(Form3->sheet() == expected);
-        QCOMPARE(Form3->Label10->text(), QStringLiteral("0.34839"));
-        QCOMPARE(Form3->Label13->text(), QStringLiteral("0.20087"));
-        QCOMPARE(Form3->Label11->text().toStdString(), core.labels[int(sheets::ResultLabel::DryError)]);
-        QCOMPARE(Form3->Label14->text().toStdString(), core.labels[int(sheets::ResultLabel::WetError)]);
-        QCOMPARE(Form3->StringGrid1->model()->data(cell(1, 15)).toString(), QStringLiteral("0.20087"));
+        sheets::runProcessing(session().measurements(), expected, core, '.');
+        QVERIFY(session().summary() == expected);
+        QCOMPARE(control<QLabel>(processingWindow(), "Label10")->text(), QStringLiteral("0.34839"));
+        QCOMPARE(control<QLabel>(processingWindow(), "Label13")->text(), QStringLiteral("0.20087"));
+        QCOMPARE(control<QLabel>(processingWindow(), "Label11")->text().toStdString(),
+                 core.labels[int(sheets::ResultLabel::DryError)]);
+        QCOMPARE(control<QLabel>(processingWindow(), "Label14")->text().toStdString(),
+                 core.labels[int(sheets::ResultLabel::WetError)]);
+        QCOMPARE(control<talviro::SheetView>(processingWindow(), "StringGrid1")
+                     ->model()
+                     ->data(cell(1, 15))
+                     .toString(),
+                 QStringLiteral("0.20087"));
         // Result labels are as wide as their texts.
-        QCOMPARE(Form3->Label11->size(), Form3->Label11->sizeHint());
-        QCOMPARE(Form3->Label11->pos(), QPoint(117, 58));
-        QCOMPARE(Form3->Label14->pos(), QPoint(120, 96));
+        QCOMPARE(control<QLabel>(processingWindow(), "Label11")->size(),
+                 control<QLabel>(processingWindow(), "Label11")->sizeHint());
+        QCOMPARE(control<QLabel>(processingWindow(), "Label11")->pos(), QPoint(117, 58));
+        QCOMPARE(control<QLabel>(processingWindow(), "Label14")->pos(), QPoint(120, 96));
 
         // Back and forth keeps every text.
-        Form3->BitBtn8->click();
-        Form1->BitBtn9->click();
-        QCOMPARE(Form3->Edit1->text(), QStringLiteral("2.3"));
-        QCOMPARE(Form3->Label10->text(), QStringLiteral("0.34839"));
-        QVERIFY(Form3->sheet() == expected);
+        control<QPushButton>(processingWindow(), "BitBtn8")->click();
+        control<QPushButton>(measurementWindow(), "BitBtn9")->click();
+        QCOMPARE(control<QLineEdit>(processingWindow(), "Edit1")->text(), QStringLiteral("2.3"));
+        QCOMPARE(control<QLabel>(processingWindow(), "Label10")->text(), QStringLiteral("0.34839"));
+        QVERIFY(session().summary() == expected);
     }
 
     void errorBoxForAFailingProcessing()
     {
-        Form3->Edit1->setText(QStringLiteral("2,3"));
-        Form3->Edit1->setFocus();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form3));
+        control<QLineEdit>(processingWindow(), "Edit1")->setText(QStringLiteral("2,3"));
+        control<QLineEdit>(processingWindow(), "Edit1")->setFocus();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(processingWindow()));
         BoxWatchdog watchdog;
-        Form3->BitBtn9->click();
+        control<QPushButton>(processingWindow(), "BitBtn9")->click();
         QCOMPARE(int(watchdog.boxes().size()), 1);
         QCOMPARE(watchdog.boxes()[0].text, QStringLiteral("'2,3' is not a valid floating point value."));
         QCOMPARE(watchdog.boxes()[0].icon, QMessageBox::Critical);
         QCOMPARE(watchdog.boxes()[0].caption, QStringLiteral("test_processing_window"));
-        QVERIFY(Form3->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form3->Edit1));
-        Form3->Edit1->setText(QStringLiteral("2.3"));
+        QVERIFY(processingWindow()->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget *>(control<QLineEdit>(processingWindow(), "Edit1")));
+        control<QLineEdit>(processingWindow(), "Edit1")->setText(QStringLiteral("2.3"));
     }
 
     void picturesAndF1DoNothing()
     {
         BoxWatchdog watchdog;
-        const sheets::TSheet before = Form3->sheet();
-        for (talviro::PictureButton *b : Form3->findChildren<talviro::PictureButton *>()) {
+        const sheets::TSheet before = session().summary();
+        for (talviro::PictureButton *b : processingWindow()->findChildren<talviro::PictureButton *>()) {
             b->setFocus();
             QTest::keyClick(b, Qt::Key_Return);
             QTest::keyClick(b, Qt::Key_F1);
         }
-        QVERIFY(Form3->isVisible());
-        QVERIFY(Form3->sheet() == before);
+        QVERIFY(processingWindow()->isVisible());
+        QVERIFY(session().summary() == before);
         QVERIFY(watchdog.boxes().empty());
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(!(w->objectName() == QStringLiteral("HelpViewer") && w->isVisible()));
@@ -386,47 +414,49 @@ private slots:
         QFETCH(QString, how);
         BoxWatchdog watchdog;
         goToProcessing();
-        Form3->Edit1->setText(QStringLiteral("not a number")); // "Рассчитать" would show the error box
-        QSignalSpy closed(Form1, &talviro::MeasurementWindow::closed);
+        control<QLineEdit>(processingWindow(), "Edit1")
+            ->setText(QStringLiteral("not a number")); // "Рассчитать" would show the error box
+        QSignalSpy closed(measurementWindow(), &talviro::MeasurementWindow::closed);
         if (how == "button")
-            Form3->BitBtn10->click();
+            control<QPushButton>(processingWindow(), "BitBtn10")->click();
         else if (how == "menu")
-            Form3->N5->trigger();
+            control<QAction>(processingWindow(), "N5")->trigger();
         else if (how == "close")
-            QVERIFY(Form3->close());
+            QVERIFY(processingWindow()->close());
         else if (how == "edit")
-            QTest::keyClick(Form3->Edit1, Qt::Key_Return);
+            QTest::keyClick(control<QLineEdit>(processingWindow(), "Edit1"), Qt::Key_Return);
         else if (how == "grid")
-            QTest::keyClick(Form3->StringGrid1, Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyClick(control<talviro::SheetView>(processingWindow(), "StringGrid1"), Qt::Key_Enter,
+                            Qt::KeypadModifier);
         else
-            QTest::mouseClick(Form3->BitBtn8, Qt::LeftButton);
-        QVERIFY(!Form3->isVisible());
-        QVERIFY(Form1->isVisible());
+            QTest::mouseClick(control<QPushButton>(processingWindow(), "BitBtn8"), Qt::LeftButton);
+        QVERIFY(!processingWindow()->isVisible());
+        QVERIFY(measurementWindow()->isVisible());
         QCOMPARE(closed.count(), 0);
         QVERIFY(watchdog.boxes().empty());
-        QCOMPARE(Form3->Edit1->text(), QStringLiteral("not a number"));
-        Form3->Edit1->setText(QStringLiteral("2.3"));
+        QCOMPARE(control<QLineEdit>(processingWindow(), "Edit1")->text(), QStringLiteral("not a number"));
+        control<QLineEdit>(processingWindow(), "Edit1")->setText(QStringLiteral("2.3"));
     }
 
-    // The About and Student-table windows are shown modelessly, once, and stay through navigation.
+    // The aboutWindow() and Student-table windows are shown modelessly, once, and stay through navigation.
     void aboutAndStudentTableStayOpen()
     {
         goToProcessing();
-        Form3->N8->trigger();
-        Form3->N9->trigger();
-        QVERIFY(About->isVisible());
-        QVERIFY(Form4->isVisible());
-        QVERIFY(!About->isModal() && !Form4->isModal());
-        Form3->N9->trigger(); // a second command only raises it
-        QCOMPARE(Form4->isVisible(), true);
-        Form3->BitBtn8->click();
-        QVERIFY(About->isVisible() && Form4->isVisible());
-        Form1->N8->trigger();
-        QVERIFY(About->isVisible());
-        About->close();
-        Form4->close();
-        QVERIFY(!About->isVisible() && !Form4->isVisible());
-        QVERIFY(Form1->isVisible());
+        control<QAction>(processingWindow(), "N8")->trigger();
+        control<QAction>(processingWindow(), "N9")->trigger();
+        QVERIFY(aboutWindow()->isVisible());
+        QVERIFY(studentTableWindow()->isVisible());
+        QVERIFY(!aboutWindow()->isModal() && !studentTableWindow()->isModal());
+        control<QAction>(processingWindow(), "N9")->trigger(); // a second command only raises it
+        QCOMPARE(studentTableWindow()->isVisible(), true);
+        control<QPushButton>(processingWindow(), "BitBtn8")->click();
+        QVERIFY(aboutWindow()->isVisible() && studentTableWindow()->isVisible());
+        control<QAction>(measurementWindow(), "N8")->trigger();
+        QVERIFY(aboutWindow()->isVisible());
+        aboutWindow()->close();
+        studentTableWindow()->close();
+        QVERIFY(!aboutWindow()->isVisible() && !studentTableWindow()->isVisible());
+        QVERIFY(measurementWindow()->isVisible());
     }
 };
 

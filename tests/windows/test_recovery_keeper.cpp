@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,29 +10,60 @@
 #include <QtTest>
 #include <csignal>
 #include <cstring>
+#include <sys/mount.h>
 
 #include "sheets/document.h"
 #include "sheets/measurement_sheet.h"
 #include "windows/forms/window_set.h"
-#include "windows/grid/sheet_model.h"
 #include "windows/platform/error_box.h"
+#include "windows/session/lab_session.h"
 #include "windows/session/recovery_keeper.h"
 
+using talviro::LabSession;
 using talviro::RecoveryKeeper;
-using talviro::RecoveryState;
 
 namespace {
 
-// What a window would hold: headings, a few typed measurements, a Student text.
+// A session of its own for each case; the separator is a comma.
 struct Work {
-    sheets::TSheet sheet = sheets::makeMeasurementSheet();
-    QString student;
+    LabSession session{[] { return ','; }};
 
-    Work() { sheets::fillMeasurementHeadings(sheet); }
-    std::function<RecoveryState()> source()
+    // Types a cell as the grid does.
+    void type(int column, int row, const char *text)
     {
-        return [this] { return RecoveryState{sheet, student}; };
+        session.measurements().setCell(column, row, text);
+        session.noteMeasurementsEdited();
     }
+};
+
+// Writes a file until the disk holding it is full.
+void fillDisk(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray block(1024, 'f');
+    while (file.write(block) == block.size()) {
+    }
+}
+
+// A tmpfs of its own, unmounted when it goes (needs root).
+class SmallDisk {
+public:
+    SmallDisk(const QString &folder, const char *options) : m_folder(folder.toLocal8Bit())
+    {
+        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, options) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
 };
 
 QStringList filesIn(const QString &folder)
@@ -45,13 +75,12 @@ QStringList filesIn(const QString &folder)
 int crashingSession(const QString &folder)
 {
     Work work;
-    RecoveryKeeper keeper(folder);
-    if (!keeper.start(work.source(), QString()))
+    RecoveryKeeper keeper(work.session, folder);
+    if (!keeper.start())
         return 3;
-    work.sheet.setCell(sheets::mcol::D1, 1, "12,5");
-    work.sheet.setCell(sheets::mcol::H, 11, "a;\"b\"\nc"); // a text that needs quoting comes back whole
-    work.student = QStringLiteral("2,3");
-    keeper.sheetChanged();
+    work.type(sheets::mcol::D1, 1, "12,5");
+    work.type(sheets::mcol::H, 11, "a;\"b\"\nc"); // a text that needs quoting comes back whole
+    work.session.setStudentText(QStringLiteral("2,3"));
     keeper.writeNow();
     std::raise(SIGKILL);
     return 4;
@@ -99,62 +128,54 @@ private slots:
         QVERIFY(m_dir->isValid());
     }
 
-    // No copy without unsaved work; a copy after a change; gone again once everything is written;
-    // Edit1 alone keeps it; a normal end leaves nothing behind.
+    // No copy without unsaved work; a copy a moment after a change; gone again once a Save wrote the
+    // sheet; a changed Student text alone keeps it (Save writes none); a normal end leaves nothing behind.
     void copyFollowsUnsavedWork()
     {
         Work work;
-        RecoveryKeeper keeper(m_dir->path());
-        QVERIFY(keeper.start(work.source(), QString()));
+        RecoveryKeeper keeper(work.session, m_dir->path());
+        QVERIFY(keeper.start());
         keeper.writeNow();
         QVERIFY(!QFile::exists(keeper.copyPath()));
 
-        work.sheet.setCell(sheets::mcol::D2, 3, "40");
         keeper.setDelay(20);
-        keeper.sheetChanged();
-        QTRY_VERIFY(QFile::exists(keeper.copyPath())); // a moment after the change
+        work.type(sheets::mcol::D2, 3, "40");
+        QTRY_VERIFY(QFile::exists(keeper.copyPath()));
 
-        talviro::noteSheetWritten(); // as Open and Save tell it
+        work.session.saveDocument(m_dir->filePath(QStringLiteral("saved.csv")));
         QVERIFY(!QFile::exists(keeper.copyPath()));
 
-        work.student = QStringLiteral("2,3");
-        keeper.studentChanged();
-        keeper.writeNow();
-        QVERIFY(QFile::exists(keeper.copyPath()));
-        keeper.sheetWritten(); // Save writes no Student text
+        work.session.setStudentText(QStringLiteral("2,3"));
+        QTRY_VERIFY(QFile::exists(keeper.copyPath()));
+        work.session.saveDocument(m_dir->filePath(QStringLiteral("saved.csv")));
         keeper.writeNow();
         QVERIFY(QFile::exists(keeper.copyPath()));
 
         keeper.finish();
-        QCOMPARE(filesIn(m_dir->path()), QStringList());
+        QCOMPARE(filesIn(m_dir->path()), QStringList{QStringLiteral("saved.csv")});
     }
 
-    // Typing into the grid or the Student field is a change; the copy then holds exactly what is shown.
-    void watchesTheGridAndTheField()
+    // The copy holds exactly what the session holds: a session that ends without finish() is a dead
+    // session, and the next one restores its sheet and Student text.
+    void copyHoldsTheSession()
     {
         Work work;
-        talviro::SheetModel model(work.sheet, 1, 1, true, nullptr);
-        QLineEdit field;
-        auto keeper = std::make_unique<RecoveryKeeper>(m_dir->path());
-        QVERIFY(keeper->start([&] { return RecoveryState{work.sheet, field.text()}; }, QString()));
-        keeper->watch(&model, &field);
-        keeper->setDelay(10);
+        auto keeper = std::make_unique<RecoveryKeeper>(work.session, m_dir->path());
+        QVERIFY(keeper->start());
+        work.type(sheets::mcol::D2, 4, "33,5");
+        work.session.setStudentText(QStringLiteral("2,3"));
+        keeper->writeNow();
+        keeper.reset();
 
-        QVERIFY(model.setData(model.index(4, sheets::mcol::D2), QStringLiteral("33,5"), Qt::EditRole));
-        QTRY_VERIFY(QFile::exists(keeper->copyPath()));
-        keeper->sheetWritten();
-        QVERIFY(!QFile::exists(keeper->copyPath()));
-        field.setText(QStringLiteral("2,3"));
-        QTRY_VERIFY(QFile::exists(keeper->copyPath()));
-
-        keeper.reset(); // the session ends without finish(): its copy is a dead session's now
         Work other;
-        RecoveryKeeper next(m_dir->path());
-        QVERIFY(next.start(other.source(), QString()));
+        RecoveryKeeper next(other.session, m_dir->path());
+        QVERIFY(next.start());
         QVERIFY(next.orphan());
         QCOMPARE(next.orphan()->student, QStringLiteral("2,3"));
-        QVERIFY(next.restoreOrphan(other.sheet, other.student));
-        QCOMPARE(other.sheet.cell(sheets::mcol::D2, 4), std::string("33,5"));
+        QVERIFY(next.restoreOrphan());
+        QCOMPARE(other.session.measurements().cell(sheets::mcol::D2, 4), std::string("33,5"));
+        QCOMPARE(other.session.studentText(), QStringLiteral("2,3"));
+        QVERIFY(other.session.isModified()); // restored work is saved nowhere
         next.finish();
     }
 
@@ -162,41 +183,42 @@ private slots:
     void liveSessionIsNotOffered()
     {
         Work work;
-        RecoveryKeeper running(m_dir->path());
-        QVERIFY(running.start(work.source(), QString()));
-        work.sheet.setCell(sheets::mcol::D1, 2, "11");
-        running.sheetChanged();
+        RecoveryKeeper running(work.session, m_dir->path());
+        QVERIFY(running.start());
+        work.type(sheets::mcol::D1, 2, "11");
         running.writeNow();
 
         Work other;
-        RecoveryKeeper second(m_dir->path());
-        QVERIFY(second.start(other.source(), QString()));
+        RecoveryKeeper second(other.session, m_dir->path());
+        QVERIFY(second.start());
         QVERIFY(!second.orphan());
         QVERIFY(QFile::exists(running.copyPath()));
         second.finish();
         running.finish();
     }
 
-    // A killed session's copy is found at the next start and restores the sheet and Edit1 exactly.
+    // A killed session's copy is found at the next start and restores the sheet and the Student text
+    // exactly.
     void deadSessionIsRestored()
     {
         QVERIFY(runCrashingSession(m_dir->path()));
 
         Work work;
-        work.sheet.setCell(sheets::mcol::D1, 20, "left over");
-        RecoveryKeeper keeper(m_dir->path());
-        QVERIFY(keeper.start(work.source(), QString()));
+        work.session.measurements().setCell(sheets::mcol::D1, 20, "left over");
+        RecoveryKeeper keeper(work.session, m_dir->path());
+        QVERIFY(keeper.start());
         QVERIFY(keeper.orphan());
         QCOMPARE(keeper.orphan()->student, QStringLiteral("2,3"));
 
-        const sheets::TSheet headings = work.sheet;
-        QVERIFY(keeper.restoreOrphan(work.sheet, work.student));
-        QCOMPARE(work.sheet.cell(sheets::mcol::D1, 1), std::string("12,5"));
-        QCOMPARE(work.sheet.cell(sheets::mcol::H, 11), std::string("a;\"b\"\nc"));
-        QCOMPARE(work.sheet.cell(sheets::mcol::D1, 20), std::string()); // rows 1-20 replaced
-        for (int c = 0; c < work.sheet.columnCount(); ++c)
-            QCOMPARE(work.sheet.cell(c, 0), headings.cell(c, 0));
-        QCOMPARE(work.student, QStringLiteral("2,3"));
+        const sheets::TSheet headings = work.session.measurements();
+        QVERIFY(keeper.restoreOrphan());
+        const sheets::TSheet &sheet = work.session.measurements();
+        QCOMPARE(sheet.cell(sheets::mcol::D1, 1), std::string("12,5"));
+        QCOMPARE(sheet.cell(sheets::mcol::H, 11), std::string("a;\"b\"\nc"));
+        QCOMPARE(sheet.cell(sheets::mcol::D1, 20), std::string()); // rows 1-20 replaced
+        for (int c = 0; c < sheet.columnCount(); ++c)
+            QCOMPARE(sheet.cell(c, 0), headings.cell(c, 0));
+        QCOMPARE(work.session.studentText(), QStringLiteral("2,3"));
 
         // The dead session's files are gone; the restored work lives on in this session's copy.
         QCOMPARE(filesIn(m_dir->path()).size(), 2);
@@ -210,21 +232,22 @@ private slots:
         QVERIFY(runCrashingSession(m_dir->path()));
         Work work;
         {
-            RecoveryKeeper keeper(m_dir->path());
-            QVERIFY(keeper.start(work.source(), QString()));
+            RecoveryKeeper keeper(work.session, m_dir->path());
+            QVERIFY(keeper.start());
             QVERIFY(keeper.orphan());
             keeper.discardOrphan();
             keeper.finish();
         }
         QCOMPARE(filesIn(m_dir->path()), QStringList());
-        RecoveryKeeper next(m_dir->path());
-        QVERIFY(next.start(work.source(), QString()));
+        RecoveryKeeper next(work.session, m_dir->path());
+        QVERIFY(next.start());
         QVERIFY(!next.orphan());
         next.finish();
     }
 
-    // A copy cut short or not a copy at all is dropped rather than offered.
-    void unreadableCopyIsDropped_data()
+    // A copy cut short or not a copy at all is not offered, but kept aside under a name no later start
+    // looks at, byte for byte.
+    void unreadableCopyIsKeptAside_data()
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::newRow("empty") << QByteArray();
@@ -233,7 +256,7 @@ private slots:
         QTest::newRow("document cut short") << QByteArray("TALVIRO-RECOVERY 1\n3\n2,3\n\xEF\xBB\xBF;;;\n");
     }
 
-    void unreadableCopyIsDropped()
+    void unreadableCopyIsKeptAside()
     {
         QFETCH(QByteArray, contents);
         const QString path = m_dir->filePath(QStringLiteral("session-1-1.recovery"));
@@ -243,11 +266,22 @@ private slots:
         file.close();
 
         Work work;
-        RecoveryKeeper keeper(m_dir->path());
-        QVERIFY(keeper.start(work.source(), QString()));
+        RecoveryKeeper keeper(work.session, m_dir->path());
+        QVERIFY(keeper.start());
         QVERIFY(!keeper.orphan());
         QVERIFY(!QFile::exists(path));
+        const QString aside = m_dir->filePath(QStringLiteral("session-1-1.damaged"));
+        QCOMPARE(keeper.damagedCopies(), QStringList{aside});
+        QFile kept(aside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), contents);
         keeper.finish();
+
+        Work next;
+        RecoveryKeeper again(next.session, m_dir->path());
+        QVERIFY(again.start());
+        QVERIFY(again.damagedCopies().isEmpty()); // named once, then left where it is
+        again.finish();
     }
 
     // The question is Russian, captioned with the application title, and its answer decides.
@@ -274,6 +308,88 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("01.03.2026 09:30")), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("| Да Нет")), qPrintable(text));
         QCOMPARE(caption, talviro::applicationTitle());
+    }
+
+    // Start-up through the window set, restarted after each crash: the restored work, the Student text
+    // included, survives a second crash that follows the restore without a further change.
+    void restoredWorkSurvivesASecondCrash()
+    {
+        {
+            talviro::WindowSet first;
+            first.startRecovery(m_dir->path());
+            first.session().measurements().setCell(sheets::mcol::D1, 1, "12");
+            first.session().noteMeasurementsEdited();
+            first.session().setStudentText(QStringLiteral("2,26"));
+            first.recovery()->writeNow();
+        } // no finish(): the program died
+        for (int restart = 1; restart <= 2; ++restart) {
+            talviro::WindowSet next;
+            QString text;
+            QString caption;
+            answerNextBox(QMessageBox::Yes, &text, &caption);
+            next.startRecovery(m_dir->path());
+            QVERIFY2(!text.isEmpty(), "no recovery question");
+            QCOMPARE(next.session().measurements().cell(sheets::mcol::D1, 1), std::string("12"));
+            QCOMPARE(next.session().studentText(), QStringLiteral("2,26"));
+        } // died again, right after the restore
+    }
+
+    // Where no copy can be kept, or a dead session's copy cannot be read, start-up says so once, in a
+    // message that leaves the windows usable; the work goes on.
+    void recoveryTroubleIsTold_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::newRow("folder is a file") << QStringLiteral("file");
+        QTest::newRow("full disk") << QStringLiteral("full");
+        QTest::newRow("damaged copy") << QStringLiteral("damaged");
+    }
+
+    void recoveryTroubleIsTold()
+    {
+        QFETCH(QString, trouble);
+        QString folder = m_dir->filePath(QStringLiteral("data"));
+        std::unique_ptr<SmallDisk> disk;
+        QString expected;
+        if (trouble == QLatin1String("file")) {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            folder += QStringLiteral("/talviro");
+            expected = QStringLiteral("не удалось завести резервную копию");
+        } else if (trouble == QLatin1String("full")) {
+            QVERIFY(QDir().mkpath(folder));
+            disk = std::make_unique<SmallDisk>(folder, "size=8k");
+            if (!disk->mounted())
+                QSKIP("mounting a tmpfs needs root");
+            fillDisk(folder + QStringLiteral("/filler"));
+            folder += QStringLiteral("/talviro");
+            expected = QStringLiteral("не удалось завести резервную копию");
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QFile file(folder + QStringLiteral("/session-1-1.recovery"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("TALVIRO-RECOVERY 1\n");
+            expected = QDir::toNativeSeparators(folder + QStringLiteral("/session-1-1.damaged"));
+        }
+
+        talviro::WindowSet windows;
+        windows.show();
+        windows.startRecovery(folder); // returns at once: nothing waits for an answer
+        QList<QMessageBox *> notices;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(widget);
+                box && box->objectName() == QLatin1String("recoveryNotice"))
+                notices << box;
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(notices[0]->isVisible());
+        QCOMPARE(notices[0]->windowModality(), Qt::NonModal);
+        QVERIFY2(notices[0]->text().contains(expected), qPrintable(notices[0]->text()));
+        QCOMPARE(notices[0]->windowTitle(), talviro::applicationTitle());
+
+        windows.session().measurements().setCell(sheets::mcol::D1, 1, "12");
+        windows.session().noteMeasurementsEdited(); // the work goes on
+        if (windows.recovery())
+            windows.recovery()->writeNow();
+        windows.finish();
     }
 
 private:

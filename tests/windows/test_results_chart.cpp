@@ -21,9 +21,11 @@
 #include <QValueAxis>
 #include <stdexcept>
 
+#include "sheets/document.h"
 #include "tests/windows/modal_watch.h"
 #include "tests/windows/worked_sheets.h"
 #include "windows/chart/results_chart.h"
+#include "windows/session/lab_session.h"
 
 namespace {
 
@@ -212,27 +214,31 @@ private slots:
         QVERIFY(!seriesNamed<QAreaSeries>(window, "wetBand"));
     }
 
-    // The window follows the sheets it was given: every showing and every refresh() re-reads them.
-    void followsTheSheets()
+    // The window follows the session: each calculation and every showing re-read its sheets, with the
+    // separator of the moment.
+    void followsTheSession()
     {
-        worked::Sheets sheets(',');
-        talviro::ResultsChart window;
+        const worked::Sheets typed(',');
         char separator = ',';
-        window.followSheets(&sheets.measurement, &sheets.summary, [&separator] { return separator; });
+        talviro::LabSession session([&separator] { return separator; });
+        talviro::ResultsChart window;
+        window.follow(&session);
         QVERIFY(!window.hasResults());
 
-        QVERIFY(sheets.runBoth());
+        session.restore(sheets::saveDocument(typed.measurement), QStringLiteral("2,3"));
+        session.computeFriction();
+        session.runProcessing();
         window.show();
         QVERIFY(window.hasResults());
         QCOMPARE(seriesNamed<QScatterSeries>(window, "wetPoints")->points(), expectedPoints(kWet));
 
-        sheets.measurement.setCell(sheets::mcol::Coefficient, 12, "");
+        session.measurements().setCell(sheets::mcol::Coefficient, 12, ""); // no calculation: not followed
+        QCOMPARE(seriesNamed<QScatterSeries>(window, "wetPoints")->points().size(), 10);
         window.hide();
         window.show();
         QCOMPARE(seriesNamed<QScatterSeries>(window, "wetPoints")->points().size(), 9);
 
-        // The separator is asked for at every refresh: texts with a comma do not read with a point.
-        separator = '.';
+        separator = '.'; // texts with a comma do not read with a point
         window.refresh();
         QVERIFY(!window.hasResults());
     }

@@ -25,7 +25,7 @@ namespace {
 
 void typeExample()
 {
-    sheets::TSheet &sheet = Form1->sheet();
+    sheets::TSheet &sheet = session().measurements();
     for (int r = 1; r <= 20; ++r) {
         sheet.setCell(2, r, kExample[r - 1].d1);
         sheet.setCell(3, r, kExample[r - 1].d2);
@@ -33,18 +33,18 @@ void typeExample()
     for (int b : {1, 11})
         for (int i = 0; i < 5; ++i)
             sheet.setCell(4 + i, b, kConstants[i]);
-    Form1->sheetChanged();
+    reloadMeasurements();
 }
 
 // What the chart must show for the sheets as they stand.
 sheets::ChartData expectedChart()
 {
-    return sheets::chartData(Form1->sheet(), Form3->sheet(), '.');
+    return sheets::chartData(session().measurements(), session().summary(), '.');
 }
 
 bool chartShows(const sheets::ChartData &expected)
 {
-    const sheets::ChartData &shown = Form3->chart()->data();
+    const sheets::ChartData &shown = windowSet().chart()->data();
     return shown.blocks == expected.blocks;
 }
 
@@ -92,7 +92,7 @@ QStringList runReportCommand(const std::function<void(QFileDialog *)> &answer)
             dialog);
         answer(dialog);
     });
-    Form3->reportAction()->trigger();
+    control<QAction>(processingWindow(), "reportPdf")->trigger();
     QApplication::processEvents();
     delete forDialog; // watches that found nothing to answer end with this command
     delete afterDialog;
@@ -113,72 +113,72 @@ class TestResultsWiring : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(ui_test::startWindowSet()); }
-    void cleanupTestCase() { talviro::destroyWindowSet(); }
+    void initTestCase() { QVERIFY(startWindowSet()); }
+    void cleanupTestCase() { destroyWindowSet(); }
 
     // The chart is made by its first command, as a window of its own: a second command only raises it,
     // and it stays up when the processing window is left.
     void chartCommandShowsOneWindow()
     {
-        QVERIFY(!Form3->chart());
+        QVERIFY(!windowSet().chart());
         QCOMPARE(chartWindows(), 0);
-        Form1->BitBtn9->click();
-        Form3->chartAction()->trigger();
-        QVERIFY(Form3->chart());
-        QVERIFY(Form3->chart()->isVisible());
-        QVERIFY(Form3->chart()->isWindow());
-        QVERIFY(!Form3->chart()->parent());
-        QCOMPARE(Form3->chart()->windowTitle(), QStringLiteral("График"));
-        QVERIFY(!Form3->chart()->hasResults()); // an empty sheet: the window says so
-        QVERIFY(!Form3->chart()->noResultsLabel()->isHidden());
+        control<QPushButton>(measurementWindow(), "BitBtn9")->click();
+        control<QAction>(processingWindow(), "chart")->trigger();
+        QVERIFY(windowSet().chart());
+        QVERIFY(windowSet().chart()->isVisible());
+        QVERIFY(windowSet().chart()->isWindow());
+        QVERIFY(!windowSet().chart()->parent());
+        QCOMPARE(windowSet().chart()->windowTitle(), QStringLiteral("График"));
+        QVERIFY(!windowSet().chart()->hasResults()); // an empty sheet: the window says so
+        QVERIFY(!windowSet().chart()->noResultsLabel()->isHidden());
 
-        talviro::ResultsChart *first = Form3->chart();
-        Form3->chartAction()->trigger();
-        QCOMPARE(Form3->chart(), first);
+        talviro::ResultsChart *first = windowSet().chart();
+        control<QAction>(processingWindow(), "chart")->trigger();
+        QCOMPARE(windowSet().chart(), first);
         QCOMPARE(chartWindows(), 1);
 
-        Form3->BitBtn8->click(); // back to the measurement window
-        QVERIFY(!Form3->isVisible());
+        control<QPushButton>(processingWindow(), "BitBtn8")->click(); // back to the measurement window
+        QVERIFY(!processingWindow()->isVisible());
         QVERIFY(first->isVisible());
     }
 
     // After each run of either calculation, successful or not, the chart shows what the sheets hold.
     void chartFollowsTheCalculations()
     {
-        QVERIFY(Form3->chart());
+        QVERIFY(windowSet().chart());
         BoxWatchdog boxes;
         typeExample();
-        Form1->BitBtn6->click();
+        control<QPushButton>(measurementWindow(), "BitBtn6")->click();
         QVERIFY(boxes.boxes().empty());
-        QCOMPARE(int(Form3->chart()->data().dry().points.size()), 10);
-        QVERIFY(Form3->chart()->data().dry().mean);
-        QVERIFY(!Form3->chart()->data().dry().band); // no processing yet
+        QCOMPARE(int(windowSet().chart()->data().dry().points.size()), 10);
+        QVERIFY(windowSet().chart()->data().dry().mean);
+        QVERIFY(!windowSet().chart()->data().dry().band); // no processing yet
         QVERIFY(chartShows(expectedChart()));
 
-        Form1->BitBtn9->click();
-        Form3->Edit1->setText(QStringLiteral("2.3"));
-        Form3->BitBtn9->click();
+        control<QPushButton>(measurementWindow(), "BitBtn9")->click();
+        control<QLineEdit>(processingWindow(), "Edit1")->setText(QStringLiteral("2.3"));
+        control<QPushButton>(processingWindow(), "BitBtn9")->click();
         QVERIFY(boxes.boxes().empty());
-        QVERIFY(Form3->chart()->data().dry().band);
-        QCOMPARE(Form3->chart()->data().dry().band->centre, 0.34839);
+        QVERIFY(windowSet().chart()->data().dry().band);
+        QCOMPARE(windowSet().chart()->data().dry().band->centre, 0.34839);
         QVERIFY(chartShows(expectedChart()));
 
         // A friction run that stops part way: the chart shows the coefficients it wrote before it stopped.
         for (int r = 1; r <= 20; ++r)
-            Form1->sheet().setCell(9, r, "");
-        Form1->sheet().setCell(2, 4, "x");
-        Form1->sheetChanged();
-        Form1->BitBtn6->click();
+            session().measurements().setCell(9, r, "");
+        session().measurements().setCell(2, 4, "x");
+        reloadMeasurements();
+        control<QPushButton>(measurementWindow(), "BitBtn6")->click();
         QCOMPARE(int(boxes.boxes().size()), 1);
-        QCOMPARE(int(Form3->chart()->data().dry().points.size()), 3);
+        QCOMPARE(int(windowSet().chart()->data().dry().points.size()), 3);
         QVERIFY(chartShows(expectedChart()));
 
         // Opening the window again re-reads the sheets.
         typeExample();
-        Form3->chart()->hide();
-        Form3->chartAction()->trigger();
+        windowSet().chart()->hide();
+        control<QAction>(processingWindow(), "chart")->trigger();
         QVERIFY(chartShows(expectedChart()));
-        Form1->BitBtn6->click();
+        control<QPushButton>(measurementWindow(), "BitBtn6")->click();
         QCOMPARE(int(boxes.boxes().size()), 1);
     }
 
@@ -187,20 +187,20 @@ private slots:
     void toolTipAfterARun()
     {
         BoxWatchdog boxes;
-        Form1->BitBtn9->click();
-        Form3->Edit1->setText(QStringLiteral("2.3"));
-        Form3->BitBtn9->click();
+        control<QPushButton>(measurementWindow(), "BitBtn9")->click();
+        control<QLineEdit>(processingWindow(), "Edit1")->setText(QStringLiteral("2.3"));
+        control<QPushButton>(processingWindow(), "BitBtn9")->click();
         const QString expected = QStringLiteral("Сухая, чистая: x = 0.348 ± 0.006\n"
                                                 "Влажная, чистая: x = 0.2009 ± 0.0028\n"
                                                 "P ≈ 0.95 (t = 2.3, n = 10)");
-        QCOMPARE(Form3->Edit1->toolTip(), expected);
+        QCOMPARE(control<QLineEdit>(processingWindow(), "Edit1")->toolTip(), expected);
 
-        Form3->Edit1->setText(QStringLiteral("2,3"));
-        Form3->BitBtn9->click();
+        control<QLineEdit>(processingWindow(), "Edit1")->setText(QStringLiteral("2,3"));
+        control<QPushButton>(processingWindow(), "BitBtn9")->click();
         QCOMPARE(int(boxes.boxes().size()), 1);
-        QCOMPARE(Form3->Edit1->toolTip(), expected);
-        Form3->Edit1->setText(QStringLiteral("2.3"));
-        Form3->BitBtn9->click();
+        QCOMPARE(control<QLineEdit>(processingWindow(), "Edit1")->toolTip(), expected);
+        control<QLineEdit>(processingWindow(), "Edit1")->setText(QStringLiteral("2.3"));
+        control<QPushButton>(processingWindow(), "BitBtn9")->click();
     }
 
     // "Отчёт в PDF...": the dialog as set up, a bare name gets ".pdf", the report holds the results with
@@ -211,7 +211,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("lab.pdf"));
         // The field changed after the run: the report keeps the coefficient the results came from.
-        Form3->Edit1->setText(QStringLiteral("3.25"));
+        control<QLineEdit>(processingWindow(), "Edit1")->setText(QStringLiteral("3.25"));
         QStringList boxes = runReportCommand([&](QFileDialog *dialog) {
             QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Отчёт PDF (*.pdf)")});
             QCOMPARE(dialog->defaultSuffix(), QStringLiteral("pdf"));
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].contains(QStringLiteral("lab.pdf")), qPrintable(boxes[0]));
         QVERIFY(!QFile::exists(missing));
-        Form3->Edit1->setText(QStringLiteral("2.3"));
+        control<QLineEdit>(processingWindow(), "Edit1")->setText(QStringLiteral("2.3"));
     }
 };
 

@@ -80,8 +80,8 @@ class TestSoak : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(ui_test::startWindowSet()); }
-    void cleanupTestCase() { talviro::destroyWindowSet(); }
+    void initTestCase() { QVERIFY(startWindowSet()); }
+    void cleanupTestCase() { destroyWindowSet(); }
 
     void randomStream()
     {
@@ -92,8 +92,8 @@ private slots:
         qInfo("soak: %d steps, TALVIRO_SOAK_SEED=%u", steps, seed);
         m_random.seed(seed);
 
-        const auto headings1 = rowZero(Form1->sheet());
-        const auto headings3 = rowZero(Form3->sheet());
+        const auto headings1 = rowZero(session().measurements());
+        const auto headings3 = rowZero(session().summary());
         auto *app = static_cast<SoakApplication *>(qApp);
         BoxWatchdog watchdog;
         int errorBoxes = 0;
@@ -107,9 +107,9 @@ private slots:
             const QString where = QStringLiteral("step %1 (%2), seed %3").arg(step).arg(done).arg(seed);
             QVERIFY2(app->escaped.isEmpty(),
                      qPrintable(where + QStringLiteral(": escaped ") + app->escaped.join(u'|')));
-            QVERIFY2(rowZero(Form1->sheet()) == headings1,
+            QVERIFY2(rowZero(session().measurements()) == headings1,
                      qPrintable(where + QStringLiteral(": row 0 of the measurement sheet changed")));
-            QVERIFY2(rowZero(Form3->sheet()) == headings3,
+            QVERIFY2(rowZero(session().summary()) == headings3,
                      qPrintable(where + QStringLiteral(": row 0 of the summary sheet changed")));
             for (const SeenBox &box : watchdog.boxes()) {
                 if (box.icon != QMessageBox::Critical)
@@ -132,11 +132,11 @@ private:
     // The working window on screen; the measurement window when neither is.
     QMainWindow *workingWindow()
     {
-        if (Form3->isVisible())
-            return Form3;
-        if (!Form1->isVisible())
-            Form1->show(); // the stream never ends the program, but a window may close
-        return Form1;
+        if (processingWindow()->isVisible())
+            return processingWindow();
+        if (!measurementWindow()->isVisible())
+            measurementWindow()->show(); // the stream never ends the program, but a window may close
+        return measurementWindow();
     }
 
     QString randomText()
@@ -166,7 +166,8 @@ private:
 
     talviro::SheetView *gridOf(QMainWindow *window)
     {
-        return window == Form1 ? Form1->StringGrid1 : Form3->StringGrid1;
+        return window == measurementWindow() ? control<talviro::SheetView>(measurementWindow(), "StringGrid1")
+                                             : control<talviro::SheetView>(processingWindow(), "StringGrid1");
     }
 
     QString clickCell(QMainWindow *window, bool typeAfter)
@@ -199,7 +200,8 @@ private:
     {
         QList<QAbstractButton *> buttons;
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
-            if (button->isVisible() && button->isEnabled() && button != Form1->BitBtn8) // not "Выход"
+            if (button->isVisible() && button->isEnabled() &&
+                button != control<QPushButton>(measurementWindow(), "BitBtn8")) // not "Выход"
                 buttons << button;
         if (buttons.isEmpty())
             return QStringLiteral("no button");
@@ -215,7 +217,8 @@ private:
         for (QAction *action : window->menuBar()->actions())
             if (action->menu())
                 for (QAction *item : action->menu()->actions())
-                    if (!item->isSeparator() && item->isEnabled() && item != Form1->N5) // not "Выход"
+                    if (!item->isSeparator() && item->isEnabled() &&
+                        item != control<QAction>(measurementWindow(), "N5")) // not "Выход"
                         actions << item;
         if (actions.isEmpty())
             return QStringLiteral("no menu");
@@ -249,13 +252,13 @@ private:
     QString typeExample()
     {
         for (int r = 1; r <= 20; ++r) {
-            Form1->sheet().setCell(2, r, withSeparator(kExample[r - 1].d1, ',').toStdString());
-            Form1->sheet().setCell(3, r, withSeparator(kExample[r - 1].d2, ',').toStdString());
+            session().measurements().setCell(2, r, withSeparator(kExample[r - 1].d1, ',').toStdString());
+            session().measurements().setCell(3, r, withSeparator(kExample[r - 1].d2, ',').toStdString());
         }
         for (int b : {1, 11})
             for (int i = 0; i < 5; ++i)
-                Form1->sheet().setCell(4 + i, b, withSeparator(kConstants[i], ',').toStdString());
-        Form1->sheetChanged();
+                session().measurements().setCell(4 + i, b, withSeparator(kConstants[i], ',').toStdString());
+        reloadMeasurements();
         return QStringLiteral("example");
     }
 
@@ -264,9 +267,10 @@ private:
         QWidget *active = QApplication::activeWindow();
         QMainWindow *window = workingWindow();
         // Offscreen, a dialog that was answered may stay the "active window" while hidden.
-        if (active && active->isVisible() && active != Form1 && active != Form3 &&
+        if (active && active->isVisible() && active != measurementWindow() && active != processingWindow() &&
             !qobject_cast<QDialog *>(active)) {
-            // About, the Student table or the help viewer is in front: close it, or press a key there.
+            // aboutWindow(), the Student table or the help viewer is in front: close it, or press a key
+            // there.
             if (pick(2) == 0) {
                 active->close();
                 return QStringLiteral("closed ") + active->objectName();
@@ -289,14 +293,16 @@ private:
         if (choice < 83)
             return menuCommand(window);
         if (choice < 90) {
-            QTest::mouseClick(window == Form1 ? Form1->BitBtn6 : Form3->BitBtn9,
+            QTest::mouseClick(window == measurementWindow()
+                                  ? control<QPushButton>(measurementWindow(), "BitBtn6")
+                                  : control<QPushButton>(processingWindow(), "BitBtn9"),
                               Qt::LeftButton); // "Рассчитать"
             return QStringLiteral("calculate");
         }
-        if (choice < 98 && window == Form3) {
+        if (choice < 98 && window == processingWindow()) {
             const QString text = randomText();
-            Form3->Edit1->selectAll();
-            QTest::keyClicks(Form3->Edit1, text);
+            control<QLineEdit>(processingWindow(), "Edit1")->selectAll();
+            QTest::keyClicks(control<QLineEdit>(processingWindow(), "Edit1"), text);
             return QStringLiteral("Edit1 '%1'").arg(text);
         }
         if (choice < 95)

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include "tests/windows/ui_fixture.h"
+
 namespace st = talviro::student_table;
 
 namespace {
@@ -67,8 +69,8 @@ private slots:
         QVERIFY(m_form->minimumSize() != m_form->maximumSize());
         const auto children = m_form->findChildren<QWidget *>();
         QCOMPARE(children.size(), 1); // Image1 only: no menu, no buttons
-        QCOMPARE(m_form->Image1->geometry(), QRect(0, 0, 561, 217));
-        QCOMPARE(m_form->Image1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(ui_test::control<QLabel>(m_form, "Image1")->geometry(), QRect(0, 0, 561, 217));
+        QCOMPARE(ui_test::control<QLabel>(m_form, "Image1")->focusPolicy(), Qt::NoFocus);
     }
 
     void pictureIsBaselineGreyscale()
@@ -122,17 +124,17 @@ private slots:
 
     void pictureIsDecodedOnFirstShowAtNaturalSize()
     {
-        QVERIFY(m_form->Image1->pixmap().isNull()); // nothing decoded at start-up
+        QVERIFY(ui_test::control<QLabel>(m_form, "Image1")->pixmap().isNull()); // nothing decoded at start-up
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
-        const QPixmap shown = m_form->Image1->pixmap();
+        const QPixmap shown = ui_test::control<QLabel>(m_form, "Image1")->pixmap();
         QCOMPARE(shown.size(), QSize(559, 213));
-        QVERIFY(!m_form->Image1->hasScaledContents());
-        QCOMPARE(m_form->Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QVERIFY(!ui_test::control<QLabel>(m_form, "Image1")->hasScaledContents());
+        QCOMPARE(ui_test::control<QLabel>(m_form, "Image1")->alignment(), Qt::AlignLeft | Qt::AlignTop);
         // A larger window leaves the picture as it is.
         m_form->resize(900, 500);
-        QCOMPARE(m_form->Image1->geometry(), QRect(0, 0, 561, 217));
-        QCOMPARE(m_form->Image1->pixmap().size(), QSize(559, 213));
+        QCOMPARE(ui_test::control<QLabel>(m_form, "Image1")->geometry(), QRect(0, 0, 561, 217));
+        QCOMPARE(ui_test::control<QLabel>(m_form, "Image1")->pixmap().size(), QSize(559, 213));
     }
 
     void closingOnlyHides()
@@ -143,7 +145,7 @@ private slots:
         QVERIFY(!m_form->testAttribute(Qt::WA_QuitOnClose));
         m_form->show();
         QVERIFY(m_form->isVisible());
-        QCOMPARE(m_form->Image1->pixmap().size(), QSize(559, 213));
+        QCOMPARE(ui_test::control<QLabel>(m_form, "Image1")->pixmap().size(), QSize(559, 213));
     }
 
     // Every coefficient is the two-sided Student quantile for n - 1 degrees of freedom, rounded to
@@ -163,9 +165,9 @@ private slots:
 
     void accessibleDescriptionReadsTheTable()
     {
-        const QString description = m_form->Image1->accessibleDescription();
+        const QString description = ui_test::control<QLabel>(m_form, "Image1")->accessibleDescription();
         QCOMPARE(description, talviro::studentTableDescription());
-        QVERIFY(!m_form->Image1->accessibleName().isEmpty());
+        QVERIFY(!ui_test::control<QLabel>(m_form, "Image1")->accessibleName().isEmpty());
         QVERIFY(description.contains(QStringLiteral("n = 2: 0,8 — 3,1; 0,9 — 6,3; 0,95 — 12,7.")));
         QVERIFY(description.contains(QStringLiteral("n = 10: 0,8 — 1,4; 0,9 — 1,8; 0,95 — 2,3.")));
         QCOMPARE(description.count(QLatin1Char('\n')), st::lastN - st::firstN + 1);

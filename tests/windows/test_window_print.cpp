@@ -17,6 +17,7 @@
 
 #include "sheets/errors.h"
 #include "tests/windows/modal_watch.h"
+#include "windows/forms/window_set.h"
 #include "windows/platform/window_print.h"
 
 namespace {
@@ -146,14 +147,14 @@ private slots:
         ModalWatchdog watchdog;
         QTemporaryDir dir;
         TestWindow window;
-        printToFile(talviro::sharedPrinter(), dir.filePath("cancelled.pdf"));
+        printToFile(*m_printer, dir.filePath("cancelled.pdf"));
         bool sawDialog = false;
         whenModal([&](QWidget *modal) {
             sawDialog = qobject_cast<QPrintDialog *>(modal) && modal->objectName() == "PrinterSetupDialog1" &&
                         modal->parentWidget() == &window;
             qobject_cast<QDialog *>(modal)->reject();
         });
-        talviro::runPrintCommand(&window);
+        talviro::runPrintCommand(&window, *m_printer);
         QVERIFY(sawDialog);
         QVERIFY(!QFile::exists(dir.filePath("cancelled.pdf")));
         QVERIFY(!watchdog.fired()); // no message box was left open
@@ -166,7 +167,7 @@ private slots:
         QTemporaryDir dir;
         TestWindow window;
         const QString pdf = dir.filePath("printed.pdf");
-        printToFile(talviro::sharedPrinter(), pdf);
+        printToFile(*m_printer, pdf);
         QString text, caption;
         bool plain = false, printedBeforeBox = false;
         whenModal([&](QWidget *dialog) {
@@ -189,7 +190,7 @@ private slots:
                 dialog);
             qobject_cast<QDialog *>(dialog)->accept();
         });
-        talviro::runPrintCommand(&window);
+        talviro::runPrintCommand(&window, *m_printer);
         QVERIFY(printedBeforeBox);
         QCOMPARE(text, QStringLiteral("AntiError Printer Defence Working!!!  :)"));
         QCOMPARE(caption, QString::fromStdString(sheets::applicationTitle(
@@ -207,7 +208,7 @@ private slots:
         QTemporaryDir dir;
         QDir(dir.path()).mkdir("out");
         TestWindow window;
-        printToFile(talviro::sharedPrinter(), dir.filePath("out/lost.pdf"));
+        printToFile(*m_printer, dir.filePath("out/lost.pdf"));
         bool boxShown = false;
         whenModal([&](QWidget *dialog) {
             whenModal(
@@ -221,7 +222,7 @@ private slots:
         });
         QString error;
         try {
-            talviro::runPrintCommand(&window);
+            talviro::runPrintCommand(&window, *m_printer);
         } catch (const std::runtime_error &e) {
             error = QString::fromUtf8(e.what());
         }
@@ -232,7 +233,15 @@ private slots:
         QVERIFY(!watchdog.fired());
     }
 
-    void sharedPrinterIsOneObject() { QCOMPARE(&talviro::sharedPrinter(), &talviro::sharedPrinter()); }
+    // Both working windows print on the window set's one printer, made on the first Print command.
+    void windowsShareOnePrinter()
+    {
+        talviro::WindowSet windows;
+        QCOMPARE(&windows.printer(), &windows.printer());
+    }
+
+private:
+    std::unique_ptr<QPrinter> m_printer = talviro::makeSharedPrinter();
 };
 
 QTEST_MAIN(TestWindowPrint)

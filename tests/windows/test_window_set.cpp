@@ -19,18 +19,19 @@ class TestWindowSet : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(ui_test::startWindowSet()); }
-    void cleanupTestCase() { talviro::destroyWindowSet(); }
+    void initTestCase() { QVERIFY(startWindowSet()); }
+    void cleanupTestCase() { destroyWindowSet(); }
 
     // All four exist, each created once with its creation handler run; only the main window shows.
     void startUp()
     {
-        QVERIFY(Form1 && About && Form3 && Form4);
-        QVERIFY(Form1->isVisible());
-        QVERIFY(!About->isVisible() && !Form3->isVisible() && !Form4->isVisible());
-        QCOMPARE(Form1->sheet().cell(0, 0), std::string("Количество опытов"));
-        QVERIFY(!Form3->sheet().cell(0, 1).empty()); // filled although never shown
-        QCOMPARE(Form4->windowTitle(), QStringLiteral("Form4"));
+        QVERIFY(measurementWindow() && aboutWindow() && processingWindow() && studentTableWindow());
+        QVERIFY(measurementWindow()->isVisible());
+        QVERIFY(!aboutWindow()->isVisible() && !processingWindow()->isVisible() &&
+                !studentTableWindow()->isVisible());
+        QCOMPARE(session().measurements().cell(0, 0), std::string("Количество опытов"));
+        QVERIFY(!session().summary().cell(0, 1).empty()); // filled although never shown
+        QCOMPARE(studentTableWindow()->windowTitle(), QStringLiteral("Form4"));
         QVERIFY(!QApplication::quitOnLastWindowClosed()); // only the main window ends the program
     }
 
@@ -38,10 +39,10 @@ private slots:
     {
         QCOMPARE(talviro::decimalSeparatorOf(QLocale(QLocale::Russian, QLocale::Russia)), ',');
         QCOMPARE(talviro::decimalSeparatorOf(QLocale(QLocale::English, QLocale::UnitedStates)), '.');
-        QCOMPARE(talviro::decimalSeparator(), ','); // this test runs under ru_RU
-        QEvent localeChange(QEvent::LocaleChange);  // sendEvent does not take the event over
+        QCOMPARE(session().decimalSeparator(), ','); // this test runs under ru_RU
+        QEvent localeChange(QEvent::LocaleChange);   // sendEvent does not take the event over
         QCoreApplication::sendEvent(qApp, &localeChange);
-        QCOMPARE(talviro::decimalSeparator(), ',');
+        QCOMPARE(session().decimalSeparator(), ',');
     }
 
     // The worked example typed with commas, through both windows.
@@ -49,30 +50,30 @@ private slots:
     {
         BoxWatchdog watchdog;
         for (int r = 1; r <= 20; ++r) {
-            Form1->sheet().setCell(2, r, withSeparator(kExample[r - 1].d1, ',').toStdString());
-            Form1->sheet().setCell(3, r, withSeparator(kExample[r - 1].d2, ',').toStdString());
+            session().measurements().setCell(2, r, withSeparator(kExample[r - 1].d1, ',').toStdString());
+            session().measurements().setCell(3, r, withSeparator(kExample[r - 1].d2, ',').toStdString());
         }
         for (int b : {1, 11})
             for (int i = 0; i < 5; ++i)
-                Form1->sheet().setCell(4 + i, b, withSeparator(kConstants[i], ',').toStdString());
-        Form1->sheetChanged();
-        Form1->BitBtn6->click();
-        QCOMPARE(Form1->sheet().cell(9, 1), std::string("0,34988"));
-        QCOMPARE(Form1->sheet().cell(10, 5), std::string("0,34839"));
-        Form1->BitBtn9->click();
-        QVERIFY(Form3->isVisible() && !Form1->isVisible());
-        Form3->Edit1->setText(QStringLiteral("2,3"));
-        Form3->BitBtn9->click();
+                session().measurements().setCell(4 + i, b, withSeparator(kConstants[i], ',').toStdString());
+        reloadMeasurements();
+        control<QPushButton>(measurementWindow(), "BitBtn6")->click();
+        QCOMPARE(session().measurements().cell(9, 1), std::string("0,34988"));
+        QCOMPARE(session().measurements().cell(10, 5), std::string("0,34839"));
+        control<QPushButton>(measurementWindow(), "BitBtn9")->click();
+        QVERIFY(processingWindow()->isVisible() && !measurementWindow()->isVisible());
+        control<QLineEdit>(processingWindow(), "Edit1")->setText(QStringLiteral("2,3"));
+        control<QPushButton>(processingWindow(), "BitBtn9")->click();
         QVERIFY(watchdog.boxes().empty());
-        QCOMPARE(Form3->Label10->text(), QStringLiteral("0,34839"));
-        QCOMPARE(Form3->Label13->text(), QStringLiteral("0,20087"));
-        QVERIFY(Form3->Label11->text().contains(QLatin1Char(',')));
+        QCOMPARE(control<QLabel>(processingWindow(), "Label10")->text(), QStringLiteral("0,34839"));
+        QCOMPARE(control<QLabel>(processingWindow(), "Label13")->text(), QStringLiteral("0,20087"));
+        QVERIFY(control<QLabel>(processingWindow(), "Label11")->text().contains(QLatin1Char(',')));
         // The same texts with a point are not numbers here.
-        Form3->Edit1->setText(QStringLiteral("2.3"));
-        Form3->BitBtn9->click();
+        control<QLineEdit>(processingWindow(), "Edit1")->setText(QStringLiteral("2.3"));
+        control<QPushButton>(processingWindow(), "BitBtn9")->click();
         QCOMPARE(int(watchdog.boxes().size()), 1);
         QCOMPARE(watchdog.boxes()[0].text, QStringLiteral("'2.3' is not a valid floating point value."));
-        Form3->BitBtn8->click();
+        control<QPushButton>(processingWindow(), "BitBtn8")->click();
     }
 
     // Qt's own buttons speak Russian.

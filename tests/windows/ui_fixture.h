@@ -8,19 +8,91 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "sheets/document.h"
+#include "windows/forms/about_window.h"
 #include "windows/forms/measurement_window.h"
+#include "windows/forms/processing_window.h"
+#include "windows/forms/student_table_window.h"
 #include "windows/forms/window_set.h"
+#include "windows/session/lab_session.h"
 
 namespace ui_test {
+
+inline std::unique_ptr<talviro::WindowSet> &windowSetHolder()
+{
+    static std::unique_ptr<talviro::WindowSet> windowSet;
+    return windowSet;
+}
+
+// The window set of the test, made by startWindowSet().
+inline talviro::WindowSet &windowSet()
+{
+    if (!windowSetHolder())
+        qFatal("the test uses the window set before startWindowSet()");
+    return *windowSetHolder();
+}
+
+inline talviro::LabSession &session()
+{
+    return windowSet().session();
+}
+inline talviro::MeasurementWindow *measurementWindow()
+{
+    return &windowSet().measurementWindow();
+}
+inline talviro::ProcessingWindow *processingWindow()
+{
+    return &windowSet().processingWindow();
+}
+inline talviro::AboutWindow *aboutWindow()
+{
+    return &windowSet().aboutWindow();
+}
+inline talviro::StudentTableWindow *studentTableWindow()
+{
+    return &windowSet().studentTableWindow();
+}
 
 // The window set as start-up makes it, with the measurement window on screen; true once it is active.
 inline bool startWindowSet()
 {
-    talviro::createWindowSet();
-    Form1->show();
-    return QTest::qWaitForWindowActive(Form1);
+    windowSetHolder() = std::make_unique<talviro::WindowSet>();
+    windowSet().show();
+    return QTest::qWaitForWindowActive(measurementWindow());
+}
+
+inline void destroyWindowSet()
+{
+    windowSetHolder().reset();
+}
+
+// A control of a window by its object name, or null.
+template <typename T = QWidget>
+T *findControl(const QObject *window, const char *name)
+{
+    return window->findChild<T *>(QLatin1String(name));
+}
+
+// A control of a window by its object name; a missing control ends the test run with its name.
+template <typename T = QWidget>
+T *control(const QObject *window, const char *name)
+{
+    T *found = findControl<T>(window, name);
+    if (!found)
+        qFatal("no control %s of type %s in %s", name, T::staticMetaObject.className(),
+               qPrintable(window->objectName()));
+    return found;
+}
+
+// Makes the session take the measurement sheet's rows 1-20 as they now stand, as opening a document
+// would: the grid shows them and has no steps to undo. For tests that write the sheet directly.
+inline void reloadMeasurements()
+{
+    talviro::LabSession &work = session();
+    work.restore(sheets::saveDocument(work.measurements()), work.studentText());
 }
 
 // A modal box that the watchdog closed: its caption, text and icon.
@@ -95,6 +167,24 @@ inline QString withSeparator(const char *text, char separator)
     QString result = QString::fromLatin1(text);
     result.replace(QLatin1Char('.'), QLatin1Char(separator));
     return result;
+}
+
+// The worked example, with the given separator, in the session's measurement sheet (every other input
+// cell emptied), as a document would bring it.
+inline void loadExample(char separator)
+{
+    sheets::TSheet &sheet = session().measurements();
+    for (int r = 1; r <= 20; ++r)
+        for (int c = 2; c <= 10; ++c)
+            sheet.setCell(c, r, "");
+    for (int r = 1; r <= 20; ++r) {
+        sheet.setCell(2, r, withSeparator(kExample[r - 1].d1, separator).toStdString());
+        sheet.setCell(3, r, withSeparator(kExample[r - 1].d2, separator).toStdString());
+    }
+    for (int b : {1, 11})
+        for (int i = 0; i < 5; ++i)
+            sheet.setCell(4 + i, b, withSeparator(kConstants[i], separator).toStdString());
+    reloadMeasurements();
 }
 
 } // namespace ui_test

@@ -29,6 +29,7 @@
 #include <utility>
 
 #include "windows/platform/error_box.h"
+#include "windows/session/lab_session.h"
 
 namespace talviro {
 
@@ -313,19 +314,23 @@ void ResultsChart::refresh(const sheets::TSheet &measurement, const sheets::TShe
     m_save->setEnabled(hasResults());
 }
 
-void ResultsChart::followSheets(const sheets::TSheet *measurement, const sheets::TSheet *summary,
-                                std::function<char()> decimalSeparator)
+void ResultsChart::follow(const LabSession *session)
 {
-    m_measurement = measurement;
-    m_summary = summary;
-    m_separatorSource = std::move(decimalSeparator);
+    if (m_session)
+        disconnect(m_session, nullptr, this, nullptr);
+    m_session = session;
+    if (m_session) {
+        for (auto signal : {&LabSession::measurementsComputed, &LabSession::measurementsReplaced,
+                            &LabSession::summaryChanged})
+            connect(m_session, signal, this, qOverload<>(&ResultsChart::refresh));
+    }
     refresh();
 }
 
 void ResultsChart::refresh()
 {
-    if (m_measurement && m_summary)
-        refresh(*m_measurement, *m_summary, m_separatorSource ? m_separatorSource() : m_separator);
+    if (m_session)
+        refresh(m_session->measurements(), m_session->summary(), m_session->decimalSeparator());
 }
 
 void ResultsChart::showEvent(QShowEvent *event)

@@ -4,7 +4,6 @@
 // It shows what the two sheets hold when it is refreshed; it never runs a calculation.
 #include <QSize>
 #include <QWidget>
-#include <functional>
 
 #include "sheets/chart_data.h"
 #include "sheets/sheet.h"
@@ -19,6 +18,8 @@ class QShowEvent;
 class QStackedLayout;
 
 namespace talviro {
+
+class LabSession;
 
 // Fills chart (emptied first: series and axes) with the chart of data: title, legend "Сухая, чистая" /
 // "Влажная, чистая", axes "Номер опыта" (1-10) and "Коэффициент трения x" whose labels use the decimal
@@ -44,11 +45,10 @@ public:
     // new texts) and whenever the window is shown. Never throws.
     void refresh(const sheets::TSheet &measurement, const sheets::TSheet &summary, char decimalSeparator);
 
-    // The sheets the window follows (they must outlive it) and where the separator of the moment comes
-    // from. Once set, refresh() re-reads them, and so does every showing of the window.
-    void followSheets(const sheets::TSheet *measurement, const sheets::TSheet *summary,
-                      std::function<char()> decimalSeparator);
-    // Re-reads the followed sheets; without followSheets it does nothing. Never throws.
+    // The session the window follows (it must outlive the window): its sheets are read afresh after each
+    // calculation, after a document is opened, and whenever the window is shown.
+    void follow(const LabSession *session);
+    // Re-reads the followed session's sheets; without one it does nothing. Never throws.
     void refresh();
 
     const sheets::ChartData &data() const { return m_data; }
@@ -80,9 +80,7 @@ protected:
 private:
     QSize layoutSizeFor(QSize requested) const;
 
-    const sheets::TSheet *m_measurement = nullptr;
-    const sheets::TSheet *m_summary = nullptr;
-    std::function<char()> m_separatorSource;
+    const LabSession *m_session = nullptr;
 
     sheets::ChartData m_data;
     char m_separator = '.';

@@ -13,16 +13,6 @@ class AboutWindow : public QWidget {
 public:
     explicit AboutWindow(QWidget *parent = nullptr);
 
-    QFrame *Panel1 = nullptr;
-    QLabel *ProgramIcon = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QPushButton *Button1 = nullptr;
-
-    void Button1Click();
-
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -31,8 +21,10 @@ private:
     void setupPanel();
     void setupButton();
     void showProgramIcon();
+
+    QFrame *m_panel = nullptr;
+    QLabel *m_programIcon = nullptr;
+    QPushButton *m_okButton = nullptr;
 };
 
 } // namespace talviro
-
-extern talviro::AboutWindow *About;

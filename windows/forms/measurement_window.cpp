@@ -2,36 +2,26 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLayout>
-#include <QMenuBar>
 #include <QPushButton>
 
-#include "sheets/friction.h"
-#include "sheets/measurement_sheet.h"
-#include "windows/forms/about_window.h"
-#include "windows/forms/processing_window.h"
+#include "windows/forms/work_commands.h"
 #include "windows/grid/grid_editing.h"
 #include "windows/grid/sheet_model.h"
-#include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
-#include "windows/platform/help_viewer.h"
-#include "windows/platform/window_print.h"
-#include "windows/session/document_file.h"
-#include "windows/session/recovery_keeper.h"
+#include "windows/session/lab_session.h"
 #include "windows/widgets/bevel_panel.h"
 #include "windows/widgets/control_factory.h"
 #include "windows/widgets/default_button.h"
 #include "windows/widgets/design_fonts.h"
 #include "windows/widgets/picture_button.h"
 
-using namespace talviro;
+namespace talviro {
 
-talviro::MeasurementWindow *Form1 = nullptr;
-
-talviro::MeasurementWindow::MeasurementWindow(QWidget *parent)
-    : QMainWindow(parent), m_sheet(sheets::makeMeasurementSheet())
+MeasurementWindow::MeasurementWindow(LabSession &session, std::function<QPrinter &()> printer,
+                                     QWidget *parent)
+    : QMainWindow(parent), m_session(session)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Тальвиро"));
@@ -39,53 +29,26 @@ talviro::MeasurementWindow::MeasurementWindow(QWidget *parent)
                    Qt::WindowCloseButtonHint);
     setFont(sansFont(kHeight8pt));
 
-    createActions();
-    setupMenuBar();
-    setupContents();
-    setupTabOrder();
-    connectHandlers();
-
-    move(238, 297);
-    FormCreate();
-}
-
-talviro::MeasurementWindow::~MeasurementWindow() = default;
-
-void talviro::MeasurementWindow::createActions()
-{
-    N2 = newAction(this, "N2", QStringLiteral("Открыть..."));
-    N3 = newAction(this, "N3", QStringLiteral("Сохранить..."));
-    N4 = newAction(this, "N4", QStringLiteral("Печатать..."));
-    N5 = newAction(this, "N5", QStringLiteral("Выход"));
-    N7 = newAction(this, "N7", QStringLiteral("Вызов справки"));
-    N8 = newAction(this, "N8", QStringLiteral("О программе"));
-
+    m_commands = new WorkCommands(this, session, std::move(printer),
+                                  {QStringLiteral("Открыть..."), QStringLiteral("Сохранить..."),
+                                   QStringLiteral("Печатать..."), QStringLiteral("Выход"),
+                                   QStringLiteral("Вызов справки"), QStringLiteral("О программе")});
     // F1 opens the window's help topic from any of its controls.
     m_helpKey = new QAction(this);
     m_helpKey->setShortcut(Qt::Key_F1);
     m_helpKey->setShortcutContext(Qt::WindowShortcut);
     addAction(m_helpKey);
+
+    setupContents();
+    setupTabOrder();
+    connectHandlers();
+    connectSession();
+    move(238, 297);
 }
 
-QFileDialog *talviro::MeasurementWindow::openDialog()
-{
-    return openDialogOf(this, OpenDialog1);
-}
+MeasurementWindow::~MeasurementWindow() = default;
 
-QFileDialog *talviro::MeasurementWindow::saveDialog()
-{
-    return saveDialogOf(this, SaveDialog1);
-}
-
-void talviro::MeasurementWindow::setupMenuBar()
-{
-    N1 = newMenu(menuBar(), "N1", QStringLiteral("Файл"));
-    N1->addActions({N2, N3, N4, N5});
-    N6 = newMenu(menuBar(), "N6", QStringLiteral("Справка"));
-    N6->addActions({N7, N8});
-}
-
-void talviro::MeasurementWindow::setupContents()
+void MeasurementWindow::setupContents()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -94,166 +57,100 @@ void talviro::MeasurementWindow::setupContents()
     // A fixed dialog frame: the window keeps its size, the menu bar above the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Исходные данные"), client);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(8, 0, 769, 529);
-    GroupBox1->setFont(sansFont(kHeight10pt, true, true));
-    setTextColor(GroupBox1, Qt::blue);
+    m_dataGroup = new QGroupBox(QStringLiteral("Исходные данные"), client);
+    m_dataGroup->setObjectName(QStringLiteral("GroupBox1"));
+    m_dataGroup->setGeometry(8, 0, 769, 529);
+    m_dataGroup->setFont(sansFont(kHeight10pt, true, true));
+    setTextColor(m_dataGroup, Qt::blue);
 
-    m_model = new SheetModel(m_sheet, 1, 0, true, this);
-    StringGrid1 = new SheetView(
-        m_model, {{126, 104, 53, 52, 51, 48, 53, 54, 52, 53, 51}, std::vector<int>(21, 20), false},
-        GroupBox1);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(12, 20, 733, 453);
-    StringGrid1->setFont(serifFont(kHeight10pt));
-    setTextColor(StringGrid1, Qt::black);
-    installGridEditing(StringGrid1, GridEditing::Mode::Editable); // clipboard, clearing, undo
+    m_model = new SheetModel(m_session.measurements(), 1, 0, this);
+    m_grid = new SheetView(m_model,
+                           {{126, 104, 53, 52, 51, 48, 53, 54, 52, 53, 51}, std::vector<int>(21, 20), false},
+                           m_dataGroup);
+    m_grid->setObjectName(QStringLiteral("StringGrid1"));
+    m_grid->setGeometry(12, 20, 733, 453);
+    m_grid->setFont(serifFont(kHeight10pt));
+    setTextColor(m_grid, Qt::black);
+    installGridEditing(m_grid, GridEditing::Mode::Editable); // clipboard, clearing, undo
 
-    BitBtn6 = newTextButton(GroupBox1, "BitBtn6", QStringLiteral("Рассчитать"), "bkAll", Qt::black);
-    BitBtn6->setGeometry(272, 488, 129, 33);
+    m_computeButton =
+        newTextButton(m_dataGroup, "BitBtn6", QStringLiteral("Рассчитать"), ButtonGlyph::All, Qt::black);
+    m_computeButton->setGeometry(272, 488, 129, 33);
 
-    BitBtn1 = new PictureButton(pictureResource("Form1", "BitBtn1"),
-                                QStringLiteral("x с индексом i: коэффициент трения опыта"), GroupBox1);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(637, 28, 14, 12);
-    BitBtn2 = new PictureButton(pictureResource("Form1", "BitBtn2"),
-                                QStringLiteral("x с чертой: среднее значение серии"), GroupBox1);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(687, 29, 7, 9);
+    m_coefficientSymbol =
+        new PictureButton(pictureResource("Form1", "BitBtn1"),
+                          QStringLiteral("x с индексом i: коэффициент трения опыта"), m_dataGroup);
+    m_coefficientSymbol->setObjectName(QStringLiteral("BitBtn1"));
+    m_coefficientSymbol->setGeometry(637, 28, 14, 12);
+    m_meanSymbol = new PictureButton(pictureResource("Form1", "BitBtn2"),
+                                     QStringLiteral("x с чертой: среднее значение серии"), m_dataGroup);
+    m_meanSymbol->setObjectName(QStringLiteral("BitBtn2"));
+    m_meanSymbol->setGeometry(687, 29, 7, 9);
 
     // The line between the dry block (rows 1 to 10) and the wet block (rows 11 to 20).
-    Panel1 = new BevelPanel(Qt::black, 2, GroupBox1);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(13, 250, 709, 2);
+    m_blockLine = new BevelPanel(Qt::black, 2, m_dataGroup);
+    m_blockLine->setObjectName(QStringLiteral("Panel1"));
+    m_blockLine->setGeometry(13, 250, 709, 2);
 
-    BitBtn8 = newTextButton(client, "BitBtn8", QStringLiteral("Выход"), "bkOK",
-                            palette().color(QPalette::WindowText));
-    BitBtn8->setGeometry(562, 544, 129, 33);
-    installDefaultButton(this, BitBtn8);
+    const QColor text = palette().color(QPalette::WindowText);
+    m_exitButton = newTextButton(client, "BitBtn8", QStringLiteral("Выход"), ButtonGlyph::Ok, text);
+    m_exitButton->setGeometry(562, 544, 129, 33);
+    installDefaultButton(this, m_exitButton);
 
-    BitBtn9 = newTextButton(client, "BitBtn9", QStringLiteral("Обработка результатов"), "bkIgnore",
-                            palette().color(QPalette::WindowText));
-    BitBtn9->setGeometry(55, 544, 225, 33);
+    m_processingButton =
+        newTextButton(client, "BitBtn9", QStringLiteral("Обработка результатов"), ButtonGlyph::Ignore, text);
+    m_processingButton->setGeometry(55, 544, 225, 33);
 
-    StringGrid1->setFocus(Qt::OtherFocusReason);
+    m_grid->setFocus(Qt::OtherFocusReason);
 }
 
-void talviro::MeasurementWindow::setupTabOrder()
+void MeasurementWindow::setupTabOrder()
 {
-    chainTabOrder({StringGrid1, BitBtn6, BitBtn1, BitBtn2, BitBtn8, BitBtn9});
+    chainTabOrder(
+        {m_grid, m_computeButton, m_coefficientSymbol, m_meanSymbol, m_exitButton, m_processingButton});
 }
 
-void talviro::MeasurementWindow::connectHandlers()
+void MeasurementWindow::connectHandlers()
 {
-    connectHandler(BitBtn6, &QPushButton::clicked, this, &talviro::MeasurementWindow::BitBtn6Click);
-    connectHandler(BitBtn8, &QPushButton::clicked, this, &talviro::MeasurementWindow::BitBtn8Click);
-    connectHandler(BitBtn9, &QPushButton::clicked, this, &talviro::MeasurementWindow::BitBtn9Click);
-    connectHandler(N2, &QAction::triggered, this, &talviro::MeasurementWindow::N2Click);
-    connectHandler(N3, &QAction::triggered, this, &talviro::MeasurementWindow::N3Click);
-    connectHandler(N4, &QAction::triggered, this, &talviro::MeasurementWindow::N4Click);
-    connectHandler(N5, &QAction::triggered, this, &talviro::MeasurementWindow::N5Click);
-    connectHandler(N7, &QAction::triggered, this, &talviro::MeasurementWindow::N7Click);
-    connectHandler(N8, &QAction::triggered, this, &talviro::MeasurementWindow::N8Click);
-    connectHandler(m_helpKey, &QAction::triggered, this, &talviro::MeasurementWindow::N7Click);
+    connectHandler(m_computeButton, &QPushButton::clicked, this, &MeasurementWindow::computeFriction);
+    connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_processingButton, &QPushButton::clicked, this, &MeasurementWindow::processingRequested);
+    connect(m_helpKey, &QAction::triggered, this, &MeasurementWindow::helpRequested);
+    connect(m_commands, &WorkCommands::helpRequested, this, &MeasurementWindow::helpRequested);
+    connect(m_commands, &WorkCommands::aboutRequested, this, &MeasurementWindow::aboutRequested);
 }
 
-void talviro::MeasurementWindow::sheetChanged()
+void MeasurementWindow::connectSession()
+{
+    connect(m_model, &SheetModel::cellWritten, &m_session, &LabSession::noteMeasurementsEdited);
+    connect(&m_session, &LabSession::measurementsComputed, m_model, &SheetModel::sheetChanged);
+    connect(&m_session, &LabSession::measurementsReplaced, this,
+            &MeasurementWindow::showMeasurementsReplaced);
+    // The caption names the file once it has been read or written.
+    connect(&m_session, &LabSession::documentPathChanged, this, &QWidget::setWindowTitle);
+}
+
+void MeasurementWindow::computeFriction()
+{
+    // The grid shows what the calculation wrote, also when it stops with an error part way: the
+    // session reports the change either way.
+    m_session.computeFriction();
+}
+
+void MeasurementWindow::showMeasurementsReplaced()
 {
     m_model->sheetChanged();
-    gridEditing(StringGrid1)->clearHistory(); // a sheet written behind the grid has no steps to undo
+    gridEditing(m_grid)->clearHistory(); // a sheet written behind the grid has no steps to undo
 }
 
-void talviro::MeasurementWindow::FormCreate()
+void MeasurementWindow::closeEvent(QCloseEvent *event)
 {
-    sheets::fillMeasurementHeadings(m_sheet);
-    sheetChanged();
-}
-
-void talviro::MeasurementWindow::BitBtn6Click()
-{
-    // The grid shows what the calculation wrote, also when it stops with an error part way.
-    RepaintAfter repaint(m_model);
-    try {
-        sheets::computeFriction(m_sheet, decimalSeparator());
-    } catch (...) {
-        Form3->refreshChart(); // the results chart follows the sheet, also part way through a run
-        throw;
+    if (!m_commands->settleUnsavedChanges()) {
+        event->ignore();
+        return;
     }
-    Form3->refreshChart();
-}
-
-void talviro::MeasurementWindow::BitBtn8Click()
-{
-    close();
-}
-
-void talviro::MeasurementWindow::BitBtn9Click()
-{
-    showInFront(Form3);
-    hide();
-}
-
-void talviro::MeasurementWindow::openDocumentChosenIn(QFileDialog *dialog)
-{
-    const QString path = runDocumentDialog(dialog);
-    if (path.isEmpty())
-        return;
-    loadDocumentFile(path, m_sheet); // the sheet stays as it was when this throws
-    sheetChanged();
-    noteSheetWritten(); // the sheet matches a file again: no recovery copy is needed for it
-    setWindowTitle(path);
-    Form3->refreshChart();
-}
-
-void talviro::MeasurementWindow::saveDocumentChosenIn(QFileDialog *dialog)
-{
-    const QString path = runDocumentDialog(dialog);
-    if (path.isEmpty())
-        return;
-    saveDocumentFile(path, m_sheet); // the caption names a file only once it is written
-    noteSheetWritten();
-    setWindowTitle(path);
-}
-
-void talviro::MeasurementWindow::N2Click()
-{
-    openDocumentChosenIn(openDialog());
-}
-
-void talviro::MeasurementWindow::N3Click()
-{
-    saveDocumentChosenIn(saveDialog());
-}
-
-void talviro::MeasurementWindow::N4Click()
-{
-    runPrintCommand(this);
-}
-
-void talviro::MeasurementWindow::PrinterSetupDialog1Close()
-{
-    // The print command prints once the printer dialog has closed with OK, on the printer chosen in it;
-    // a cancelled dialog prints nothing. Nothing more happens when the dialog closes.
-}
-
-void talviro::MeasurementWindow::N5Click()
-{
-    close();
-}
-
-void talviro::MeasurementWindow::N7Click()
-{
-    showHelpContext(Form1, 1);
-}
-
-void talviro::MeasurementWindow::N8Click()
-{
-    showInFront(About);
-}
-
-void talviro::MeasurementWindow::closeEvent(QCloseEvent *event)
-{
     event->accept();
     emit closed();
 }
+
+} // namespace talviro

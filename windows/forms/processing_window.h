@@ -1,129 +1,48 @@
 #pragma once
 // The processing window: the formulas of the statistical processing, the Student coefficient field,
-// the summary sheet in a read-only grid and the result of each series as x = x̄ ± Δx. Closing it in
-// any way returns to the measurement window.
+// the session's summary sheet in a read-only grid and the result of each series as x = x̄ ± Δx, the
+// work commands, the Student table, the results chart and the PDF report. Closing it in any way returns
+// to the measurement window.
+#include <QList>
 #include <QMainWindow>
-
-#include "sheets/sheet.h"
+#include <functional>
 
 class QAction;
 class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
+class QPrinter;
 class QPushButton;
 
 namespace talviro {
+
 class BevelPanel;
+class LabSession;
 class PictureButton;
-class ResultsChart;
 class SheetModel;
 class SheetView;
-} // namespace talviro
-
-namespace talviro {
+class WorkCommands;
 
 class ProcessingWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit ProcessingWindow(QWidget *parent = nullptr);
+    ProcessingWindow(LabSession &session, std::function<QPrinter &()> printer, QWidget *parent = nullptr);
     ~ProcessingWindow() override;
 
-    sheets::TSheet &sheet() { return m_sheet; }
-    const sheets::TSheet &sheet() const { return m_sheet; }
-    void sheetChanged();
-
-    // The results chart, made on the first "График" command (null until then). It is a window of its
-    // own, so it stays up while this window is hidden.
-    talviro::ResultsChart *chart() const { return m_chart; }
-    // Re-reads the sheets into the chart if it exists; called after each calculation. Never throws.
-    void refreshChart();
-    // The commands added to the menu: "График" on the bar and "Отчёт в PDF..." in "Файл".
-    QAction *chartAction() const { return m_chartAction; }
-    QAction *reportAction() const { return m_reportAction; }
-
-    // The formula column.
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLabel *Label9 = nullptr;
-    talviro::PictureButton *BitBtn1 = nullptr;
-    talviro::PictureButton *BitBtn3 = nullptr;
-    talviro::PictureButton *BitBtn2 = nullptr;
-    talviro::PictureButton *BitBtn4 = nullptr;
-    talviro::PictureButton *BitBtn6 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    talviro::PictureButton *BitBtn7 = nullptr;
-    talviro::PictureButton *BitBtn5 = nullptr;
-    // The summary group.
-    QGroupBox *GroupBox1 = nullptr;
-    talviro::SheetView *StringGrid1 = nullptr;
-    talviro::PictureButton *BitBtn11 = nullptr;
-    talviro::PictureButton *BitBtn12 = nullptr;
-    talviro::PictureButton *BitBtn17 = nullptr;
-    talviro::PictureButton *BitBtn13 = nullptr;
-    talviro::PictureButton *BitBtn14 = nullptr;
-    talviro::PictureButton *BitBtn15 = nullptr;
-    talviro::PictureButton *BitBtn16 = nullptr;
-    talviro::BevelPanel *Panel1 = nullptr;
-    // The result group.
-    QGroupBox *GroupBox2 = nullptr;
-    talviro::PictureButton *BitBtn18 = nullptr;
-    QLabel *Label8 = nullptr;
-    QLabel *Label10 = nullptr;
-    talviro::PictureButton *BitBtn19 = nullptr;
-    QLabel *Label11 = nullptr;
-    QLabel *Label12 = nullptr;
-    QLabel *Label13 = nullptr;
-    talviro::PictureButton *BitBtn20 = nullptr;
-    QLabel *Label14 = nullptr;
-    // The buttons.
-    QPushButton *BitBtn9 = nullptr;
-    QPushButton *BitBtn10 = nullptr;
-    QPushButton *BitBtn8 = nullptr;
-    // The menu bar.
-    QMenu *N1 = nullptr;
-    QAction *N2 = nullptr;
-    QAction *N3 = nullptr;
-    QAction *N4 = nullptr;
-    QAction *N5 = nullptr;
-    QMenu *N6 = nullptr;
-    QAction *N7 = nullptr;
-    QAction *N8 = nullptr;
-    QAction *N9 = nullptr;
-
-    // Made on first use by the open and save commands (null until then).
-    QFileDialog *OpenDialog1 = nullptr;
-    QFileDialog *SaveDialog1 = nullptr;
-
-    void FormCreate();
-    void BitBtn9Click();  // statistical processing
-    void BitBtn10Click(); // close this window
-    void BitBtn8Click();  // back to the measurement window
-    void N2Click();       // open
-    void N3Click();       // save
-    void N4Click();       // print
-    void PrinterSetupDialog1Close();
-    void N5Click();     // close this window
-    void N7Click();     // help
-    void N8Click();     // about
-    void N9Click();     // Student table
-    void chartClick();  // show or raise the results chart
-    void reportClick(); // write the PDF lab report
+signals:
+    void helpRequested();
+    void aboutRequested();
+    void studentTableRequested();
+    void chartRequested();
+    // The window was closed ("Назад", "Выход" or its frame): the measurement window takes over.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void createActions();
-    QFileDialog *openDialog();
-    QFileDialog *saveDialog();
-    QFileDialog *reportDialog();
     void setupMenuBar();
     void setupContents();
     void setupFormulaColumn(QWidget *client);
@@ -132,16 +51,47 @@ private:
     void setupButtons(QWidget *client);
     void setupTabOrder();
     void connectHandlers();
+    void connectSession();
 
-    sheets::TSheet m_sheet;
-    talviro::SheetModel *m_model = nullptr;
+    void runProcessing();
+    void writeReport();
+    void showResults();
+    void showStudentText(const QString &text);
+    QFileDialog *reportDialog();
+
+    LabSession &m_session;
+    WorkCommands *m_commands = nullptr;
+    QAction *m_studentTableAction = nullptr;
     QAction *m_chartAction = nullptr;
     QAction *m_reportAction = nullptr;
-    QFileDialog *m_reportDialog = nullptr;
-    talviro::ResultsChart *m_chart = nullptr; // owned; no parent, so deleted with this window
-    QString m_lastStudentText;                // Edit1's text at the last processing run that completed
+    QFileDialog *m_reportDialog = nullptr; // made on first use
+
+    // The formula column: each formula picture beside its caption, and the Student field.
+    PictureButton *m_meanFormula = nullptr;
+    PictureButton *m_deviationFormula = nullptr;
+    PictureButton *m_squareFormula = nullptr;
+    PictureButton *m_observationDeviationFormula = nullptr;
+    PictureButton *m_resultDeviationFormula = nullptr;
+    QLineEdit *m_studentField = nullptr;
+    PictureButton *m_errorFormula = nullptr;
+    PictureButton *m_relativeErrorFormula = nullptr;
+    // The summary group.
+    QGroupBox *m_summaryGroup = nullptr;
+    SheetModel *m_summaryModel = nullptr;
+    SheetView *m_summaryGrid = nullptr;
+    QList<PictureButton *> m_headingSymbols; // over the summary grid's columns, left to right
+    BevelPanel *m_blockLine = nullptr;
+    // The result group.
+    QGroupBox *m_resultGroup = nullptr;
+    QLabel *m_dryMean = nullptr;
+    QLabel *m_dryError = nullptr;
+    QLabel *m_wetMean = nullptr;
+    QLabel *m_wetError = nullptr;
+    QList<PictureButton *> m_resultSymbols;
+    // The buttons.
+    QPushButton *m_computeButton = nullptr;
+    QPushButton *m_exitButton = nullptr;
+    QPushButton *m_backButton = nullptr;
 };
 
 } // namespace talviro
-
-extern talviro::ProcessingWindow *Form3;

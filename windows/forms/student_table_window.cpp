@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QtDebug>
 
-talviro::StudentTableWindow *Form4 = nullptr;
+namespace talviro {
 
 namespace {
 
@@ -23,9 +23,9 @@ QString text(std::string_view view)
 
 } // namespace
 
-QString talviro::studentTableDescription()
+QString studentTableDescription()
 {
-    namespace st = talviro::student_table;
+    namespace st = student_table;
     QStringList lines;
     QStringList levels;
     for (auto level : st::levelTexts)
@@ -42,7 +42,7 @@ QString talviro::studentTableDescription()
     return lines.join(QLatin1Char('\n'));
 }
 
-talviro::StudentTableWindow::StudentTableWindow(QWidget *parent) : QWidget(parent)
+StudentTableWindow::StudentTableWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Form4"));
@@ -53,35 +53,37 @@ talviro::StudentTableWindow::StudentTableWindow(QWidget *parent) : QWidget(paren
 
     // The picture keeps its natural size at the top-left corner; a larger window shows empty
     // face to the right and below.
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 561, 217);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setScaledContents(false);
-    Image1->setAccessibleName(QStringLiteral("Таблица коэффициентов Стьюдента"));
-    Image1->setAccessibleDescription(studentTableDescription());
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("Image1"));
+    m_picture->setGeometry(0, 0, 561, 217);
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picture->setScaledContents(false);
+    m_picture->setAccessibleName(QStringLiteral("Таблица коэффициентов Стьюдента"));
+    m_picture->setAccessibleDescription(studentTableDescription());
 }
 
-void talviro::StudentTableWindow::loadPicture()
+void StudentTableWindow::loadPicture()
 {
-    if (!Image1->pixmap().isNull())
+    if (!m_picture->pixmap().isNull())
         return;
     QFile file(picturePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("Form4: the Student table picture is missing from the resources");
+        qWarning("Student table window: the Student table picture is missing from the resources");
         return;
     }
     QString error;
-    const QImage picture = talviro::decodeGreyJpeg(file.readAll(), &error);
+    const QImage picture = decodeGreyJpeg(file.readAll(), &error);
     if (picture.isNull()) {
-        qWarning("Form4: the Student table picture cannot be decoded: %s", qPrintable(error));
+        qWarning("Student table window: the Student table picture cannot be decoded: %s", qPrintable(error));
         return;
     }
-    Image1->setPixmap(QPixmap::fromImage(picture));
+    m_picture->setPixmap(QPixmap::fromImage(picture));
 }
 
-void talviro::StudentTableWindow::showEvent(QShowEvent *event)
+void StudentTableWindow::showEvent(QShowEvent *event)
 {
     loadPicture();
     QWidget::showEvent(event);
 }
+
+} // namespace talviro

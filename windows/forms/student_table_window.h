@@ -11,19 +11,18 @@ class StudentTableWindow : public QWidget {
 public:
     explicit StudentTableWindow(QWidget *parent = nullptr);
 
-    QLabel *Image1 = nullptr;
-
-    // Decodes the picture into Image1 unless that is done already. Showing the window calls it,
-    // so start-up never pays for the decoding.
+    // Decodes the picture unless that is done already. Showing the window calls it, so only a window
+    // that is looked at pays for the decoding.
     void loadPicture();
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    QLabel *m_picture = nullptr;
 };
 
 // The words a screen reader gives for the table: every heading and coefficient.
 QString studentTableDescription();
 
 } // namespace talviro
-
-extern talviro::StudentTableWindow *Form4;

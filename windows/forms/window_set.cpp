@@ -1,15 +1,25 @@
 #include "windows/forms/window_set.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPrinter>
 #include <QTranslator>
 
+#include "windows/chart/results_chart.h"
 #include "windows/forms/about_window.h"
 #include "windows/forms/measurement_window.h"
 #include "windows/forms/processing_window.h"
 #include "windows/forms/student_table_window.h"
 #include "windows/platform/decimal_separator.h"
+#include "windows/platform/error_box.h"
+#include "windows/platform/help_viewer.h"
+#include "windows/platform/window_print.h"
+#include "windows/session/lab_session.h"
+#include "windows/session/recovery_keeper.h"
+#include "windows/widgets/control_factory.h"
 #include "windows/widgets/design_fonts.h"
 
 namespace talviro {
@@ -22,31 +32,152 @@ void prepareApplication(QApplication &application)
         QApplication::installTranslator(translator);
     installFontSubstitutions();
     // Every control without a font of its own, Qt's dialogs and message boxes included, uses the
-    // design's 8-point sans face; it is also the one font loaded before the first window is built.
+    // 8-point sans face; it is also the one font loaded before the first window is built.
     QApplication::setFont(sansFont(kHeight8pt));
-    watchDecimalSeparator(&application);
     // Only the main window ends the program, never the last visible window.
     application.setQuitOnLastWindowClosed(false);
 }
 
-void createWindowSet()
+WindowSet::WindowSet(QObject *parent)
+    : QObject(parent), m_separator(new DecimalSeparatorWatch(QCoreApplication::instance())),
+      m_session(std::make_unique<LabSession>([separator = m_separator] { return separator->current(); })),
+      m_helpViewer(std::make_unique<HelpViewer>())
 {
-    Form1 = new talviro::MeasurementWindow;
-    About = new talviro::AboutWindow;
-    Form3 = new talviro::ProcessingWindow;
-    Form4 = new talviro::StudentTableWindow;
+    m_measurementWindow =
+        std::make_unique<MeasurementWindow>(*m_session, [this]() -> QPrinter & { return printer(); });
+    MeasurementWindow *window = m_measurementWindow.get();
+    connect(window, &MeasurementWindow::processingRequested, this, &WindowSet::showProcessing);
+    connect(window, &MeasurementWindow::helpRequested, this, &WindowSet::showHelp);
+    connect(window, &MeasurementWindow::aboutRequested, this, &WindowSet::showAbout);
+    connect(window, &MeasurementWindow::closed, this, &WindowSet::finished);
 }
 
-void destroyWindowSet()
+WindowSet::~WindowSet()
 {
-    delete Form4;
-    Form4 = nullptr;
-    delete Form3;
-    Form3 = nullptr;
-    delete About;
-    About = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    m_chart.reset();
+    m_studentTableWindow.reset();
+    m_processingWindow.reset();
+    m_aboutWindow.reset();
+    m_measurementWindow.reset();
+    m_recovery.reset();
+    delete m_separator;
+}
+
+ProcessingWindow &WindowSet::processingWindow()
+{
+    if (!m_processingWindow) {
+        m_processingWindow =
+            std::make_unique<ProcessingWindow>(*m_session, [this]() -> QPrinter & { return printer(); });
+        ProcessingWindow *window = m_processingWindow.get();
+        connect(window, &ProcessingWindow::closed, this, &WindowSet::showMeasurements);
+        connect(window, &ProcessingWindow::helpRequested, this, &WindowSet::showHelp);
+        connect(window, &ProcessingWindow::aboutRequested, this, &WindowSet::showAbout);
+        connect(window, &ProcessingWindow::studentTableRequested, this, &WindowSet::showStudentTable);
+        connect(window, &ProcessingWindow::chartRequested, this, &WindowSet::showChart);
+    }
+    return *m_processingWindow;
+}
+
+AboutWindow &WindowSet::aboutWindow()
+{
+    if (!m_aboutWindow)
+        m_aboutWindow = std::make_unique<AboutWindow>();
+    return *m_aboutWindow;
+}
+
+StudentTableWindow &WindowSet::studentTableWindow()
+{
+    if (!m_studentTableWindow)
+        m_studentTableWindow = std::make_unique<StudentTableWindow>();
+    return *m_studentTableWindow;
+}
+
+QPrinter &WindowSet::printer()
+{
+    if (!m_printer)
+        m_printer = makeSharedPrinter();
+    return *m_printer;
+}
+
+void WindowSet::show()
+{
+    m_measurementWindow->show();
+}
+
+void WindowSet::showProcessing()
+{
+    showInFront(&processingWindow());
+    m_measurementWindow->hide();
+}
+
+void WindowSet::showMeasurements()
+{
+    showInFront(m_measurementWindow.get());
+}
+
+void WindowSet::showAbout()
+{
+    showInFront(&aboutWindow());
+}
+
+void WindowSet::showStudentTable()
+{
+    showInFront(&studentTableWindow());
+}
+
+void WindowSet::showChart()
+{
+    // A second command only raises it.
+    if (!m_chart) {
+        m_chart = std::make_unique<ResultsChart>();
+        m_chart->follow(m_session.get());
+    }
+    m_chart->refresh();
+    showInFront(m_chart.get());
+}
+
+// The help topic is placed beside the main window, whichever window asked.
+void WindowSet::showHelp()
+{
+    m_helpViewer->showContext(m_measurementWindow.get(), 1);
+}
+
+void WindowSet::startRecovery(const QString &folder)
+{
+    m_recovery = std::make_unique<RecoveryKeeper>(*m_session, folder);
+    if (!m_recovery->start()) {
+        notify(QStringLiteral("В папке «%1» не удалось завести резервную копию (на диске нет места или нет "
+                              "права записи). Несохранённые изменения не будут защищены от сбоя программы: "
+                              "сохраняйте работу почаще.")
+                   .arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    for (const QString &damaged : m_recovery->damagedCopies())
+        notify(QStringLiteral("Резервная копия прошлого сеанса повреждена, и восстановить из неё таблицу "
+                              "нельзя. Она не удалена и сохранена в файле «%1».")
+                   .arg(QDir::toNativeSeparators(damaged)));
+    if (!m_recovery->orphan())
+        return;
+    if (askToRestore(m_measurementWindow.get(), *m_recovery->orphan()))
+        m_recovery->restoreOrphan();
+    else
+        m_recovery->discardOrphan();
+}
+
+void WindowSet::finish()
+{
+    if (m_recovery)
+        m_recovery->finish();
+}
+
+void WindowSet::notify(const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Ok,
+                                m_measurementWindow.get());
+    box->setObjectName(QStringLiteral("recoveryNotice"));
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 } // namespace talviro

@@ -1,20 +1,89 @@
 #pragma once
-// The program's four windows, created once in the order Form1, About, Form3, Form4 and living until
-// the program ends. Form1 is the main window: closing it ends the program whatever else is open;
-// closing any other window only hides it.
+// The program's windows and what they share. The window set owns the lab session, the recovery keeper,
+// the four windows, the results chart, the printer and the help viewer, and leads from one window to
+// another when a window asks for it. The measurement window is the main window: closing it ends the
+// program whatever else is open; closing any other window only hides it.
+//
+// Only the measurement window is built at start-up; the processing window, About, the Student table and
+// the chart are built the first time they are needed, and then live until the window set goes.
+#include <QObject>
+#include <QString>
+#include <memory>
+
 class QApplication;
+class QPrinter;
 
 namespace talviro {
 
+class AboutWindow;
+class DecimalSeparatorWatch;
+class HelpViewer;
+class LabSession;
+class MeasurementWindow;
+class ProcessingWindow;
+class RecoveryKeeper;
+class ResultsChart;
+class StudentTableWindow;
+
 // What the program sets up before its first window: Qt's own Russian texts (dialog buttons and
-// dialogs), the design fonts and the decimal separator that follows the locale.
+// dialogs), the fonts, and that only the main window ends the program.
 void prepareApplication(QApplication &application);
 
-// Creates the four windows, each running its creation handler. Shows none of them; the caller ends
-// the program when the main window reports that it was closed (talviro::MeasurementWindow::closed).
-void createWindowSet();
+class WindowSet : public QObject {
+    Q_OBJECT
+public:
+    // Builds the session and the measurement window (hidden). Needs a QApplication.
+    explicit WindowSet(QObject *parent = nullptr);
+    ~WindowSet() override;
 
-// Destroys the four windows in the reverse order and clears the instances.
-void destroyWindowSet();
+    LabSession &session() const { return *m_session; }
+    MeasurementWindow &measurementWindow() const { return *m_measurementWindow; }
+    // Made on first use.
+    ProcessingWindow &processingWindow();
+    AboutWindow &aboutWindow();
+    StudentTableWindow &studentTableWindow();
+    // The results chart; null until it was first shown.
+    ResultsChart *chart() const { return m_chart.get(); }
+    HelpViewer &helpViewer() const { return *m_helpViewer; }
+    // The printer both working windows print on, made on the first Print command.
+    QPrinter &printer();
+    // Null until startRecovery().
+    RecoveryKeeper *recovery() const { return m_recovery.get(); }
+
+    // Shows the measurement window.
+    void show();
+    // From now on unsaved work is kept in a copy in folder; a dead session's copy is offered back once.
+    // A folder where no copy can be kept, or a dead session's copy that cannot be read, is told to the
+    // user in a message that does not block the work.
+    void startRecovery(const QString &folder);
+    // A normal end of the program: nothing of the session survives it, its recovery copy included.
+    void finish();
+
+    void showProcessing();
+    void showMeasurements();
+    void showAbout();
+    void showStudentTable();
+    void showChart();
+    void showHelp();
+
+signals:
+    // The measurement window was closed: the program ends.
+    void finished();
+
+private:
+    void notify(const QString &text);
+
+    DecimalSeparatorWatch *m_separator = nullptr; // a child of the application
+    std::unique_ptr<LabSession> m_session;
+    std::unique_ptr<HelpViewer> m_helpViewer;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<RecoveryKeeper> m_recovery;
+    // Top-level windows have no parent: each is deleted here, the chart first, the main window last.
+    std::unique_ptr<MeasurementWindow> m_measurementWindow;
+    std::unique_ptr<AboutWindow> m_aboutWindow;
+    std::unique_ptr<ProcessingWindow> m_processingWindow;
+    std::unique_ptr<StudentTableWindow> m_studentTableWindow;
+    std::unique_ptr<ResultsChart> m_chart;
+};
 
 } // namespace talviro

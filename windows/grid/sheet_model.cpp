@@ -9,9 +9,14 @@
 
 namespace talviro {
 
-SheetModel::SheetModel(sheets::TSheet &sheet, int fixedRows, int fixedColumns, bool editable, QObject *parent)
-    : QAbstractTableModel(parent), m_sheet(sheet), m_fixedRows(fixedRows), m_fixedColumns(fixedColumns),
-      m_editable(editable)
+SheetModel::SheetModel(sheets::TSheet &sheet, int fixedRows, int fixedColumns, QObject *parent)
+    : QAbstractTableModel(parent), m_sheet(sheet), m_writable(&sheet), m_fixedRows(fixedRows),
+      m_fixedColumns(fixedColumns)
+{
+}
+
+SheetModel::SheetModel(const sheets::TSheet &sheet, int fixedRows, int fixedColumns, QObject *parent)
+    : QAbstractTableModel(parent), m_sheet(sheet), m_fixedRows(fixedRows), m_fixedColumns(fixedColumns)
 {
 }
 
@@ -53,7 +58,10 @@ bool SheetModel::setData(const QModelIndex &index, const QVariant &value, int ro
         !(flags(index) & Qt::ItemIsEditable))
         return false;
     const QString before = QString::fromStdString(m_sheet.cell(index.column(), index.row()));
-    m_sheet.setCell(index.column(), index.row(), value.toString().toStdString());
+    const std::string text = value.toString().toStdString();
+    if (text == m_sheet.cell(index.column(), index.row()))
+        return true; // an editor closed on the text it opened with writes nothing
+    m_writable->setCell(index.column(), index.row(), text);
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     emit cellWritten(index, before);
     return true;
@@ -64,7 +72,7 @@ Qt::ItemFlags SheetModel::flags(const QModelIndex &index) const
     if (!index.isValid() || isFixed(index))
         return Qt::NoItemFlags; // fixed cells: not selectable, not editable, skipped by the cursor
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (m_editable)
+    if (m_writable)
         flags |= Qt::ItemIsEditable;
     return flags;
 }

@@ -23,7 +23,9 @@ namespace talviro {
 class SheetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    SheetModel(sheets::TSheet &sheet, int fixedRows, int fixedColumns, bool editable, QObject *parent);
+    // An editable grid over sheet, and a read-only one.
+    SheetModel(sheets::TSheet &sheet, int fixedRows, int fixedColumns, QObject *parent);
+    SheetModel(const sheets::TSheet &sheet, int fixedRows, int fixedColumns, QObject *parent);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -40,10 +42,10 @@ signals:
     void cellWritten(const QModelIndex &index, const QString &before);
 
 private:
-    sheets::TSheet &m_sheet;
+    const sheets::TSheet &m_sheet;
+    sheets::TSheet *m_writable = nullptr; // null in a read-only grid
     int m_fixedRows;
     int m_fixedColumns;
-    bool m_editable;
 };
 
 class SheetView : public QTableView {

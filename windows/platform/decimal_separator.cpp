@@ -5,25 +5,6 @@
 
 namespace talviro {
 
-namespace {
-
-char g_separator = 0; // 0 until first read
-
-class LocaleWatcher : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::LocaleChange)
-            g_separator = decimalSeparatorOf(QLocale::system());
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
-
 char decimalSeparatorOf(const QLocale &locale)
 {
     const QString point = locale.decimalPoint();
@@ -32,17 +13,17 @@ char decimalSeparatorOf(const QLocale &locale)
     return static_cast<char>(point.at(0).unicode());
 }
 
-char decimalSeparator()
+DecimalSeparatorWatch::DecimalSeparatorWatch(QCoreApplication *application)
+    : QObject(application), m_separator(decimalSeparatorOf(QLocale::system()))
 {
-    if (g_separator == 0)
-        g_separator = decimalSeparatorOf(QLocale::system());
-    return g_separator;
+    application->installEventFilter(this);
 }
 
-void watchDecimalSeparator(QCoreApplication *application)
+bool DecimalSeparatorWatch::eventFilter(QObject *watched, QEvent *event)
 {
-    g_separator = decimalSeparatorOf(QLocale::system());
-    application->installEventFilter(new LocaleWatcher(application));
+    if (event->type() == QEvent::LocaleChange)
+        m_separator = decimalSeparatorOf(QLocale::system());
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace talviro

@@ -3,6 +3,7 @@
 // locale and read again whenever the locale changes. Every call into the core passes the value
 // current at that moment; the core itself keeps none.
 #include <QLocale>
+#include <QObject>
 
 class QCoreApplication;
 
@@ -11,10 +12,19 @@ namespace talviro {
 // The separator of a locale: its decimal point when that is a single ASCII character, else a point.
 char decimalSeparatorOf(const QLocale &locale);
 
-// The current separator of the system locale.
-char decimalSeparator();
+// Follows the system locale: reads the separator when made and again on every QEvent::LocaleChange the
+// application sees.
+class DecimalSeparatorWatch : public QObject {
+public:
+    explicit DecimalSeparatorWatch(QCoreApplication *application);
 
-// Reads the separator now and again on every QEvent::LocaleChange the application sees.
-void watchDecimalSeparator(QCoreApplication *application);
+    char current() const { return m_separator; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    char m_separator;
+};
 
 } // namespace talviro

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "sheets/errors.h"
+#include "windows/platform/error_box.h"
 
 namespace talviro {
 
@@ -24,9 +24,9 @@ const QString kHelpFileName = QStringLiteral("help.hlp");
 // The viewer: a plain top-level window around a QTextBrowser. It has no parent on purpose: the
 // measurement window is hidden while the processing window is in use, and a child window would be
 // hidden with it.
-class HelpViewer : public QWidget {
+class HelpWindow : public QWidget {
 public:
-    HelpViewer()
+    HelpWindow()
     {
         setObjectName(QStringLiteral("HelpViewer"));
         setAttribute(Qt::WA_QuitOnClose, false);
@@ -52,30 +52,9 @@ private:
     QTextBrowser *m_browser;
 };
 
-QPointer<HelpViewer> g_viewer;
-
-void deleteViewer()
-{
-    delete g_viewer.data();
-}
-
-HelpViewer &viewer(QWidget *parent)
-{
-    if (!g_viewer) {
-        g_viewer = new HelpViewer;
-        qAddPostRoutine(deleteViewer);
-        // First shown a little below and right of the window that asked; afterwards where the user left it.
-        if (parent && parent->isVisible())
-            g_viewer->move(parent->window()->frameGeometry().topLeft() + QPoint(40, 40));
-    }
-    return *g_viewer;
-}
-
 void report(QWidget *parent, const QString &text)
 {
-    const QString title = QString::fromStdString(
-        sheets::applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("HelpMessage"));
     box.exec();
 }
@@ -118,12 +97,24 @@ QStringList helpFileCandidates()
     return candidates;
 }
 
-void showHelpContext(QWidget *parent, int context)
+HelpViewer::HelpViewer() = default;
+
+HelpViewer::~HelpViewer()
+{
+    delete m_window.data();
+}
+
+QWidget *HelpViewer::window() const
+{
+    return m_window.data();
+}
+
+void HelpViewer::showContext(QWidget *parent, int context)
 {
     const QStringList candidates = helpFileCandidates();
     for (const QString &candidate : candidates) {
         if (QFileInfo(candidate).isFile()) {
-            showHelpTopic(parent, candidate, context);
+            showTopic(parent, candidate, context);
             return;
         }
     }
@@ -134,7 +125,7 @@ void showHelpContext(QWidget *parent, int context)
                        .arg(kHelpFileName, shown.join(QLatin1Char('\n'))));
 }
 
-void showHelpTopic(QWidget *parent, const QString &helpFile, int context)
+void HelpViewer::showTopic(QWidget *parent, const QString &helpFile, int context)
 {
     const QString name = QDir::toNativeSeparators(helpFile);
     QFile file(helpFile);
@@ -153,11 +144,17 @@ void showHelpTopic(QWidget *parent, const QString &helpFile, int context)
                QStringLiteral("В файле справки «%1» нет раздела с номером %2.").arg(name).arg(context));
         return;
     }
-    HelpViewer &window = viewer(parent);
-    window.showTopic(helpFile, *topic);
-    window.show();
-    window.raise();
-    window.activateWindow();
+    if (!m_window) {
+        m_window = new HelpWindow;
+        // First shown a little below and right of the window that asked; afterwards where the user left it.
+        if (parent && parent->isVisible())
+            m_window->move(parent->window()->frameGeometry().topLeft() + QPoint(40, 40));
+    }
+    auto *window = static_cast<HelpWindow *>(m_window.data());
+    window->showTopic(helpFile, *topic);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace talviro

@@ -4,6 +4,7 @@
 // The help file format: UTF-8 text; a topic starts with a line "#context N Title" (N a whole number,
 // the title optional) and runs to the next such line or the end; its body is Markdown. Text before the
 // first topic line is ignored.
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,13 +26,28 @@ std::optional<HelpTopic> findHelpTopic(const QString &text, int context);
 // then talviro/help.hlp in every generic data folder (e.g. /usr/share/talviro/help.hlp).
 QStringList helpFileCandidates();
 
-// Opens the viewer at the topic of context in the first existing candidate file. Never throws: a missing
-// file or topic is reported by the viewer itself in a message box (modal to parent). The viewer is one
-// modeless top-level window (object name "HelpViewer"); a second call shows the topic in it and raises it.
-// parent only places the viewer and owns the message box; the viewer outlives it being hidden.
-void showHelpContext(QWidget *parent, int context);
+// The help command's viewer: one modeless top-level window (object name "HelpViewer"), made on first use
+// and deleted with this object. It has no parent on purpose: the measurement window is hidden while the
+// processing window is in use, and a child window would be hidden with it.
+class HelpViewer {
+public:
+    HelpViewer();
+    ~HelpViewer();
+    HelpViewer(const HelpViewer &) = delete;
+    HelpViewer &operator=(const HelpViewer &) = delete;
 
-// As showHelpContext, with the help file given (for tests and for a file chosen by the caller).
-void showHelpTopic(QWidget *parent, const QString &helpFile, int context);
+    // Opens the viewer at the topic of context in the first existing candidate file. Never throws: a
+    // missing file or topic is reported in a message box (modal to parent). A second call shows the topic
+    // in the same window and raises it. parent only places the viewer and owns the message box.
+    void showContext(QWidget *parent, int context);
+    // As showContext, with the help file given (for tests and for a file chosen by the caller).
+    void showTopic(QWidget *parent, const QString &helpFile, int context);
+
+    // The viewer window, or null before the first topic was shown.
+    QWidget *window() const;
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 } // namespace talviro

@@ -13,18 +13,11 @@
 #include <stdexcept>
 
 #include "sheets/errors.h"
+#include "windows/platform/error_box.h"
 
 namespace talviro {
 
 namespace {
-
-QPrinter *g_sharedPrinter = nullptr;
-
-void deleteSharedPrinter()
-{
-    delete g_sharedPrinter;
-    g_sharedPrinter = nullptr;
-}
 
 [[noreturn]] void fail(const QString &message)
 {
@@ -67,21 +60,11 @@ CupsStatus lastCupsStatus()
     return status;
 }
 
-QString applicationTitle()
-{
-    return QString::fromStdString(
-        sheets::applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
-}
-
 } // namespace
 
-QPrinter &sharedPrinter()
+std::unique_ptr<QPrinter> makeSharedPrinter()
 {
-    if (!g_sharedPrinter) {
-        g_sharedPrinter = new QPrinter(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-        qAddPostRoutine(deleteSharedPrinter);
-    }
-    return *g_sharedPrinter;
+    return std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
 }
 
 QRect clientAreaRect(const QWidget *window)
@@ -128,9 +111,8 @@ void printWindow(QPrinter &printer, QWidget *window)
     }
 }
 
-void runPrintCommand(QWidget *window)
+void runPrintCommand(QWidget *window, QPrinter &printer)
 {
-    QPrinter &printer = sharedPrinter();
     QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, window);
     dialog->setObjectName(QStringLiteral("PrinterSetupDialog1"));
     // One page is printed, so page ranges and selections have no meaning here.

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
@@ -14,9 +13,6 @@
 namespace talviro {
 
 namespace {
-
-const QString kDocumentFilter = QStringLiteral("Таблицы измерений (*.csv)");
-const QString kAllFilesFilter = QStringLiteral("Все файлы (*)");
 
 [[noreturn]] void fail(const QString &message)
 {
@@ -43,16 +39,6 @@ QString writeFailureReason(const QString &path, const QFileDevice &file, qint64 
         return QStringLiteral("нет права записи в папку «%1»")
             .arg(QDir::toNativeSeparators(folder.filePath()));
     return QStringLiteral("ошибка записи (%1)").arg(file.errorString());
-}
-
-QFileDialog *createDocumentDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &name)
-{
-    auto *dialog = new QFileDialog(parent);
-    dialog->setObjectName(name);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog->setNameFilters({kDocumentFilter, kAllFilesFilter});
-    return dialog;
 }
 
 } // namespace
@@ -130,48 +116,6 @@ void saveDocumentFile(const QString &path, const sheets::TSheet &measurement)
         failWrite();
     if (!file.commit())
         failWrite();
-}
-
-QFileDialog *openDialogOf(QWidget *window, QFileDialog *&dialog)
-{
-    if (!dialog)
-        dialog = createOpenDialog(window);
-    return dialog;
-}
-
-QFileDialog *saveDialogOf(QWidget *window, QFileDialog *&dialog)
-{
-    if (!dialog)
-        dialog = createSaveDialog(window);
-    return dialog;
-}
-
-QString runDocumentDialog(QFileDialog *dialog)
-{
-    static const char *const kLastName = "talviroLastName";
-    const QString last = dialog->property(kLastName).toString();
-    if (!last.isEmpty())
-        dialog->selectFile(last);
-    if (dialog->exec() != QDialog::Accepted)
-        return {};
-    const QString chosen = dialog->selectedFiles().value(0);
-    dialog->setProperty(kLastName, chosen);
-    return chosen;
-}
-
-QFileDialog *createOpenDialog(QWidget *parent)
-{
-    return createDocumentDialog(parent, QFileDialog::AcceptOpen, QStringLiteral("OpenDialog1"));
-}
-
-QFileDialog *createSaveDialog(QWidget *parent)
-{
-    QFileDialog *dialog =
-        createDocumentDialog(parent, QFileDialog::AcceptSave, QStringLiteral("SaveDialog1"));
-    dialog->setDefaultSuffix(QStringLiteral("csv"));
-    // The overwrite question is QFileDialog's own: it is asked unless DontConfirmOverwrite is set.
-    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
-    return dialog;
 }
 
 } // namespace talviro

@@ -1,15 +1,11 @@
 #pragma once
-// The Open and Save commands' file side: reading and writing a measurement-sheet document, and the two
-// file dialogs each working window owns.
+// The Open and Save commands' file side: reading and writing a measurement-sheet document.
 //
 // Errors: every failure throws std::runtime_error whose what() is a Russian sentence (UTF-8) naming the
 // file and the problem, ready for the window's error box. Nothing here shows a message itself.
 #include <QString>
 
 #include "sheets/sheet.h"
-
-class QFileDialog;
-class QWidget;
 
 namespace talviro {
 
@@ -22,21 +18,5 @@ void loadDocumentFile(const QString &path, sheets::TSheet &measurement);
 // at all. A folder that is not writable, a full disk or a path that is a folder throws; an existing file
 // at path is then left intact.
 void saveDocumentFile(const QString &path, const sheets::TSheet &measurement);
-
-// The window's OpenDialog1 / SaveDialog1: created as children of parent (so they live as long as the
-// window), object names "OpenDialog1" / "SaveDialog1", filter "Таблицы измерений (*.csv)" plus all
-// files. The save dialog adds the suffix csv to a bare name and asks the standard question before
-// overwriting it. Call once per window and keep the pointer.
-QFileDialog *createOpenDialog(QWidget *parent);
-QFileDialog *createSaveDialog(QWidget *parent);
-
-// The window's dialog kept in `dialog`, made on first use: building one costs more than the rest of a
-// window, and most sessions never open a file. Once made, it stays with the window and keeps the last name.
-QFileDialog *openDialogOf(QWidget *window, QFileDialog *&dialog);
-QFileDialog *saveDialogOf(QWidget *window, QFileDialog *&dialog);
-
-// Runs one of those dialogs modally, preselecting the name it confirmed last time. Returns the chosen
-// full file name, or an empty string when the user cancelled.
-QString runDocumentDialog(QFileDialog *dialog);
 
 } // namespace talviro

@@ -1,11 +1,9 @@
 #include "windows/session/recovery_keeper.h"
 
-#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -14,6 +12,7 @@
 #include "sheets/document.h"
 #include "sheets/measurement_sheet.h"
 #include "windows/platform/error_box.h"
+#include "windows/session/lab_session.h"
 
 namespace talviro {
 
@@ -24,12 +23,13 @@ namespace {
 const QByteArray kMagic = QByteArrayLiteral("TALVIRO-RECOVERY 1\n");
 const QString kCopySuffix = QStringLiteral(".recovery");
 const QString kLockSuffix = QStringLiteral(".lock");
+const QString kDamagedSuffix = QStringLiteral(".damaged");
 constexpr int kDefaultDelayMs = 1000;
 
-QByteArray encode(const RecoveryState &state)
+QByteArray encode(const LabSession &session)
 {
-    const QByteArray student = state.student.toUtf8();
-    const std::string document = sheets::saveDocument(state.measurement);
+    const QByteArray student = session.studentText().toUtf8();
+    const std::string document = sheets::saveDocument(session.measurements());
     return kMagic + QByteArray::number(student.size()) + '\n' + student + '\n' +
            QByteArray(document.data(), static_cast<qsizetype>(document.size()));
 }
@@ -80,32 +80,35 @@ bool sessionIsDead(const QString &lockPath)
     return true;
 }
 
-RecoveryKeeper *g_session = nullptr; // the keeper that noteSheetWritten() tells
+// Renames a copy that cannot be read aside, to a name no later start looks at; the new path, or the
+// old one when even the rename fails.
+QString setAside(const QString &path)
+{
+    const QString aside = path.chopped(kCopySuffix.size()) + kDamagedSuffix;
+    QFile::remove(aside);
+    return QFile::rename(path, aside) ? aside : path;
+}
 
 } // namespace
 
-RecoveryKeeper::RecoveryKeeper(const QString &folder, QObject *parent) : QObject(parent), m_folder(folder)
+RecoveryKeeper::RecoveryKeeper(LabSession &session, const QString &folder, QObject *parent)
+    : QObject(parent), m_session(session), m_folder(folder)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(kDefaultDelayMs);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
 }
 
-RecoveryKeeper::~RecoveryKeeper()
-{
-    if (g_session == this)
-        g_session = nullptr;
-}
+RecoveryKeeper::~RecoveryKeeper() = default;
 
 QString RecoveryKeeper::defaultFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-bool RecoveryKeeper::start(std::function<RecoveryState()> currentState, const QString &initialStudent)
+bool RecoveryKeeper::start()
 {
-    m_state = std::move(currentState);
-    m_initialStudent = initialStudent;
+    m_initialStudent = m_session.studentText();
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
         return false;
     QDir dir(m_folder);
@@ -118,7 +121,7 @@ bool RecoveryKeeper::start(std::function<RecoveryState()> currentState, const QS
             continue;
         std::optional<RecoveryCopy> copy = decode(info.filePath());
         if (!copy) {
-            QFile::remove(info.filePath()); // unreadable: nothing to offer
+            m_damaged << setAside(info.filePath()); // nothing to offer, but the user may still want it
             continue;
         }
         if (!m_orphan || copy->written > m_orphan->written)
@@ -138,26 +141,28 @@ bool RecoveryKeeper::start(std::function<RecoveryState()> currentState, const QS
         return false;
     }
     m_copyPath = base + kCopySuffix;
-    g_session = this;
+
+    for (auto signal : {&LabSession::measurementsEdited, &LabSession::measurementsComputed,
+                        &LabSession::measurementsReplaced})
+        connect(&m_session, signal, this, &RecoveryKeeper::sessionChanged);
+    connect(&m_session, &LabSession::studentTextChanged, this, &RecoveryKeeper::sessionChanged);
+    connect(&m_session, &LabSession::modifiedChanged, this, &RecoveryKeeper::sessionChanged);
     return true;
 }
 
-bool RecoveryKeeper::restoreOrphan(sheets::TSheet &measurement, QString &student)
+bool RecoveryKeeper::restoreOrphan()
 {
     if (!m_orphan)
         return false;
     bool restored = true;
     try {
-        sheets::loadDocument(m_orphan->document, measurement);
-        student = m_orphan->student;
+        m_session.restore(m_orphan->document, m_orphan->student);
     } catch (const sheets::DocumentError &) {
         restored = false;
     }
     discardOrphan();
-    if (restored) {
-        m_sheetChanged = true; // restored work is not saved anywhere yet
-        writeNow();
-    }
+    if (restored)
+        writeNow(); // restored work is saved nowhere yet, and a second crash must not lose it
     return restored;
 }
 
@@ -168,29 +173,8 @@ void RecoveryKeeper::discardOrphan()
     m_orphan.reset();
 }
 
-void RecoveryKeeper::watch(QAbstractItemModel *measurementModel, QLineEdit *studentField)
+void RecoveryKeeper::sessionChanged()
 {
-    connect(measurementModel, &QAbstractItemModel::dataChanged, this, &RecoveryKeeper::sheetChanged);
-    connect(measurementModel, &QAbstractItemModel::modelReset, this, &RecoveryKeeper::sheetChanged);
-    connect(studentField, &QLineEdit::textChanged, this, &RecoveryKeeper::studentChanged);
-}
-
-void RecoveryKeeper::sheetChanged()
-{
-    m_sheetChanged = true;
-    if (m_lock)
-        m_timer.start();
-}
-
-void RecoveryKeeper::studentChanged()
-{
-    if (m_lock)
-        m_timer.start();
-}
-
-void RecoveryKeeper::sheetWritten()
-{
-    m_sheetChanged = false;
     if (!m_lock)
         return;
     if (dirty())
@@ -206,33 +190,25 @@ void RecoveryKeeper::finish()
     m_timer.stop();
     removeCopy();
     m_lock.reset(); // unlocks: the lock file goes
-    m_state = nullptr;
-    if (g_session == this)
-        g_session = nullptr;
-}
-
-void noteSheetWritten()
-{
-    if (g_session)
-        g_session->sheetWritten();
+    disconnect(&m_session, nullptr, this, nullptr);
 }
 
 bool RecoveryKeeper::dirty() const
 {
-    return m_sheetChanged || (m_state && m_state().student != m_initialStudent);
+    return m_session.isModified() || m_session.studentText() != m_initialStudent;
 }
 
 void RecoveryKeeper::writeNow()
 {
     m_timer.stop();
-    if (!m_lock || !m_state)
+    if (!m_lock)
         return;
     if (!dirty()) {
         removeCopy();
         return;
     }
     QSaveFile file(m_copyPath);
-    const QByteArray bytes = encode(m_state());
+    const QByteArray bytes = encode(m_session);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
         !file.commit())
         qWarning("recovery copy not written to %s: %s", qPrintable(m_copyPath),

@@ -1,34 +1,27 @@
 #pragma once
-// The recovery copy: while the measurement sheet or the Student coefficient field holds changes that
+// The recovery copy: while the session's measurement sheet or Student coefficient holds changes that
 // no Save has written, a copy of both is kept in the user's data folder, so that a crash, a kill or a
 // lost session costs no typed measurements.
 //
 // Every running program holds a session lock (QLockFile, never stale by age: only a dead owner makes
 // it stale) and writes its copy, with QSaveFile, a moment after the last change. A normal end removes
 // both. At the next start, a copy whose session lock nobody holds is a dead session's work: the program
-// offers to restore it, and declining removes it. Copies of sessions still running are left alone.
+// offers to restore it, and declining removes it. Copies of sessions still running are left alone; a
+// dead session's copy that cannot be read back is renamed aside and named to the user, never deleted.
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
-#include <functional>
 #include <memory>
 #include <optional>
 
-#include "sheets/sheet.h"
-
-class QAbstractItemModel;
-class QLineEdit;
 class QLockFile;
 class QWidget;
 
 namespace talviro {
 
-// What the copy holds.
-struct RecoveryState {
-    sheets::TSheet measurement; // rows 1-20 matter; row 0 is the program's own headings
-    QString student;            // the text of Edit1
-};
+class LabSession;
 
 // A dead session's copy found at start-up.
 struct RecoveryCopy {
@@ -41,34 +34,31 @@ struct RecoveryCopy {
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
-    // The folder defaults to QStandardPaths::AppDataLocation; tests pass their own.
-    explicit RecoveryKeeper(const QString &folder = defaultFolder(), QObject *parent = nullptr);
+    // Keeps the copy of session's work in folder (default QStandardPaths::AppDataLocation; tests pass
+    // their own). The session must outlive the keeper.
+    explicit RecoveryKeeper(LabSession &session, const QString &folder = defaultFolder(),
+                            QObject *parent = nullptr);
     ~RecoveryKeeper() override; // keeps the copy: only finish() is a normal end
 
     static QString defaultFolder();
+    QString folder() const { return m_folder; }
 
-    // Takes this session's lock and looks for the newest copy of a dead session. Call once, before
-    // the first change. Returns false when the folder cannot be used (no copy is then kept).
-    bool start(std::function<RecoveryState()> currentState, const QString &initialStudent);
+    // Takes this session's lock, looks for the newest copy of a dead session and from now on follows the
+    // session. Call once, before the first change. Returns false when the folder cannot be used (no lock
+    // can be taken there, e.g. on a full disk): no copy is then kept.
+    bool start();
     const std::optional<RecoveryCopy> &orphan() const { return m_orphan; }
+    // Copies of dead sessions that could not be read back, found by start(): each was renamed (kept, not
+    // deleted) to the path listed here.
+    const QStringList &damagedCopies() const { return m_damaged; }
 
-    // The dead session's copy into the sheet's rows 1-20 and the Student text; false (sheet untouched)
-    // when the copy is not readable. The copy is removed either way; this session's own copy takes over.
-    bool restoreOrphan(sheets::TSheet &measurement, QString &student);
+    // The dead session's copy into the session (the measurement sheet's rows 1-20 and the Student text),
+    // written at once as this session's own copy; false (session untouched) when it cannot be loaded. The
+    // dead session's file is removed either way.
+    bool restoreOrphan();
     // Declined: the dead session's copy is removed.
     void discardOrphan();
 
-    // Follows the measurement grid's model (every edit and every repaint after a calculation or an
-    // Open) and the Student field.
-    void watch(QAbstractItemModel *measurementModel, QLineEdit *studentField);
-
-    // The measurement sheet or Edit1 changed: the copy is written a moment later (each change restarts
-    // the wait). Edit1 counts as changed while its text differs from the start-up text.
-    void sheetChanged();
-    void studentChanged();
-    // The sheet now matches a file (saved or opened). The copy goes unless Edit1 still differs from its
-    // start-up text.
-    void sheetWritten();
     // A normal end of the program: the copy and the lock are removed.
     void finish();
 
@@ -78,22 +68,23 @@ public:
     void setDelay(int milliseconds) { m_timer.setInterval(milliseconds); }
 
 private:
+    // The session changed: the copy is written a moment later (each change restarts the wait), or
+    // removed at once when nothing is left unsaved.
+    void sessionChanged();
+    // The session holds work a copy must keep: a measurement sheet no Save has written, or a Student
+    // text other than the one it started with.
     bool dirty() const;
     void removeCopy();
 
+    LabSession &m_session;
     QString m_folder;
     QString m_copyPath;
     std::unique_ptr<QLockFile> m_lock;
-    std::function<RecoveryState()> m_state;
     QString m_initialStudent;
-    bool m_sheetChanged = false;
     std::optional<RecoveryCopy> m_orphan;
+    QStringList m_damaged;
     QTimer m_timer;
 };
-
-// For the Open and Save commands: the measurement sheet now matches a file. Tells the session's keeper
-// (the one started last and not yet finished), if there is one.
-void noteSheetWritten();
 
 // Asks, in Russian, whether to restore a dead session's copy: true for "Да".
 bool askToRestore(QWidget *parent, const RecoveryCopy &copy);

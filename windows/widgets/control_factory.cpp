@@ -5,7 +5,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "windows/grid/sheet_model.h"
 #include "windows/widgets/default_button.h"
 #include "windows/widgets/design_fonts.h"
 #include "windows/widgets/picture_button.h"
@@ -27,7 +26,7 @@ QMenu *newMenu(QMenuBar *bar, const char *name, const QString &caption)
     return menu;
 }
 
-QPushButton *newTextButton(QWidget *parent, const char *name, const QString &text, const char *kind,
+QPushButton *newTextButton(QWidget *parent, const char *name, const QString &text, ButtonGlyph glyph,
                            const QColor &color)
 {
     auto *button = new QPushButton(text, parent);
@@ -37,7 +36,7 @@ QPushButton *newTextButton(QWidget *parent, const char *name, const QString &tex
     palette.setColor(QPalette::ButtonText, color);
     button->setPalette(palette);
     button->setFocusPolicy(Qt::StrongFocus);
-    setKindGlyph(button, kind);
+    setButtonGlyph(button, glyph);
     pressOnEnter(button);
     return button;
 }
@@ -67,11 +66,6 @@ void showInFront(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-RepaintAfter::~RepaintAfter()
-{
-    m_model->sheetChanged();
 }
 
 } // namespace talviro

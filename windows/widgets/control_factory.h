@@ -4,6 +4,8 @@
 #include <QString>
 #include <initializer_list>
 
+#include "windows/widgets/picture_button.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -13,15 +15,13 @@ class QWidget;
 
 namespace talviro {
 
-class SheetModel;
-
 // A menu item without accelerator mark or shortcut.
 QAction *newAction(QObject *parent, const char *name, const QString &caption);
 QMenu *newMenu(QMenuBar *bar, const char *name, const QString &caption);
 
-// A text button with the stock glyph of its kind, in the buttons' font (10 pt bold italic) and the
+// A text button with a stock glyph, in the buttons' font (10 pt bold italic) and the
 // given text colour; Enter presses it when it has the focus.
-QPushButton *newTextButton(QWidget *parent, const char *name, const QString &text, const char *kind,
+QPushButton *newTextButton(QWidget *parent, const char *name, const QString &text, ButtonGlyph glyph,
                            const QColor &color);
 
 // The colour of a control's own text (caption, label, cell texts).
@@ -32,17 +32,5 @@ void chainTabOrder(std::initializer_list<QWidget *> widgets);
 
 // Makes a window visible and brings it to the front, without making it modal.
 void showInFront(QWidget *window);
-
-// Repaints a grid when it leaves scope, whether the code in between returned or threw.
-class RepaintAfter {
-public:
-    explicit RepaintAfter(SheetModel *model) : m_model(model) {}
-    ~RepaintAfter();
-    RepaintAfter(const RepaintAfter &) = delete;
-    RepaintAfter &operator=(const RepaintAfter &) = delete;
-
-private:
-    SheetModel *m_model;
-};
 
 } // namespace talviro

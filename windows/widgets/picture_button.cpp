@@ -65,9 +65,24 @@ void PictureButton::paintEvent(QPaintEvent *)
     }
 }
 
-void setKindGlyph(QPushButton *button, const char *kind)
+void setButtonGlyph(QPushButton *button, ButtonGlyph glyph)
 {
-    button->setIcon(QIcon(QStringLiteral(":/pictures/glyph_%1.svg").arg(QLatin1String(kind))));
+    const char *name = "";
+    switch (glyph) {
+    case ButtonGlyph::All:
+        name = "all";
+        break;
+    case ButtonGlyph::Ok:
+        name = "ok";
+        break;
+    case ButtonGlyph::Ignore:
+        name = "ignore";
+        break;
+    case ButtonGlyph::Retry:
+        name = "retry";
+        break;
+    }
+    button->setIcon(QIcon(QStringLiteral(":/pictures/glyph_%1.svg").arg(QLatin1String(name))));
     button->setIconSize(QSize(18, 18));
 }
 

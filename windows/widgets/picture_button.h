@@ -33,9 +33,14 @@ private:
     bool m_loaded = false;
 };
 
-// Gives a text button the stock glyph of a button kind ("bkAll", "bkOK", "bkIgnore", "bkRetry")
-// left of its text.
-void setKindGlyph(QPushButton *button, const char *kind);
+// The stock glyphs a text button shows left of its text.
+enum class ButtonGlyph {
+    All,    // two check marks: a calculation over the whole sheet
+    Ok,     // one check mark
+    Ignore, // a running figure: on to another window
+    Retry,  // two curved arrows: back
+};
+void setButtonGlyph(QPushButton *button, ButtonGlyph glyph);
 
 // The resource path of a window's picture: ":/pictures/<window>_<control>.svg".
 QString pictureResource(const char *window, const char *control);

@@ -1,0 +1,155 @@
+#include "windows/session/lab_session.h"
+
+#include "sheets/document.h"
+#include "sheets/friction.h"
+#include "sheets/measurement_sheet.h"
+#include "sheets/processing.h"
+#include "sheets/result_statement.h"
+#include "sheets/summary_sheet.h"
+#include "windows/session/document_file.h"
+
+namespace talviro {
+
+namespace {
+
+// Runs body; whether it returns or throws, then() follows.
+template <typename Body, typename Then>
+void runThen(Body body, Then then)
+{
+    try {
+        body();
+    } catch (...) {
+        then();
+        throw;
+    }
+    then();
+}
+
+// The processing reads the Student text from the session and writes the result texts into it.
+class SessionResults : public sheets::ProcessingIO {
+public:
+    SessionResults(const QString &studentText, ProcessingResults &results)
+        : m_studentText(studentText.toStdString()), m_results(results)
+    {
+    }
+
+    std::string studentText() const override { return m_studentText; }
+
+    void setResultLabel(sheets::ResultLabel label, const std::string &text) override
+    {
+        const QString shown = QString::fromStdString(text);
+        switch (label) {
+        case sheets::ResultLabel::DryMean:
+            m_results.dryMean = shown;
+            break;
+        case sheets::ResultLabel::DryError:
+            m_results.dryError = shown;
+            break;
+        case sheets::ResultLabel::WetMean:
+            m_results.wetMean = shown;
+            break;
+        case sheets::ResultLabel::WetError:
+            m_results.wetError = shown;
+            break;
+        }
+    }
+
+private:
+    std::string m_studentText;
+    ProcessingResults &m_results;
+};
+
+} // namespace
+
+LabSession::LabSession(std::function<char()> separator, QObject *parent)
+    : QObject(parent), m_separator(std::move(separator)), m_measurements(sheets::makeMeasurementSheet()),
+      m_summary(sheets::makeSummarySheet())
+{
+    sheets::fillMeasurementHeadings(m_measurements);
+    sheets::fillSummaryHeadings(m_summary);
+}
+
+LabSession::~LabSession() = default;
+
+void LabSession::computeFriction()
+{
+    runThen([&] { sheets::computeFriction(m_measurements, decimalSeparator()); },
+            [&] {
+                setModified(true);
+                emit measurementsComputed();
+            });
+}
+
+void LabSession::runProcessing()
+{
+    const char separator = decimalSeparator();
+    SessionResults results(m_studentText, m_results);
+    runThen([&] { sheets::runProcessing(m_measurements, m_summary, results, separator); },
+            [&] {
+                emit summaryChanged();
+                emit resultsChanged();
+            });
+    // The report states the results with the coefficient they were computed with, even if the field
+    // is changed afterwards.
+    m_processedStudentText = m_studentText;
+    m_statedResults.clear();
+    for (const std::string &line :
+         sheets::resultLines(m_summary, m_processedStudentText.toStdString(), separator))
+        m_statedResults << QString::fromStdString(line);
+    emit resultsChanged();
+}
+
+void LabSession::openDocument(const QString &path)
+{
+    loadDocumentFile(path, m_measurements); // the sheet stays as it was when this throws
+    setModified(false);
+    setDocumentPath(path);
+    emit measurementsReplaced();
+}
+
+void LabSession::saveDocument(const QString &path)
+{
+    saveDocumentFile(path, m_measurements);
+    setModified(false);
+    setDocumentPath(path);
+}
+
+void LabSession::restore(std::string_view document, const QString &studentText)
+{
+    sheets::loadDocument(document, m_measurements);
+    setModified(true);
+    emit measurementsReplaced();
+    setStudentText(studentText);
+}
+
+void LabSession::setStudentText(const QString &text)
+{
+    if (text == m_studentText)
+        return;
+    m_studentText = text;
+    emit studentTextChanged(text);
+}
+
+void LabSession::noteMeasurementsEdited()
+{
+    setModified(true);
+    emit measurementsEdited();
+}
+
+void LabSession::setModified(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+void LabSession::setDocumentPath(const QString &path)
+{
+    if (path == m_documentPath)
+        return;
+    m_documentPath = path;
+    emit documentPathChanged(path);
+}
+
+} // namespace talviro

@@ -1,0 +1,93 @@
+#pragma once
+// The lab session: the work of one sitting at the program. It owns both sheets, the Student coefficient
+// text, the processing results, the document path and whether the measurement sheet holds changes that
+// no Save has written. Windows show it and send it commands; the chart, the report and the recovery
+// keeper read it. It knows no window.
+//
+// Every command that changes something emits the matching signal, also when a calculation stops with an
+// error part way: the texts written until then stay in the sheets and are shown.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string_view>
+
+#include "sheets/sheet.h"
+
+namespace talviro {
+
+// The four result texts of the processing, as it writes them.
+struct ProcessingResults {
+    QString dryMean;
+    QString dryError;
+    QString wetMean;
+    QString wetError;
+};
+
+class LabSession : public QObject {
+    Q_OBJECT
+public:
+    // separator: the user's decimal separator of the moment; every calculation asks it anew.
+    explicit LabSession(std::function<char()> separator, QObject *parent = nullptr);
+    ~LabSession() override;
+
+    const sheets::TSheet &measurements() const { return m_measurements; }
+    // The grid writes typed cells straight into the sheet and then calls noteMeasurementsEdited().
+    sheets::TSheet &measurements() { return m_measurements; }
+    const sheets::TSheet &summary() const { return m_summary; }
+    QString studentText() const { return m_studentText; }
+    const ProcessingResults &results() const { return m_results; }
+    // The Student text of the last processing run that completed, and its results as a lab report
+    // states them; both empty before the first such run.
+    QString processedStudentText() const { return m_processedStudentText; }
+    QStringList statedResults() const { return m_statedResults; }
+    // The document last opened or saved; empty until then.
+    QString documentPath() const { return m_documentPath; }
+    bool isModified() const { return m_modified; }
+    char decimalSeparator() const { return m_separator(); }
+
+    // The two calculations. Each throws the calculation's error at the failing step.
+    void computeFriction();
+    void runProcessing();
+
+    // Reads a document into rows 1-20 of the measurement sheet. Throws UserError (the file's problem in
+    // Russian); the session is then unchanged.
+    void openDocument(const QString &path);
+    // Writes the measurement sheet to path, atomically. Throws UserError; the path and the saved state
+    // change only once the file is written.
+    void saveDocument(const QString &path);
+    // Takes back the work of a session that ended unexpectedly: a document (rows 1-20) and the Student
+    // text. Throws sheets::DocumentError (session unchanged) when the document does not load. The restored
+    // work is saved nowhere, so the session counts as modified.
+    void restore(std::string_view document, const QString &studentText);
+
+    void setStudentText(const QString &text);
+    // The grid wrote a typed, pasted or cleared cell into the measurement sheet.
+    void noteMeasurementsEdited();
+
+signals:
+    void measurementsEdited();   // a cell written through the grid (which shows it already)
+    void measurementsComputed(); // the friction calculation wrote the sheet
+    void measurementsReplaced(); // a document or a recovery copy replaced the sheet's texts
+    void summaryChanged();       // the processing wrote the summary sheet
+    void resultsChanged();       // the result texts, and after a complete run the stated results
+    void studentTextChanged(const QString &text);
+    void documentPathChanged(const QString &path);
+    void modifiedChanged(bool modified);
+
+private:
+    void setModified(bool modified);
+    void setDocumentPath(const QString &path);
+
+    std::function<char()> m_separator;
+    sheets::TSheet m_measurements;
+    sheets::TSheet m_summary;
+    QString m_studentText;
+    ProcessingResults m_results;
+    QString m_processedStudentText;
+    QStringList m_statedResults;
+    QString m_documentPath;
+    bool m_modified = false;
+};
+
+} // namespace talviro
