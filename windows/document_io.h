@@ -2,8 +2,8 @@
 // The Open and Save commands' file side: reading and writing a measurement-sheet document, and the two
 // file dialogs each working window owns.
 //
-// Errors: every failure throws std::runtime_error whose what() is a Russian sentence (UTF-8) naming the
-// file and the problem, ready for the window's error box. Nothing here shows a message itself.
+// Errors: every failure throws windows::UserError, a Russian sentence naming the file and the problem,
+// ready for the window's error box. Nothing here shows a message itself.
 #include <QString>
 
 #include "sheets/sheet.h"

@@ -10,7 +10,6 @@
 #include <QSaveFile>
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 #include "sheets/chart_data.h"
@@ -20,6 +19,7 @@
 #include "sheets/result_statement.h"
 #include "sheets/summary_sheet.h"
 #include "windows/results_chart.h"
+#include "windows/user_error.h"
 
 namespace windows {
 
@@ -34,11 +34,6 @@ QString cellText(const sheets::TSheet &sheet, int column, int row) {
     QString text = QString::fromStdString(sheet.cell(column, row));
     text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
     return text.trimmed();
-}
-
-std::runtime_error writeError(const QString &path, const QString &reason) {
-    return std::runtime_error(
-        QStringLiteral("Не удалось записать отчёт в файл «%1»: %2").arg(path, reason).toStdString());
 }
 
 struct Column {
@@ -260,9 +255,10 @@ void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const L
 
 void writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
                     const LabReportTexts &texts, char decimalSeparator, const QDateTime &when) {
+    const QString failure = QStringLiteral("Не удалось записать отчёт в файл «%1»").arg(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw writeError(path, file.errorString());
+        throwUserError(failure, file.errorString());
 
     QPdfWriter writer(&file);
     writer.setResolution(kResolution);
@@ -275,7 +271,7 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
     {
         QPainter painter;
         if (!painter.begin(&writer))
-            throw writeError(path, QStringLiteral("не удалось начать документ PDF"));
+            throwUserError(failure, QStringLiteral("не удалось начать документ PDF"));
         ReportLayout layout(painter, QRectF(0, 0, writer.width(), writer.height()));
 
         layout.startPage();
@@ -297,10 +293,10 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
         layout.footer(3);
 
         if (!painter.end())
-            throw writeError(path, QStringLiteral("не удалось завершить документ PDF"));
+            throwUserError(failure, QStringLiteral("не удалось завершить документ PDF"));
     }
     if (!file.commit())
-        throw writeError(path, file.errorString());
+        throwUserError(failure, file.errorString());
 }
 
 } // namespace windows

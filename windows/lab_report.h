@@ -31,7 +31,7 @@ inline constexpr int kLabReportPages = 3;
 //  - the chart of the sheets' values;
 //  - numbers written with the decimal separator given; `when` is the date printed.
 // Written atomically: the file is complete or an existing file at path is left as it was. Throws
-// std::runtime_error with a Russian message naming the file when it cannot be written.
+// UserError "Не удалось записать отчёт в файл «path»: <reason>." when it cannot be written.
 void writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
                     const LabReportTexts &texts, char decimalSeparator,
                     const QDateTime &when = QDateTime::currentDateTime());

@@ -25,10 +25,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <utility>
 
 #include "windows/app_frame.h"
+#include "windows/user_error.h"
 
 namespace windows {
 
@@ -166,12 +166,6 @@ QLineSeries *levelLine(double y) {
     line->append(kFirstX, y);
     line->append(kLastX, y);
     return line;
-}
-
-// An error message naming the file, for the error box.
-std::runtime_error saveError(const QString &path, const QString &reason) {
-    return std::runtime_error(
-        QStringLiteral("Не удалось сохранить изображение в файл «%1»: %2").arg(path, reason).toStdString());
 }
 
 } // namespace
@@ -331,10 +325,11 @@ void ResultsChart::renderChart(QPainter *painter, const QRectF &target, QSize la
 }
 
 void ResultsChart::saveImage(const QString &path, QSize size) const {
+    const QString failure = QStringLiteral("Не удалось сохранить изображение в файл «%1»").arg(path);
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
-        throw saveError(path,
-                        QStringLiteral("изображение сохраняется только в формате PNG (.png) или SVG (.svg)"));
+        throwUserError(failure,
+                       QStringLiteral("изображение сохраняется только в формате PNG (.png) или SVG (.svg)"));
     const QSize pictureSize = layoutSizeFor(size);
 
     QByteArray bytes;
@@ -348,7 +343,7 @@ void ResultsChart::saveImage(const QString &path, QSize size) const {
         svg.setTitle(QStringLiteral("Коэффициент трения ленты о барабан"));
         QPainter painter;
         if (!painter.begin(&svg))
-            throw saveError(path, QStringLiteral("не удалось построить рисунок SVG"));
+            throwUserError(failure, QStringLiteral("не удалось построить рисунок SVG"));
         renderChart(&painter, QRectF(QPointF(0, 0), QSizeF(pictureSize)), pictureSize);
         painter.end();
     } else {
@@ -361,19 +356,19 @@ void ResultsChart::saveImage(const QString &path, QSize size) const {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))
-            throw saveError(path, QStringLiteral("не удалось построить рисунок PNG"));
+            throwUserError(failure, QStringLiteral("не удалось построить рисунок PNG"));
     }
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw saveError(path, file.errorString());
+        throwUserError(failure, file.errorString());
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        throw saveError(path, reason);
+        throwUserError(failure, reason);
     }
     if (!file.commit())
-        throw saveError(path, file.errorString());
+        throwUserError(failure, file.errorString());
 }
 
 void ResultsChart::saveImageClick() {

@@ -65,7 +65,8 @@ public:
 
     // Saves the chart: SVG when path ends in ".svg", PNG when it ends in ".png" (any case), at `size`
     // (default as renderChart). Written atomically: the file is complete or left as it was. Throws
-    // std::runtime_error with a Russian message naming the file on an unknown suffix or a failed write.
+    // UserError "Не удалось сохранить изображение в файл «path»: <reason>." on an unknown suffix or a
+    // failed write.
     void saveImage(const QString &path, QSize size = {}) const;
 
     // The picture size used while the window is hidden, and the smallest the window gives.
