@@ -4,11 +4,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
 #include <string>
 
 #include "sheets/document.h"
+#include "windows/atomic_file.h"
 #include "windows/user_error.h"
 
 using windows::throwUserError;
@@ -21,22 +20,6 @@ const QString kAllFilesFilter = QStringLiteral("Все файлы (*)");
 QString shownName(const QString &path)
 {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
-// Why a file could not be written, in words a user can act on.
-QString writeFailureReason(const QString &path, const QFileDevice &file, qint64 documentSize)
-{
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.exists())
-        return QStringLiteral("папка «%1» не существует").arg(QDir::toNativeSeparators(folder.filePath()));
-    // A write cut short by a full disk sets no error code of its own: ask the file system too.
-    const QStorageInfo storage(folder.absoluteFilePath());
-    if (file.error() == QFileDevice::ResourceError ||
-        (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < documentSize))
-        return QStringLiteral("на диске не хватает места");
-    if (!folder.isWritable() || file.error() == QFileDevice::PermissionsError)
-        return QStringLiteral("нет права записи в папку «%1»").arg(QDir::toNativeSeparators(folder.filePath()));
-    return QStringLiteral("ошибка записи (%1)").arg(file.errorString());
 }
 
 QFileDialog *createDocumentDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &name)
@@ -95,37 +78,15 @@ void loadDocumentFile(const QString &path, sheets::TSheet &measurement)
 void saveDocumentFile(const QString &path, const sheets::TSheet &measurement)
 {
     const QString name = shownName(path);
-    const QFileInfo info(path);
-    if (info.isDir())
-        throwUserError(QStringLiteral("Файл «%1» не удалось сохранить: это папка.").arg(name));
-    // The new file is renamed over the old one, which would replace a device or a pipe by a file.
-    if (info.exists() && !info.isFile())
-        throwUserError(QStringLiteral("Файл «%1» не удалось сохранить: это не обычный файл.").arg(name));
-
     const std::string text = sheets::saveDocument(measurement);
     // Opening refuses a document over the size limit, so such a file could never be read back.
     if (text.size() > sheets::kMaxDocumentBytes)
         throwUserError(
-            QStringLiteral("Файл «%1» не сохранён: таблица заняла бы больше 1 МиБ, и открыть такой файл "
-                           "программа не смогла бы. Сократите тексты ячеек.")
+            QStringLiteral("Файл «%1» не сохранён: таблица заняла бы больше 1 МиБ, и открыть такой "
+                           "файл программа не смогла бы. Сократите тексты ячеек.")
                 .arg(name));
-    // QSaveFile writes a temporary file beside the target and renames it over the target only when
-    // everything was written, so a failure at any step leaves an existing file as it was.
-    QSaveFile file(path);
-    const auto failWrite = [&] {
-        const QString reason = writeFailureReason(path, file, static_cast<qint64>(text.size()));
-        file.cancelWriting();
-        throwUserError(QStringLiteral("Файл «%1» не удалось сохранить: %2.").arg(name, reason));
-    };
-    // Unbuffered: a write that fails (a full disk) must fail here; QSaveFile::commit() does not notice a
-    // failed flush of its buffer and would rename an empty copy over the old file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        failWrite();
-    const qint64 size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size)
-        failWrite();
-    if (!file.commit())
-        failWrite();
+    windows::writeFileAtomically(path, QByteArray::fromStdString(text),
+                                 QStringLiteral("Файл «%1» не удалось сохранить").arg(name));
 }
 
 QFileDialog *openDialogOf(QWidget *window, QFileDialog *&dialog)

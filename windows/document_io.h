@@ -16,9 +16,11 @@ class QWidget;
 // whole) or a text that is not a document throws; the sheet is then left exactly as it was.
 void loadDocumentFile(const QString &path, sheets::TSheet &measurement);
 
-// Writes the measurement sheet as a document to path, atomically: the file is complete or not replaced
-// at all. A folder that is not writable, a full disk or a path that is a folder throws; an existing file
-// at path is then left intact.
+// Writes the measurement sheet as a document to path with writeFileAtomically: the file is complete or
+// not replaced at all. Throws for a document over sheets::kMaxDocumentBytes (Open would refuse it) and
+// for every failure of the write ("Файл «…» не удалось сохранить: <reason>.": a folder or not a regular
+// file in the way, a missing or read-only folder, a full disk); an existing file at path is then left
+// byte for byte as it was.
 void saveDocumentFile(const QString &path, const sheets::TSheet &measurement);
 
 // The window's OpenDialog1 / SaveDialog1: created as children of parent (so they live as long as the

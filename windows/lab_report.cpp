@@ -1,5 +1,6 @@
 #include "windows/lab_report.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -7,7 +8,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "sheets/number_text.h"
 #include "sheets/result_statement.h"
 #include "sheets/summary_sheet.h"
+#include "windows/atomic_file.h"
 #include "windows/results_chart.h"
 #include "windows/user_error.h"
 
@@ -256,11 +257,11 @@ void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const L
 void writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
                     const LabReportTexts &texts, char decimalSeparator, const QDateTime &when) {
     const QString failure = QStringLiteral("Не удалось записать отчёт в файл «%1»").arg(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throwUserError(failure, file.errorString());
-
-    QPdfWriter writer(&file);
+    // The PDF is made in memory and written whole, so that a failed write never leaves part of it.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
@@ -295,8 +296,7 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
         if (!painter.end())
             throwUserError(failure, QStringLiteral("не удалось завершить документ PDF"));
     }
-    if (!file.commit())
-        throwUserError(failure, file.errorString());
+    writeFileAtomically(path, bytes, failure);
 }
 
 } // namespace windows

@@ -30,8 +30,9 @@ inline constexpr int kLabReportPages = 3;
 //    summary sheet's x̄ and Δx texts); a part whose texts are empty or not numbers is stated as missing;
 //  - the chart of the sheets' values;
 //  - numbers written with the decimal separator given; `when` is the date printed.
-// Written atomically: the file is complete or an existing file at path is left as it was. Throws
-// UserError "Не удалось записать отчёт в файл «path»: <reason>." when it cannot be written.
+// The PDF is made in memory, then written with writeFileAtomically: the file is complete, or an existing
+// file at path is left byte for byte as it was. Throws UserError "Не удалось записать отчёт в файл
+// «path»: <reason>." when the PDF cannot be made or written (a folder in the way, a full disk, ...).
 void writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
                     const LabReportTexts &texts, char decimalSeparator,
                     const QDateTime &when = QDateTime::currentDateTime());

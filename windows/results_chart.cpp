@@ -16,7 +16,6 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QStackedLayout>
 #include <QSvgGenerator>
@@ -28,6 +27,7 @@
 #include <utility>
 
 #include "windows/app_frame.h"
+#include "windows/atomic_file.h"
 #include "windows/user_error.h"
 
 namespace windows {
@@ -332,6 +332,7 @@ void ResultsChart::saveImage(const QString &path, QSize size) const {
                        QStringLiteral("изображение сохраняется только в формате PNG (.png) или SVG (.svg)"));
     const QSize pictureSize = layoutSizeFor(size);
 
+    // The picture is made in memory and written whole, so that a failed write never leaves part of it.
     QByteArray bytes;
     if (suffix == QLatin1String("svg")) {
         QBuffer buffer(&bytes);
@@ -358,17 +359,7 @@ void ResultsChart::saveImage(const QString &path, QSize size) const {
         if (!image.save(&buffer, "PNG"))
             throwUserError(failure, QStringLiteral("не удалось построить рисунок PNG"));
     }
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throwUserError(failure, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throwUserError(failure, reason);
-    }
-    if (!file.commit())
-        throwUserError(failure, file.errorString());
+    writeFileAtomically(path, bytes, failure);
 }
 
 void ResultsChart::saveImageClick() {
