@@ -8,12 +8,13 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "sheets/document.h"
 #include "sheets/measurement_sheet.h"
 #include "windows/app_frame.h"
+#include "windows/atomic_file.h"
+#include "windows/user_error.h"
 
 namespace windows {
 
@@ -231,12 +232,13 @@ void RecoveryKeeper::writeNow()
         removeCopy();
         return;
     }
-    QSaveFile file(m_copyPath);
-    const QByteArray bytes = encode(m_state());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit())
-        qWarning("recovery copy not written to %s: %s", qPrintable(m_copyPath),
-                 qPrintable(file.errorString()));
+    // A copy that cannot be written costs nothing yet: the next change tries again, and nobody is told.
+    try {
+        writeFileAtomically(m_copyPath, encode(m_state()),
+                            QStringLiteral("Копия для восстановления «%1» не записана").arg(m_copyPath));
+    } catch (const UserError &error) {
+        qWarning("%s", qUtf8Printable(error.message()));
+    }
 }
 
 void RecoveryKeeper::removeCopy()

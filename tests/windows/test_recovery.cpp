@@ -129,6 +129,23 @@ private slots:
         QCOMPARE(filesIn(m_dir->path()), QStringList());
     }
 
+    // A copy that cannot be written (a folder stands where it goes) is only logged: the write runs from a
+    // timer, where an error leaving it would end the program.
+    void unwritableCopyIsOnlyLogged()
+    {
+        Work work;
+        RecoveryKeeper keeper(m_dir->path());
+        QVERIFY(keeper.start(work.source(), QString()));
+        QVERIFY(QDir().mkpath(keeper.copyPath()));
+        work.sheet.setCell(sheets::mcol::D2, 3, "40");
+        keeper.sheetChanged();
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("не записана: это папка")));
+        keeper.writeNow();
+        QVERIFY(QFileInfo(keeper.copyPath()).isDir());
+        keeper.finish();
+    }
+
     // Typing into the grid or the Student field is a change; the copy then holds exactly what is shown.
     void watchesTheGridAndTheField()
     {
