@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -153,6 +155,22 @@ private slots:
 
         keeper.finish();
         QCOMPARE(filesIn(m_dir->path()), QStringList{QStringLiteral("saved.csv")});
+    }
+
+    // A copy that cannot be written (a folder stands where it goes) is only logged: the write runs from a
+    // timer, where an error leaving it would end the program.
+    void unwritableCopyIsOnlyLogged()
+    {
+        Work work;
+        RecoveryKeeper keeper(work.session, m_dir->path());
+        QVERIFY(keeper.start());
+        QVERIFY(QDir().mkpath(keeper.copyPath()));
+        work.type(sheets::mcol::D2, 3, "40");
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("не записана: это папка")));
+        keeper.writeNow();
+        QVERIFY(QFileInfo(keeper.copyPath()).isDir());
+        keeper.finish();
     }
 
     // The copy holds exactly what the session holds: a session that ends without finish() is a dead

@@ -1,12 +1,14 @@
-// Saving a document never loses the file it replaces: when the write fails (a full disk, a read-only
-// folder, the half-written copy removed under our feet) the old file stays byte for byte, and a save
-// killed at any moment leaves the old or the new document, never a torn one.
+// Saving never loses the file it replaces: when the write fails (a full disk, a read-only folder, the
+// half-written copy removed under our feet) the old file stays byte for byte, and a save killed at any
+// moment leaves the old or the new document, never a torn one. The full disk is tried with every file
+// the program writes: the document, the chart image (PNG and SVG) and the PDF report.
 //
 // The full-disk and read-only cases mount a small tmpfs of their own, which needs root; elsewhere they
 // are skipped. The kill case runs this executable as a child that saves in a loop ("--save-loop PATH").
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -21,6 +23,9 @@
 
 #include "sheets/document.h"
 #include "sheets/measurement_sheet.h"
+#include "tests/windows/worked_sheets.h"
+#include "windows/chart/results_chart.h"
+#include "windows/report/lab_report.h"
 #include "windows/session/document_file.h"
 
 namespace {
@@ -69,14 +74,43 @@ void fillDisk(const QString &path)
     }
 }
 
-QString saveError(const QString &path, const sheets::TSheet &sheet)
+QString messageOf(const std::function<void()> &action)
 {
     try {
-        talviro::saveDocumentFile(path, sheet);
+        action();
     } catch (const std::runtime_error &error) {
         return QString::fromStdString(error.what());
     }
     return {};
+}
+
+QString saveError(const QString &path, const sheets::TSheet &sheet)
+{
+    return messageOf([&] { talviro::saveDocumentFile(path, sheet); });
+}
+
+// Writes a new file to path with the command that writes files of its suffix: a document (.csv), the
+// chart image (.png, .svg) or the lab report (.pdf, always about 50 KiB), each of the worked example.
+// A large one is bigger than the small disk; a small one fits in a write buffer, so that only a flush
+// would meet the full disk. Returns the error message, empty when the save succeeded.
+QString saveNew(const QString &path, bool large)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix == QLatin1String("csv"))
+        return saveError(path, sheetOf('n', large ? 200 : 2));
+    worked::Sheets example('.');
+    if (!example.runBoth())
+        return QStringLiteral("the worked example did not compute");
+    if (suffix == QLatin1String("pdf"))
+        return messageOf([&] {
+            talviro::writeLabReport(path, example.measurement, example.summary,
+                                    {QStringLiteral("2.3"), QStringLiteral("0.36"), QStringLiteral("0.01"),
+                                     QStringLiteral("0.2"), QStringLiteral("0.01")},
+                                    '.');
+        });
+    talviro::ResultsChart chart;
+    chart.refresh(example.measurement, example.summary, '.');
+    return messageOf([&] { chart.saveImage(path, large ? QSize(2400, 1500) : QSize(320, 200)); });
 }
 
 QStringList filesIn(const QString &folder)
@@ -132,36 +166,51 @@ class TestSaveSafety : public QObject {
 private slots:
     void init() { QVERIFY(m_dir.isValid()); }
 
-    // The new document does not fit, or the disk is full before the save starts.
+    // The new file does not fit, or the disk is full before the save starts; each file kind names its
+    // failure in its own words.
     void fullDiskKeepsTheOldFile_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("fullBefore");
-        QTest::addColumn<int>("newKilobytes");
-        QTest::newRow("new document larger than the free space") << false << 200;
-        QTest::newRow("disk already full") << true << 2;
+        QTest::addColumn<QString>("failure");
+        const struct {
+            const char *kind, *name, *failure;
+        } kinds[] = {
+            {"document", "work.csv", "не удалось сохранить"},
+            {"chart PNG", "chart.png", "Не удалось сохранить изображение"},
+            {"chart SVG", "chart.svg", "Не удалось сохранить изображение"},
+            {"PDF report", "report.pdf", "Не удалось записать отчёт"},
+        };
+        for (const auto &kind : kinds) {
+            const QString name = QString::fromLatin1(kind.name);
+            const QString failure = QString::fromUtf8(kind.failure);
+            QTest::addRow("%s larger than the free space", kind.kind) << name << false << failure;
+            QTest::addRow("%s, disk already full", kind.kind) << name << true << failure;
+        }
     }
 
     void fullDiskKeepsTheOldFile()
     {
+        QFETCH(QString, name);
         QFETCH(bool, fullBefore);
-        QFETCH(int, newKilobytes);
+        QFETCH(QString, failure);
         const QString folder = m_dir.filePath(QStringLiteral("disk"));
         QVERIFY(QDir().mkpath(folder));
         if (geteuid() != 0)
-            QSKIP("needs root to mount a 64 KiB tmpfs for the full disk");
-        SmallDisk disk(folder, "size=64k");
+            QSKIP("needs root to mount a 32 KiB tmpfs for the full disk");
+        SmallDisk disk(folder, "size=32k");
         if (!disk.mounted())
             QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: ") + disk.error()));
 
-        const QString path = folder + QStringLiteral("/work.csv");
-        const QByteArray old = documentOf(sheetOf('o', 4));
+        const QString path = folder + QLatin1Char('/') + name;
+        const QByteArray old = documentOf(sheetOf('o', 4)); // any old contents: they must stay as they are
         QVERIFY(writeFile(path, old));
         if (fullBefore)
             fillDisk(folder + QStringLiteral("/filler"));
         const QStringList before = filesIn(folder);
 
-        const QString message = saveError(path, sheetOf('n', newKilobytes));
-        QVERIFY2(message.contains(QStringLiteral("не удалось сохранить")), qPrintable(message));
+        const QString message = saveNew(path, !fullBefore);
+        QVERIFY2(message.contains(failure), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("не хватает места")), qPrintable(message)); // says why
         QCOMPARE(readAll(path), old);
         QCOMPARE(filesIn(folder), before); // no half-written copy left behind
@@ -282,7 +331,7 @@ int main(int argc, char *argv[])
 {
     if (argc == 3 && std::strcmp(argv[1], "--save-loop") == 0)
         return saveLoop(QString::fromLocal8Bit(argv[2]));
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv); // the chart is drawn by widgets
     TestSaveSafety test;
     return QTest::qExec(&test, argc, argv);
 }

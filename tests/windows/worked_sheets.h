@@ -12,7 +12,8 @@
 
 namespace worked {
 
-inline std::string local(std::string text, char sep) {
+inline std::string local(std::string text, char sep)
+{
     for (char &c : text)
         if (c == '.')
             c = sep;
@@ -24,7 +25,8 @@ class Labels : public sheets::ProcessingIO {
 public:
     explicit Labels(std::string student) : m_student(std::move(student)) {}
     std::string studentText() const override { return m_student; }
-    void setResultLabel(sheets::ResultLabel label, const std::string &text) override {
+    void setResultLabel(sheets::ResultLabel label, const std::string &text) override
+    {
         m_texts[static_cast<int>(label)] = text;
     }
     const std::string &text(sheets::ResultLabel label) const { return m_texts[static_cast<int>(label)]; }
@@ -42,7 +44,8 @@ struct Sheets {
 
     // typedRows: how many rows of readings are typed in (20: the whole example, 10: the dry block only).
     explicit Sheets(char separator, int typedRows = 20, const char *student = "2.3")
-        : sep(separator), labels(local(student, separator)) {
+        : sep(separator), labels(local(student, separator))
+    {
         static const char *const readings[20][2] = {
             {"12", "40"}, {"11", "37"}, {"10", "33"}, {"9", "31"},    {"12", "39"},
             {"10", "34"}, {"11", "36"}, {"9", "30"},  {"10", "33.5"}, {"12", "41"},
@@ -63,7 +66,8 @@ struct Sheets {
     }
 
     // Both buttons, as the student presses them; returns false when a calculation failed.
-    bool runBoth() {
+    bool runBoth()
+    {
         try {
             sheets::computeFriction(measurement, sep);
         } catch (const std::exception &) {
@@ -72,7 +76,8 @@ struct Sheets {
         }
         return runProcessingQuietly();
     }
-    bool runProcessingQuietly() {
+    bool runProcessingQuietly()
+    {
         try {
             sheets::runProcessing(measurement, summary, labels, sep);
             return true;

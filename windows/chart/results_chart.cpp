@@ -16,7 +16,6 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QStackedLayout>
 #include <QSvgGenerator>
@@ -25,10 +24,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <utility>
 
+#include "windows/platform/atomic_file.h"
 #include "windows/platform/error_box.h"
+#include "windows/platform/user_error.h"
 #include "windows/session/lab_session.h"
 
 namespace talviro {
@@ -175,13 +175,6 @@ QLineSeries *levelLine(double y)
     line->append(kFirstX, y);
     line->append(kLastX, y);
     return line;
-}
-
-// An error message naming the file, for the error box.
-std::runtime_error saveError(const QString &path, const QString &reason)
-{
-    return std::runtime_error(
-        QStringLiteral("Не удалось сохранить изображение в файл «%1»: %2").arg(path, reason).toStdString());
 }
 
 } // namespace
@@ -356,12 +349,14 @@ void ResultsChart::renderChart(QPainter *painter, const QRectF &target, QSize la
 
 void ResultsChart::saveImage(const QString &path, QSize size) const
 {
+    const QString failure = QStringLiteral("Не удалось сохранить изображение в файл «%1»").arg(path);
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
-        throw saveError(path,
-                        QStringLiteral("изображение сохраняется только в формате PNG (.png) или SVG (.svg)"));
+        throwUserError(failure,
+                       QStringLiteral("изображение сохраняется только в формате PNG (.png) или SVG (.svg)"));
     const QSize pictureSize = layoutSizeFor(size);
 
+    // The picture is made in memory and written whole, so that a failed write never leaves part of it.
     QByteArray bytes;
     if (suffix == QLatin1String("svg")) {
         QBuffer buffer(&bytes);
@@ -373,7 +368,7 @@ void ResultsChart::saveImage(const QString &path, QSize size) const
         svg.setTitle(QStringLiteral("Коэффициент трения ленты о барабан"));
         QPainter painter;
         if (!painter.begin(&svg))
-            throw saveError(path, QStringLiteral("не удалось построить рисунок SVG"));
+            throwUserError(failure, QStringLiteral("не удалось построить рисунок SVG"));
         renderChart(&painter, QRectF(QPointF(0, 0), QSizeF(pictureSize)), pictureSize);
         painter.end();
     } else {
@@ -386,19 +381,9 @@ void ResultsChart::saveImage(const QString &path, QSize size) const
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))
-            throw saveError(path, QStringLiteral("не удалось построить рисунок PNG"));
+            throwUserError(failure, QStringLiteral("не удалось построить рисунок PNG"));
     }
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw saveError(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw saveError(path, reason);
-    }
-    if (!file.commit())
-        throw saveError(path, file.errorString());
+    writeFileAtomically(path, bytes, failure);
 }
 
 void ResultsChart::saveImageClick()

@@ -64,8 +64,10 @@ public:
     void renderChart(QPainter *painter, const QRectF &target, QSize layoutSize = {}) const;
 
     // Saves the chart: SVG when path ends in ".svg", PNG when it ends in ".png" (any case), at `size`
-    // (default as renderChart). Written atomically: the file is complete or left as it was. Throws
-    // std::runtime_error with a Russian message naming the file on an unknown suffix or a failed write.
+    // (default as renderChart). The picture is made in memory, then written with writeFileAtomically: the
+    // file is complete, or an existing file is left byte for byte as it was. Throws UserError
+    // "Не удалось сохранить изображение в файл «path»: <reason>." on an unknown suffix, a picture that
+    // could not be made, or a failed write (a folder in the way, a full disk, ...).
     void saveImage(const QString &path, QSize size = {}) const;
 
     // The picture size used while the window is hidden, and the smallest the window gives.

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "sheets/errors.h"
+#include "windows/platform/user_error.h"
 
 namespace talviro {
 
@@ -43,6 +44,8 @@ void reportCurrentException() noexcept
     QString message;
     try {
         throw;
+    } catch (const UserError &error) {
+        message = error.message();
     } catch (const sheets::CalcError &error) {
         message = QString::fromStdString(error.message());
     } catch (const std::exception &error) {

@@ -19,7 +19,8 @@ QString applicationTitle();
 // first; afterwards the window that was active is activated again and the focus goes back where it was.
 void showErrorBox(const QString &message);
 
-// Shows the error box for the exception being handled; call only inside a catch block.
+// Shows the error box for the exception being handled; call only inside a catch block. A UserError or a
+// calculation error shows its whole message, any other std::exception its what().
 void reportCurrentException() noexcept;
 
 // Runs a handler; an exception leaving it ends the handler and is shown in the error box.

@@ -10,19 +10,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <dlfcn.h>
-#include <stdexcept>
 
 #include "sheets/errors.h"
 #include "windows/platform/error_box.h"
+#include "windows/platform/user_error.h"
 
 namespace talviro {
 
 namespace {
-
-[[noreturn]] void fail(const QString &message)
-{
-    throw std::runtime_error(message.toStdString());
-}
 
 QString printerDescription(const QPrinter &printer)
 {
@@ -83,12 +78,12 @@ QRect clientAreaRect(const QWidget *window)
 void printWindow(QPrinter &printer, QWidget *window)
 {
     if (!printer.isValid())
-        fail(QStringLiteral("Печать невозможна: %1 недоступен.").arg(printerDescription(printer)));
+        throwUserError(QStringLiteral("Печать невозможна: %1 недоступен.").arg(printerDescription(printer)));
 
     QPainter painter;
     if (!painter.begin(&printer))
-        fail(QStringLiteral("Печать невозможна: не удалось начать задание (%1).")
-                 .arg(printerDescription(printer)));
+        throwUserError(QStringLiteral("Печать невозможна: не удалось начать задание (%1).")
+                           .arg(printerDescription(printer)));
 
     // The picture keeps its size on screen: one window pixel becomes printer dpi / window dpi dots.
     const qreal scaleX = qreal(printer.logicalDpiX()) / window->logicalDpiX();
@@ -98,15 +93,16 @@ void printWindow(QPrinter &printer, QWidget *window)
     window->render(&painter, QPoint(0, 0), QRegion(client),
                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
     if (!painter.end())
-        fail(QStringLiteral("Печать не удалась: %1 не принял задание.").arg(printerDescription(printer)));
+        throwUserError(
+            QStringLiteral("Печать не удалась: %1 не принял задание.").arg(printerDescription(printer)));
 
     if (printer.outputFormat() == QPrinter::NativeFormat) {
         const CupsStatus status = lastCupsStatus();
         if (status.refused) {
             const QString why =
                 status.reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(status.reason);
-            fail(QStringLiteral("Печать не удалась: %1 не принял задание%2.")
-                     .arg(printerDescription(printer), why));
+            throwUserError(QStringLiteral("Печать не удалась: %1 не принял задание%2.")
+                               .arg(printerDescription(printer), why));
         }
     }
 }
@@ -126,8 +122,8 @@ void runPrintCommand(QWidget *window, QPrinter &printer)
     QString failure;
     try {
         printWindow(printer, window);
-    } catch (const std::runtime_error &error) {
-        failure = QString::fromStdString(error.what());
+    } catch (const UserError &error) {
+        failure = error.message();
     }
 
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), QString::fromLatin1(kPrintMessage),
@@ -135,7 +131,7 @@ void runPrintCommand(QWidget *window, QPrinter &printer)
     box.exec();
 
     if (!failure.isEmpty())
-        throw std::runtime_error(failure.toStdString());
+        throwUserError(failure);
 }
 
 } // namespace talviro

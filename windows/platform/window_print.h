@@ -21,7 +21,7 @@ QRect clientAreaRect(const QWidget *window);
 
 // Prints the client area of window on printer as one page: all controls as drawn now, at the top-left
 // corner of the printable area, scaled printer dpi / the window's logical dpi (nominal size on paper, not
-// fitted to the page). Throws std::runtime_error (Russian message) when the printer is not valid, the
+// fitted to the page). Throws UserError (Russian message) when the printer is not valid, the
 // page cannot be started, or the print system refuses the job.
 void printWindow(QPrinter &printer, QWidget *window);
 
@@ -32,7 +32,7 @@ void printWindow(QPrinter &printer, QWidget *window);
 //  2. Cancel: returns, nothing printed, nothing shown;
 //  3. OK: printWindow(printer, window), then shows "AntiError Printer Defence Working!!!  :)" in
 //     a plain message box (caption the application title, no icon, one OK), whether printing worked or
-//     not; a printing failure is then rethrown as std::runtime_error, for the window's error guard.
+//     not; a printing failure is then rethrown as UserError, for the window's error guard.
 // Never closes or hides a window.
 void runPrintCommand(QWidget *window, QPrinter &printer);
 

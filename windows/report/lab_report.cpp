@@ -1,5 +1,6 @@
 #include "windows/report/lab_report.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -7,10 +8,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 #include "sheets/chart_data.h"
@@ -20,6 +19,8 @@
 #include "sheets/result_statement.h"
 #include "sheets/summary_sheet.h"
 #include "windows/chart/results_chart.h"
+#include "windows/platform/atomic_file.h"
+#include "windows/platform/user_error.h"
 
 namespace talviro {
 
@@ -35,12 +36,6 @@ QString cellText(const sheets::TSheet &sheet, int column, int row)
     QString text = QString::fromStdString(sheet.cell(column, row));
     text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
     return text.trimmed();
-}
-
-std::runtime_error writeError(const QString &path, const QString &reason)
-{
-    return std::runtime_error(
-        QStringLiteral("Не удалось записать отчёт в файл «%1»: %2").arg(path, reason).toStdString());
 }
 
 struct Column {
@@ -270,11 +265,12 @@ void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const L
 void writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
                     const LabReportTexts &texts, char decimalSeparator, const QDateTime &when)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw writeError(path, file.errorString());
-
-    QPdfWriter writer(&file);
+    const QString failure = QStringLiteral("Не удалось записать отчёт в файл «%1»").arg(path);
+    // The PDF is made in memory and written whole, so that a failed write never leaves part of it.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
@@ -285,7 +281,7 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
     {
         QPainter painter;
         if (!painter.begin(&writer))
-            throw writeError(path, QStringLiteral("не удалось начать документ PDF"));
+            throwUserError(failure, QStringLiteral("не удалось начать документ PDF"));
         ReportLayout layout(painter, QRectF(0, 0, writer.width(), writer.height()));
 
         layout.startPage();
@@ -307,10 +303,9 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
         layout.footer(3);
 
         if (!painter.end())
-            throw writeError(path, QStringLiteral("не удалось завершить документ PDF"));
+            throwUserError(failure, QStringLiteral("не удалось завершить документ PDF"));
     }
-    if (!file.commit())
-        throw writeError(path, file.errorString());
+    writeFileAtomically(path, bytes, failure);
 }
 
 } // namespace talviro

@@ -8,15 +8,15 @@
 
 namespace talviro {
 
-// What the report takes from the processing window besides the summary sheet.
+// What the report takes from the session besides the two sheets: the processing's result texts.
 struct LabReportTexts {
-    // The Student coefficient the results were computed with, as typed (the text of Edit1 at the last
-    // processing run that completed; Edit1 may have been changed since).
+    // The Student coefficient the results were computed with, as typed (the session's Student text at
+    // the last processing run that completed; the field may have been changed since).
     QString studentText;
-    QString dryMean;  // Label10
-    QString dryError; // Label11
-    QString wetMean;  // Label13
-    QString wetError; // Label14
+    QString dryMean;
+    QString dryError;
+    QString wetMean;
+    QString wetError;
 };
 
 // The report has always this many pages: 1 the title, date and the measurement sheet with the block
@@ -30,8 +30,9 @@ inline constexpr int kLabReportPages = 3;
 //    summary sheet's x̄ and Δx texts); a part whose texts are empty or not numbers is stated as missing;
 //  - the chart of the sheets' values;
 //  - numbers written with the decimal separator given; `when` is the date printed.
-// Written atomically: the file is complete or an existing file at path is left as it was. Throws
-// std::runtime_error with a Russian message naming the file when it cannot be written.
+// The PDF is made in memory, then written with writeFileAtomically: the file is complete, or an existing
+// file at path is left byte for byte as it was. Throws UserError "Не удалось записать отчёт в файл
+// «path»: <reason>." when the PDF cannot be made or written (a folder in the way, a full disk, ...).
 void writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
                     const LabReportTexts &texts, char decimalSeparator,
                     const QDateTime &when = QDateTime::currentDateTime());

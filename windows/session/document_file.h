@@ -1,8 +1,8 @@
 #pragma once
 // The Open and Save commands' file side: reading and writing a measurement-sheet document.
 //
-// Errors: every failure throws std::runtime_error whose what() is a Russian sentence (UTF-8) naming the
-// file and the problem, ready for the window's error box. Nothing here shows a message itself.
+// Errors: every failure throws UserError, a Russian sentence naming the file and the problem, ready for
+// the window's error box. Nothing here shows a message itself.
 #include <QString>
 
 #include "sheets/sheet.h"
@@ -14,9 +14,11 @@ namespace talviro {
 // whole) or a text that is not a document throws; the sheet is then left exactly as it was.
 void loadDocumentFile(const QString &path, sheets::TSheet &measurement);
 
-// Writes the measurement sheet as a document to path, atomically: the file is complete or not replaced
-// at all. A folder that is not writable, a full disk or a path that is a folder throws; an existing file
-// at path is then left intact.
+// Writes the measurement sheet as a document to path with writeFileAtomically: the file is complete or
+// not replaced at all. Throws for a document over sheets::kMaxDocumentBytes (Open would refuse it) and
+// for every failure of the write ("Файл «…» не удалось сохранить: <reason>.": a folder or not a regular
+// file in the way, a missing or read-only folder, a full disk); an existing file at path is then left
+// byte for byte as it was.
 void saveDocumentFile(const QString &path, const sheets::TSheet &measurement);
 
 } // namespace talviro

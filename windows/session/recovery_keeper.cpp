@@ -6,12 +6,13 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "sheets/document.h"
 #include "sheets/measurement_sheet.h"
+#include "windows/platform/atomic_file.h"
 #include "windows/platform/error_box.h"
+#include "windows/platform/user_error.h"
 #include "windows/session/lab_session.h"
 
 namespace talviro {
@@ -207,12 +208,13 @@ void RecoveryKeeper::writeNow()
         removeCopy();
         return;
     }
-    QSaveFile file(m_copyPath);
-    const QByteArray bytes = encode(m_session);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit())
-        qWarning("recovery copy not written to %s: %s", qPrintable(m_copyPath),
-                 qPrintable(file.errorString()));
+    // A copy that cannot be written costs nothing yet: the next change tries again, and nobody is told.
+    try {
+        writeFileAtomically(m_copyPath, encode(m_session),
+                            QStringLiteral("Копия для восстановления «%1» не записана").arg(m_copyPath));
+    } catch (const UserError &error) {
+        qWarning("%s", qUtf8Printable(error.message()));
+    }
 }
 
 void RecoveryKeeper::removeCopy()

@@ -4,10 +4,11 @@
 // lost session costs no typed measurements.
 //
 // Every running program holds a session lock (QLockFile, never stale by age: only a dead owner makes
-// it stale) and writes its copy, with QSaveFile, a moment after the last change. A normal end removes
-// both. At the next start, a copy whose session lock nobody holds is a dead session's work: the program
-// offers to restore it, and declining removes it. Copies of sessions still running are left alone; a
-// dead session's copy that cannot be read back is renamed aside and named to the user, never deleted.
+// it stale) and writes its copy, with writeFileAtomically, a moment after the last change; a copy that
+// cannot be written is only logged (qWarning). A normal end removes both. At the next start, a copy whose
+// session lock nobody holds is a dead session's work: the program offers to restore it, and declining removes
+// it. Copies of sessions still running are left alone; a dead session's copy that cannot be read back is
+// renamed aside and named to the user, never deleted.
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -62,7 +63,8 @@ public:
     // A normal end of the program: the copy and the lock are removed.
     void finish();
 
-    // Writes the copy now if it is due (tests, and the moment the wait runs out).
+    // Writes the copy now if it is due (tests, and the moment the wait runs out). A failed write is logged
+    // with qWarning and leaves the last copy as it was; it never throws.
     void writeNow();
     QString copyPath() const { return m_copyPath; }
     void setDelay(int milliseconds) { m_timer.setInterval(milliseconds); }
