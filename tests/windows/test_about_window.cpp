@@ -1,6 +1,6 @@
 // The ui_test::aboutWindow() window: its layout, fonts, the picture, and how it is closed.
 #include "windows/forms/about_window.h"
-#include "windows/widgets/design_fonts.h"
+#include "windows/widgets/window_fonts.h"
 
 #include <QFrame>
 #include <QLabel>

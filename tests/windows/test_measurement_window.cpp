@@ -1,5 +1,5 @@
-// The measurement window: its controls as designed, the grid, the keyboard, in-place editing, the
-// friction calculation through the window and the error box.
+// The measurement window: its controls (positions, sizes, fonts, tab order), the grid, the keyboard,
+// in-place editing, the friction calculation through the window, the error box and unsaved changes.
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>

@@ -1,5 +1,5 @@
-// The processing window: its controls as designed, the read-only summary grid, the keyboard, the
-// statistical processing through the window, and navigation with the mended close.
+// The processing window: its controls (positions, sizes, fonts, tab order), the read-only summary grid, the
+// keyboard, the statistical processing through the window, and how every way of closing it leads back.
 #include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>

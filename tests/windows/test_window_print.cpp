@@ -131,7 +131,7 @@ private slots:
         QVERIFY(!page.isNull());
         const QRect client = talviro::clientAreaRect(&window);
         const QRect ink = inkBox(page);
-        const qreal scale = 96.0 / window.logicalDpiX(); // 1 at the design resolution
+        const qreal scale = 96.0 / window.logicalDpiX(); // 1 at 96 dpi
         const QRectF paper = printer.pageLayout().paintRect(QPageLayout::Inch);
         QVERIFY2(qAbs(ink.left() - paper.left() * 96) <= 2, qPrintable(QString::number(ink.left())));
         QVERIFY2(qAbs(ink.top() - paper.top() * 96) <= 2, qPrintable(QString::number(ink.top())));

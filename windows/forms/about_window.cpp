@@ -1,7 +1,7 @@
 #include "windows/forms/about_window.h"
 
 #include "windows/widgets/default_button.h"
-#include "windows/widgets/design_fonts.h"
+#include "windows/widgets/window_fonts.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -14,8 +14,8 @@
 #include "windows/widgets/bevel_panel.h"
 #include "windows/widgets/control_factory.h"
 #include "windows/widgets/default_button.h"
-#include "windows/widgets/design_fonts.h"
 #include "windows/widgets/picture_button.h"
+#include "windows/widgets/window_fonts.h"
 
 namespace talviro {
 

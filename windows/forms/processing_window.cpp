@@ -20,8 +20,8 @@
 #include "windows/widgets/bevel_panel.h"
 #include "windows/widgets/control_factory.h"
 #include "windows/widgets/default_button.h"
-#include "windows/widgets/design_fonts.h"
 #include "windows/widgets/picture_button.h"
+#include "windows/widgets/window_fonts.h"
 
 namespace talviro {
 
@@ -75,7 +75,7 @@ ProcessingWindow::ProcessingWindow(LabSession &session, std::function<QPrinter &
     connectHandlers();
     connectSession();
 
-    // An ordinary sizeable window; the client area starts at the size the design gives it.
+    // An ordinary sizeable window; the client area starts at its laid-out size.
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(246, 461);
 }
@@ -131,7 +131,7 @@ void ProcessingWindow::setupFormulaColumn(QWidget *client)
         newLabel(client, "Label4", QStringLiteral("Среднеквадратическое отклонение наблюдений"), 0, 106);
     observationCaption->setWordWrap(true);
     observationCaption->resize(
-        124, observationCaption->heightForWidth(124)); // 124 × 26 in two lines with the design font
+        124, observationCaption->heightForWidth(124)); // 124 × 26 in two lines with the window font
     m_observationDeviationFormula =
         newPicture(client, "BitBtn4",
                    QStringLiteral("S с индексом x равно корню квадратному из суммы квадратов отклонений, "

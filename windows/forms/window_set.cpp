@@ -20,7 +20,7 @@
 #include "windows/session/lab_session.h"
 #include "windows/session/recovery_keeper.h"
 #include "windows/widgets/control_factory.h"
-#include "windows/widgets/design_fonts.h"
+#include "windows/widgets/window_fonts.h"
 
 namespace talviro {
 

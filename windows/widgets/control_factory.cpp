@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "windows/widgets/default_button.h"
-#include "windows/widgets/design_fonts.h"
 #include "windows/widgets/picture_button.h"
+#include "windows/widgets/window_fonts.h"
 
 namespace talviro {
 

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
@@ -9,6 +11,55 @@
 #include "windows/widgets/default_button.h"
 
 namespace talviro {
+
+namespace {
+
+// A stock glyph drawn straight from its SVG with QSvgRenderer, read on the first paint. QIcon's own SVG
+// support would load Qt's icon-engine plugin and parse every glyph while the first window is still being
+// built.
+class GlyphEngine : public QIconEngine {
+public:
+    explicit GlyphEngine(QString resource) : m_resource(std::move(resource)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        if (!m_renderer)
+            m_renderer = std::make_unique<QSvgRenderer>(m_resource);
+        if (!m_renderer->isValid())
+            return;
+        painter->save();
+        if (mode == QIcon::Disabled)
+            painter->setOpacity(0.4);
+        m_renderer->render(painter, rect);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paint(&painter, image.rect(), mode, state);
+        painter.end();
+        QPixmap pixmap = QPixmap::fromImage(image);
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+
+    QIconEngine *clone() const override { return new GlyphEngine(m_resource); }
+    QString key() const override { return QStringLiteral("talviro-glyph"); }
+
+private:
+    QString m_resource;
+    std::unique_ptr<QSvgRenderer> m_renderer;
+};
+
+} // namespace
 
 PictureButton::PictureButton(const QString &resource, const QString &accessibleName, QWidget *parent)
     : QPushButton(parent), m_resource(resource)
@@ -82,7 +133,8 @@ void setButtonGlyph(QPushButton *button, ButtonGlyph glyph)
         name = "retry";
         break;
     }
-    button->setIcon(QIcon(QStringLiteral(":/pictures/glyph_%1.svg").arg(QLatin1String(name))));
+    button->setIcon(
+        QIcon(new GlyphEngine(QStringLiteral(":/pictures/glyph_%1.svg").arg(QLatin1String(name)))));
     button->setIconSize(QSize(18, 18));
 }
 

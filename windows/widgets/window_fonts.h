@@ -1,5 +1,5 @@
 #pragma once
-// The fonts of the window design. The design names two Windows families; we request them by name and
+// The windows' fonts. The windows are laid out for two Windows families; we request them by name and
 // map them to their metric twins, so every text keeps the width it was laid out for.
 #include <QFont>
 
@@ -9,7 +9,7 @@ namespace talviro {
 // before the first window is built.
 void installFontSubstitutions();
 
-// A design font by its character height in pixels at 96 dpi (8 pt is 11 pixels, 10 pt is 13).
+// A window font by its character height in pixels at 96 dpi (8 pt is 11 pixels, 10 pt is 13).
 // Pixel sizes are device-independent: Qt scales them with the screen.
 QFont sansFont(int characterHeight, bool bold = false, bool italic = false);
 QFont serifFont(int characterHeight, bool bold = false, bool italic = false);

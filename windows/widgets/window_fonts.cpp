@@ -1,10 +1,10 @@
-#include "windows/widgets/design_fonts.h"
+#include "windows/widgets/window_fonts.h"
 
 namespace talviro {
 
 namespace {
 
-QFont designFont(const QString &family, int characterHeight, bool bold, bool italic)
+QFont namedFont(const QString &family, int characterHeight, bool bold, bool italic)
 {
     QFont font(family);
     font.setPixelSize(characterHeight);
@@ -26,12 +26,12 @@ void installFontSubstitutions()
 
 QFont sansFont(int characterHeight, bool bold, bool italic)
 {
-    return designFont(QStringLiteral("MS Sans Serif"), characterHeight, bold, italic);
+    return namedFont(QStringLiteral("MS Sans Serif"), characterHeight, bold, italic);
 }
 
 QFont serifFont(int characterHeight, bool bold, bool italic)
 {
-    return designFont(QStringLiteral("Times New Roman"), characterHeight, bold, italic);
+    return namedFont(QStringLiteral("Times New Roman"), characterHeight, bold, italic);
 }
 
 } // namespace talviro
