@@ -16,7 +16,7 @@ endfunction()
 function(talviro_add_ui_test source)
   get_filename_component(name ${source} NAME_WE)
   add_executable(${name} ${source} ${ARGN})
-  target_link_libraries(${name} PRIVATE talviro_windows Qt6::Test)
+  target_link_libraries(${name} PRIVATE talviro_features Qt6::Test)
   talviro_warnings(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS ui TIMEOUT 300

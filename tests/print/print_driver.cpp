@@ -14,10 +14,10 @@
 
 #include "tests/windows/modal_watch.h"
 #include "tests/windows/ui_fixture.h"
+#include "windows/features/window_print.h"
 #include "windows/forms/measurement_window.h"
 #include "windows/forms/processing_window.h"
 #include "windows/forms/window_set.h"
-#include "windows/platform/window_print.h"
 
 namespace {
 
@@ -172,8 +172,8 @@ private slots:
     void theQueueIsTheDefaultPrinter()
     {
         QCOMPARE(QPrinterInfo::defaultPrinterName(), queue());
-        QCOMPARE(ui_test::windowSet().printer().outputFormat(), QPrinter::NativeFormat);
-        QCOMPARE(ui_test::windowSet().printer().printerName(), queue());
+        QCOMPARE(ui_test::windowSet().features().printer().outputFormat(), QPrinter::NativeFormat);
+        QCOMPARE(ui_test::windowSet().features().printer().printerName(), queue());
     }
 
     void printsEachWindowOnOnePage_data()
@@ -212,7 +212,8 @@ private slots:
         // corner of the printable area; what lies beyond that area is cut off, not fitted.
         const QRect client = talviro::clientAreaRect(window);
         const qreal scale = 96.0 / window->logicalDpiX();
-        const QRectF printable = ui_test::windowSet().printer().pageLayout().paintRect(QPageLayout::Inch);
+        const QRectF printable =
+            ui_test::windowSet().features().printer().pageLayout().paintRect(QPageLayout::Inch);
         const QSizeF expected(qMin(client.width() * scale, printable.width() * 96),
                               qMin(client.height() * scale, printable.height() * 96));
         const QString sizes = QStringLiteral("ink %1x%2 at %3,%4; client %5x%6; printable %7x%8 in")

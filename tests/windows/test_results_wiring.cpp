@@ -44,7 +44,7 @@ sheets::ChartData expectedChart()
 
 bool chartShows(const sheets::ChartData &expected)
 {
-    const sheets::ChartData &shown = windowSet().chart()->data();
+    const sheets::ChartData &shown = resultsChart()->data();
     return shown.blocks == expected.blocks;
 }
 
@@ -120,21 +120,21 @@ private slots:
     // and it stays up when the processing window is left.
     void chartCommandShowsOneWindow()
     {
-        QVERIFY(!windowSet().chart());
+        QVERIFY(!resultsChart());
         QCOMPARE(chartWindows(), 0);
         control<QPushButton>(measurementWindow(), "BitBtn9")->click();
         control<QAction>(processingWindow(), "chart")->trigger();
-        QVERIFY(windowSet().chart());
-        QVERIFY(windowSet().chart()->isVisible());
-        QVERIFY(windowSet().chart()->isWindow());
-        QVERIFY(!windowSet().chart()->parent());
-        QCOMPARE(windowSet().chart()->windowTitle(), QStringLiteral("График"));
-        QVERIFY(!windowSet().chart()->hasResults()); // an empty sheet: the window says so
-        QVERIFY(!windowSet().chart()->noResultsLabel()->isHidden());
+        QVERIFY(resultsChart());
+        QVERIFY(resultsChart()->isVisible());
+        QVERIFY(resultsChart()->isWindow());
+        QVERIFY(!resultsChart()->parent());
+        QCOMPARE(resultsChart()->windowTitle(), QStringLiteral("График"));
+        QVERIFY(!resultsChart()->hasResults()); // an empty sheet: the window says so
+        QVERIFY(!resultsChart()->noResultsLabel()->isHidden());
 
-        talviro::ResultsChart *first = windowSet().chart();
+        talviro::ResultsChart *first = resultsChart();
         control<QAction>(processingWindow(), "chart")->trigger();
-        QCOMPARE(windowSet().chart(), first);
+        QCOMPARE(resultsChart(), first);
         QCOMPARE(chartWindows(), 1);
 
         control<QPushButton>(processingWindow(), "BitBtn8")->click(); // back to the measurement window
@@ -145,22 +145,22 @@ private slots:
     // After each run of either calculation, successful or not, the chart shows what the sheets hold.
     void chartFollowsTheCalculations()
     {
-        QVERIFY(windowSet().chart());
+        QVERIFY(resultsChart());
         BoxWatchdog boxes;
         typeExample();
         control<QPushButton>(measurementWindow(), "BitBtn6")->click();
         QVERIFY(boxes.boxes().empty());
-        QCOMPARE(int(windowSet().chart()->data().dry().points.size()), 10);
-        QVERIFY(windowSet().chart()->data().dry().mean);
-        QVERIFY(!windowSet().chart()->data().dry().band); // no processing yet
+        QCOMPARE(int(resultsChart()->data().dry().points.size()), 10);
+        QVERIFY(resultsChart()->data().dry().mean);
+        QVERIFY(!resultsChart()->data().dry().band); // no processing yet
         QVERIFY(chartShows(expectedChart()));
 
         control<QPushButton>(measurementWindow(), "BitBtn9")->click();
         control<QLineEdit>(processingWindow(), "Edit1")->setText(QStringLiteral("2.3"));
         control<QPushButton>(processingWindow(), "BitBtn9")->click();
         QVERIFY(boxes.boxes().empty());
-        QVERIFY(windowSet().chart()->data().dry().band);
-        QCOMPARE(windowSet().chart()->data().dry().band->centre, 0.34839);
+        QVERIFY(resultsChart()->data().dry().band);
+        QCOMPARE(resultsChart()->data().dry().band->centre, 0.34839);
         QVERIFY(chartShows(expectedChart()));
 
         // A friction run that stops part way: the chart shows the coefficients it wrote before it stopped.
@@ -170,12 +170,12 @@ private slots:
         reloadMeasurements();
         control<QPushButton>(measurementWindow(), "BitBtn6")->click();
         QCOMPARE(int(boxes.boxes().size()), 1);
-        QCOMPARE(int(windowSet().chart()->data().dry().points.size()), 3);
+        QCOMPARE(int(resultsChart()->data().dry().points.size()), 3);
         QVERIFY(chartShows(expectedChart()));
 
         // Opening the window again re-reads the sheets.
         typeExample();
-        windowSet().chart()->hide();
+        resultsChart()->hide();
         control<QAction>(processingWindow(), "chart")->trigger();
         QVERIFY(chartShows(expectedChart()));
         control<QPushButton>(measurementWindow(), "BitBtn6")->click();

@@ -17,8 +17,9 @@
 
 #include "sheets/errors.h"
 #include "tests/windows/modal_watch.h"
+#include "windows/features/features.h"
+#include "windows/features/window_print.h"
 #include "windows/forms/window_set.h"
-#include "windows/platform/window_print.h"
 
 namespace {
 
@@ -236,8 +237,8 @@ private slots:
     // Both working windows print on the window set's one printer, made on the first Print command.
     void windowsShareOnePrinter()
     {
-        talviro::WindowSet windows;
-        QCOMPARE(&windows.printer(), &windows.printer());
+        talviro::WindowSet windows(talviro::makeFeatureModule);
+        QCOMPARE(&windows.features().printer(), &windows.features().printer());
     }
 
 private:

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "sheets/document.h"
+#include "windows/chart/results_chart.h"
+#include "windows/features/features.h"
 #include "windows/forms/about_window.h"
 #include "windows/forms/measurement_window.h"
 #include "windows/forms/processing_window.h"
@@ -56,10 +58,16 @@ inline talviro::StudentTableWindow *studentTableWindow()
     return &windowSet().studentTableWindow();
 }
 
+// The results chart of the window set; null until it was first shown.
+inline talviro::ResultsChart *resultsChart()
+{
+    return qobject_cast<talviro::ResultsChart *>(windowSet().chart());
+}
+
 // The window set as start-up makes it, with the measurement window on screen; true once it is active.
 inline bool startWindowSet()
 {
-    windowSetHolder() = std::make_unique<talviro::WindowSet>();
+    windowSetHolder() = std::make_unique<talviro::WindowSet>(talviro::makeFeatureModule);
     windowSet().show();
     return QTest::qWaitForWindowActive(measurementWindow());
 }

@@ -19,7 +19,7 @@
 
 namespace talviro {
 
-MeasurementWindow::MeasurementWindow(LabSession &session, std::function<QPrinter &()> printer,
+MeasurementWindow::MeasurementWindow(LabSession &session, std::function<FeatureModule &()> features,
                                      QWidget *parent)
     : QMainWindow(parent), m_session(session)
 {
@@ -29,7 +29,7 @@ MeasurementWindow::MeasurementWindow(LabSession &session, std::function<QPrinter
                    Qt::WindowCloseButtonHint);
     setFont(sansFont(kHeight8pt));
 
-    m_commands = new WorkCommands(this, session, std::move(printer),
+    m_commands = new WorkCommands(this, session, features,
                                   {QStringLiteral("Открыть..."), QStringLiteral("Сохранить..."),
                                    QStringLiteral("Печатать..."), QStringLiteral("Выход"),
                                    QStringLiteral("Вызов справки"), QStringLiteral("О программе")});

@@ -7,12 +7,12 @@
 
 class QAction;
 class QGroupBox;
-class QPrinter;
 class QPushButton;
 
 namespace talviro {
 
 class BevelPanel;
+class FeatureModule;
 class LabSession;
 class PictureButton;
 class SheetModel;
@@ -22,7 +22,8 @@ class WorkCommands;
 class MeasurementWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MeasurementWindow(LabSession &session, std::function<QPrinter &()> printer, QWidget *parent = nullptr);
+    MeasurementWindow(LabSession &session, std::function<FeatureModule &()> features,
+                      QWidget *parent = nullptr);
     ~MeasurementWindow() override;
 
     WorkCommands &commands() const { return *m_commands; }

@@ -15,7 +15,7 @@
 #include "windows/grid/grid_editing.h"
 #include "windows/grid/sheet_model.h"
 #include "windows/platform/error_box.h"
-#include "windows/report/lab_report.h"
+#include "windows/platform/feature_module.h"
 #include "windows/session/lab_session.h"
 #include "windows/widgets/bevel_panel.h"
 #include "windows/widgets/control_factory.h"
@@ -57,14 +57,15 @@ void setResultText(QLabel *label, const QString &text)
 
 } // namespace
 
-ProcessingWindow::ProcessingWindow(LabSession &session, std::function<QPrinter &()> printer, QWidget *parent)
-    : QMainWindow(parent), m_session(session)
+ProcessingWindow::ProcessingWindow(LabSession &session, std::function<FeatureModule &()> features,
+                                   QWidget *parent)
+    : QMainWindow(parent), m_session(session), m_features(features)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Обработка результатов"));
     setFont(sansFont(kHeight8pt));
 
-    m_commands = new WorkCommands(this, session, std::move(printer),
+    m_commands = new WorkCommands(this, session, features,
                                   {QStringLiteral("Открыть"), QStringLiteral("Сохранить"),
                                    QStringLiteral("Печатать"), QStringLiteral("Выход"),
                                    QStringLiteral("Вызов справки"), QStringLiteral("О пргограмме")});
@@ -340,10 +341,7 @@ void ProcessingWindow::writeReport()
     const QString path = runDocumentDialog(reportDialog());
     if (path.isEmpty())
         return;
-    const ProcessingResults &results = m_session.results();
-    const LabReportTexts texts{m_session.processedStudentText(), results.dryMean, results.dryError,
-                               results.wetMean, results.wetError};
-    writeLabReport(path, m_session.measurements(), m_session.summary(), texts, m_session.decimalSeparator());
+    m_features().writeLabReport(path, m_session);
 }
 
 void ProcessingWindow::closeEvent(QCloseEvent *event)

@@ -12,12 +12,12 @@ class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPrinter;
 class QPushButton;
 
 namespace talviro {
 
 class BevelPanel;
+class FeatureModule;
 class LabSession;
 class PictureButton;
 class SheetModel;
@@ -27,7 +27,8 @@ class WorkCommands;
 class ProcessingWindow : public QMainWindow {
     Q_OBJECT
 public:
-    ProcessingWindow(LabSession &session, std::function<QPrinter &()> printer, QWidget *parent = nullptr);
+    ProcessingWindow(LabSession &session, std::function<FeatureModule &()> features,
+                     QWidget *parent = nullptr);
     ~ProcessingWindow() override;
 
 signals:
@@ -60,6 +61,7 @@ private:
     QFileDialog *reportDialog();
 
     LabSession &m_session;
+    std::function<FeatureModule &()> m_features;
     WorkCommands *m_commands = nullptr;
     QAction *m_studentTableAction = nullptr;
     QAction *m_chartAction = nullptr;

@@ -5,10 +5,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QTranslator>
 
-#include "windows/chart/results_chart.h"
 #include "windows/forms/about_window.h"
 #include "windows/forms/measurement_window.h"
 #include "windows/forms/processing_window.h"
@@ -16,7 +14,6 @@
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
 #include "windows/platform/help_viewer.h"
-#include "windows/platform/window_print.h"
 #include "windows/session/lab_session.h"
 #include "windows/session/recovery_keeper.h"
 #include "windows/widgets/control_factory.h"
@@ -38,13 +35,13 @@ void prepareApplication(QApplication &application)
     application.setQuitOnLastWindowClosed(false);
 }
 
-WindowSet::WindowSet(QObject *parent)
+WindowSet::WindowSet(FeatureModuleFactory makeFeatures, QObject *parent)
     : QObject(parent), m_separator(new DecimalSeparatorWatch(QCoreApplication::instance())),
       m_session(std::make_unique<LabSession>([separator = m_separator] { return separator->current(); })),
-      m_helpViewer(std::make_unique<HelpViewer>())
+      m_helpViewer(std::make_unique<HelpViewer>()), m_makeFeatures(std::move(makeFeatures))
 {
     m_measurementWindow =
-        std::make_unique<MeasurementWindow>(*m_session, [this]() -> QPrinter & { return printer(); });
+        std::make_unique<MeasurementWindow>(*m_session, [this]() -> FeatureModule & { return features(); });
     MeasurementWindow *window = m_measurementWindow.get();
     connect(window, &MeasurementWindow::processingRequested, this, &WindowSet::showProcessing);
     connect(window, &MeasurementWindow::helpRequested, this, &WindowSet::showHelp);
@@ -59,6 +56,7 @@ WindowSet::~WindowSet()
     m_processingWindow.reset();
     m_aboutWindow.reset();
     m_measurementWindow.reset();
+    m_features.reset();
     m_recovery.reset();
     delete m_separator;
 }
@@ -66,14 +64,14 @@ WindowSet::~WindowSet()
 ProcessingWindow &WindowSet::processingWindow()
 {
     if (!m_processingWindow) {
-        m_processingWindow =
-            std::make_unique<ProcessingWindow>(*m_session, [this]() -> QPrinter & { return printer(); });
+        m_processingWindow = std::make_unique<ProcessingWindow>(
+            *m_session, [this]() -> FeatureModule & { return features(); });
         ProcessingWindow *window = m_processingWindow.get();
         connect(window, &ProcessingWindow::closed, this, &WindowSet::showMeasurements);
         connect(window, &ProcessingWindow::helpRequested, this, &WindowSet::showHelp);
         connect(window, &ProcessingWindow::aboutRequested, this, &WindowSet::showAbout);
         connect(window, &ProcessingWindow::studentTableRequested, this, &WindowSet::showStudentTable);
-        connect(window, &ProcessingWindow::chartRequested, this, &WindowSet::showChart);
+        connectHandler(window, &ProcessingWindow::chartRequested, this, &WindowSet::showChart);
     }
     return *m_processingWindow;
 }
@@ -92,11 +90,11 @@ StudentTableWindow &WindowSet::studentTableWindow()
     return *m_studentTableWindow;
 }
 
-QPrinter &WindowSet::printer()
+FeatureModule &WindowSet::features()
 {
-    if (!m_printer)
-        m_printer = makeSharedPrinter();
-    return *m_printer;
+    if (!m_features)
+        m_features = m_makeFeatures();
+    return *m_features;
 }
 
 void WindowSet::show()
@@ -129,10 +127,8 @@ void WindowSet::showChart()
 {
     // A second command only raises it.
     if (!m_chart) {
-        m_chart = std::make_unique<ResultsChart>();
-        m_chart->follow(m_session.get());
+        m_chart = features().makeResultsChart(*m_session);
     }
-    m_chart->refresh();
     showInFront(m_chart.get());
 }
 

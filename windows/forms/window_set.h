@@ -1,17 +1,20 @@
 #pragma once
 // The program's windows and what they share. The window set owns the lab session, the recovery keeper,
-// the four windows, the results chart, the printer and the help viewer, and leads from one window to
-// another when a window asks for it. The measurement window is the main window: closing it ends the
-// program whatever else is open; closing any other window only hides it.
+// the four windows, the help viewer and the feature module (the results chart, the report and the
+// printer), and leads from one window to another when a window asks for it. The measurement window is the
+// main window: closing it ends the program whatever else is open; closing any other window only hides it.
 //
-// Only the measurement window is built at start-up; the processing window, About, the Student table and
-// the chart are built the first time they are needed, and then live until the window set goes.
+// Only the measurement window is built at start-up; the processing window, About, the Student table, the
+// feature module and the chart are made the first time they are needed, and then live until the window
+// set goes.
 #include <QObject>
 #include <QString>
 #include <memory>
 
+#include "windows/platform/feature_module.h"
+
 class QApplication;
-class QPrinter;
+class QWidget;
 
 namespace talviro {
 
@@ -22,7 +25,6 @@ class LabSession;
 class MeasurementWindow;
 class ProcessingWindow;
 class RecoveryKeeper;
-class ResultsChart;
 class StudentTableWindow;
 
 // What the program sets up before its first window: Qt's own Russian texts (dialog buttons and
@@ -32,8 +34,9 @@ void prepareApplication(QApplication &application);
 class WindowSet : public QObject {
     Q_OBJECT
 public:
-    // Builds the session and the measurement window (hidden). Needs a QApplication.
-    explicit WindowSet(QObject *parent = nullptr);
+    // Builds the session and the measurement window (hidden). Needs a QApplication. features makes the
+    // feature module when it is first needed (the program loads it from its library).
+    explicit WindowSet(FeatureModuleFactory makeFeatures = loadFeatureModule, QObject *parent = nullptr);
     ~WindowSet() override;
 
     LabSession &session() const { return *m_session; }
@@ -42,11 +45,11 @@ public:
     ProcessingWindow &processingWindow();
     AboutWindow &aboutWindow();
     StudentTableWindow &studentTableWindow();
-    // The results chart; null until it was first shown.
-    ResultsChart *chart() const { return m_chart.get(); }
+    // The results chart window; null until it was first shown.
+    QWidget *chart() const { return m_chart.get(); }
     HelpViewer &helpViewer() const { return *m_helpViewer; }
-    // The printer both working windows print on, made on the first Print command.
-    QPrinter &printer();
+    // The feature module, made on first use. Throws UserError when it cannot be loaded.
+    FeatureModule &features();
     // Null until startRecovery().
     RecoveryKeeper *recovery() const { return m_recovery.get(); }
 
@@ -76,14 +79,15 @@ private:
     DecimalSeparatorWatch *m_separator = nullptr; // a child of the application
     std::unique_ptr<LabSession> m_session;
     std::unique_ptr<HelpViewer> m_helpViewer;
-    std::unique_ptr<QPrinter> m_printer;
+    FeatureModuleFactory m_makeFeatures;
+    std::unique_ptr<FeatureModule> m_features;
     std::unique_ptr<RecoveryKeeper> m_recovery;
     // Top-level windows have no parent: each is deleted here, the chart first, the main window last.
     std::unique_ptr<MeasurementWindow> m_measurementWindow;
     std::unique_ptr<AboutWindow> m_aboutWindow;
     std::unique_ptr<ProcessingWindow> m_processingWindow;
     std::unique_ptr<StudentTableWindow> m_studentTableWindow;
-    std::unique_ptr<ResultsChart> m_chart;
+    std::unique_ptr<QWidget> m_chart;
 };
 
 } // namespace talviro

@@ -8,15 +8,15 @@
 
 #include "windows/forms/document_dialogs.h"
 #include "windows/platform/error_box.h"
-#include "windows/platform/window_print.h"
+#include "windows/platform/feature_module.h"
 #include "windows/session/lab_session.h"
 #include "windows/widgets/control_factory.h"
 
 namespace talviro {
 
-WorkCommands::WorkCommands(QMainWindow *window, LabSession &session, std::function<QPrinter &()> printer,
-                           const WorkMenuTexts &texts)
-    : QObject(window), m_window(window), m_session(session), m_printer(std::move(printer))
+WorkCommands::WorkCommands(QMainWindow *window, LabSession &session,
+                           std::function<FeatureModule &()> features, const WorkMenuTexts &texts)
+    : QObject(window), m_window(window), m_session(session), m_features(std::move(features))
 {
     m_open = newAction(window, "N2", texts.open);
     m_save = newAction(window, "N3", texts.save);
@@ -58,7 +58,7 @@ bool WorkCommands::save()
 
 void WorkCommands::print()
 {
-    runPrintCommand(m_window, m_printer());
+    m_features().print(m_window);
 }
 
 bool WorkCommands::settleUnsavedChanges()

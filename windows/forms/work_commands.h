@@ -10,10 +10,10 @@ class QAction;
 class QFileDialog;
 class QMainWindow;
 class QMenu;
-class QPrinter;
 
 namespace talviro {
 
+class FeatureModule;
 class LabSession;
 
 struct WorkMenuTexts {
@@ -29,8 +29,8 @@ class WorkCommands : public QObject {
     Q_OBJECT
 public:
     // Adds the two menus to window's menu bar (object names "N1" and "N6", actions "N2" to "N5", "N7" and
-    // "N8", children of window). printer gives the printer the working windows share.
-    WorkCommands(QMainWindow *window, LabSession &session, std::function<QPrinter &()> printer,
+    // "N8", children of window). features gives the module that prints.
+    WorkCommands(QMainWindow *window, LabSession &session, std::function<FeatureModule &()> features,
                  const WorkMenuTexts &texts);
 
     QMenu *fileMenu() const { return m_fileMenu; }
@@ -53,7 +53,7 @@ private:
 
     QMainWindow *m_window;
     LabSession &m_session;
-    std::function<QPrinter &()> m_printer;
+    std::function<FeatureModule &()> m_features;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
     QAction *m_open = nullptr;

@@ -1,4 +1,4 @@
-#include "windows/platform/window_print.h"
+#include "windows/features/window_print.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>

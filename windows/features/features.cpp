@@ -1,0 +1,53 @@
+#include "windows/features/features.h"
+
+#include <QPrinter>
+#include <QWidget>
+
+#include "windows/chart/results_chart.h"
+#include "windows/features/window_print.h"
+#include "windows/report/lab_report.h"
+#include "windows/session/lab_session.h"
+
+namespace talviro {
+
+namespace {
+
+class Features : public FeatureModule {
+public:
+    std::unique_ptr<QWidget> makeResultsChart(const LabSession &session) override
+    {
+        auto chart = std::make_unique<ResultsChart>();
+        chart->follow(&session);
+        return chart;
+    }
+
+    void writeLabReport(const QString &path, const LabSession &session) override
+    {
+        const ProcessingResults &results = session.results();
+        const LabReportTexts texts{session.processedStudentText(), results.dryMean, results.dryError,
+                                   results.wetMean, results.wetError};
+        talviro::writeLabReport(path, session.measurements(), session.summary(), texts,
+                                session.decimalSeparator());
+    }
+
+    QPrinter &printer() override
+    {
+        if (!m_printer)
+            m_printer = makeSharedPrinter();
+        return *m_printer;
+    }
+
+    void print(QWidget *window) override { runPrintCommand(window, printer()); }
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+};
+
+} // namespace
+
+std::unique_ptr<FeatureModule> makeFeatureModule()
+{
+    return std::make_unique<Features>();
+}
+
+} // namespace talviro
