@@ -13,6 +13,8 @@
 #include "windows/forms/student_table_window.h"
 #include "windows/platform/decimal_separator.h"
 
+#include "windows/platform/feature_module.h"
+
 using namespace ui_test;
 
 class TestWindowSet : public QObject {
@@ -74,6 +76,25 @@ private slots:
         QCOMPARE(int(watchdog.boxes().size()), 1);
         QCOMPARE(watchdog.boxes()[0].text, QStringLiteral("'2.3' is not a valid floating point value."));
         control<QPushButton>(processingWindow(), "BitBtn8")->click();
+    }
+
+    // The feature module is looked for beside the program and in the installed library folder; without
+    // it the chart command says where it looked, in the error box, and the program goes on.
+    void missingFeatureModuleIsReported()
+    {
+        const QStringList candidates = talviro::featureModuleCandidates();
+        QCOMPARE(candidates.value(0), QCoreApplication::applicationDirPath() + "/libtalviro-features.so");
+        QVERIFY(candidates.value(1).endsWith(QStringLiteral("/lib/talviro/libtalviro-features.so")));
+
+        talviro::WindowSet withoutModule; // the default loader: no module beside a test
+        BoxWatchdog watchdog;
+        QMetaObject::invokeMethod(&withoutModule.processingWindow(), "chartRequested");
+        QCOMPARE(int(watchdog.boxes().size()), 1);
+        QCOMPARE(watchdog.boxes()[0].icon, QMessageBox::Critical);
+        QVERIFY2(watchdog.boxes()[0].text.startsWith(QStringLiteral("Модуль графика, отчёта и печати не найден.")),
+                 qPrintable(watchdog.boxes()[0].text));
+        QVERIFY(watchdog.boxes()[0].text.contains(candidates.value(1)));
+        QVERIFY(!withoutModule.chart());
     }
 
     // Qt's own buttons speak Russian.
