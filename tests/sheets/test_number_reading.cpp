@@ -81,7 +81,7 @@ struct ReadRow {
     std::optional<Number> value;
 };
 
-// The worked examples of the reading table, each with both separators.
+// Worked examples of the grammar and the range, each with both separators.
 const ReadRow kWorkedExamples[] = {
     {"Plain", "2,5", 2.5L},
     {"Negative", "-2,5", -2.5L},

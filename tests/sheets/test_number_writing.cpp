@@ -53,7 +53,7 @@ void runTable(const std::vector<FormatRow> &rows)
     }
 }
 
-// The worked examples of the formatting table.
+// Worked examples: one value of each kind, in both formats.
 TEST(NumberWriting, WorkedExamples)
 {
     runTable({
@@ -222,7 +222,7 @@ TEST(NumberWriting, EighteenDigits)
     EXPECT_EQ(writeNumber(0.1L, Notation::Fixed, 18, 18, ','), "0,100000000000000000");
 }
 
-// The arguments beyond the program's two settings, as the rules state them.
+// The arguments beyond the program's two settings, as writeNumber states them.
 TEST(NumberWriting, OtherArguments)
 {
     struct Row {
