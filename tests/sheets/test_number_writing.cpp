@@ -112,6 +112,8 @@ TEST(NumberWriting, DecidedOnEighteenDigits)
         {"OneStepBelowBinaryTie", std::nextafter(0.015625L, 0.0L), "0.01563", "0.015625"},
         // the 18 digits of the largest number below 1 round to 10^18: the digit 1 and E + 1
         {"OneStepBelowOne", std::nextafter(1.0L, 0.0L), "1.00000", "1"},
+        // scaled by 100 its 64-bit significand rounds up to 2^64: the carry makes it 2^63, one binade up
+        {"ScalingCarriesToAPowerOfTwo", 0xa.3d70a3d70a3d70ap+47L, "1.4412E15", "1.4412E15"},
     });
 }
 
@@ -203,6 +205,14 @@ TEST(NumberWriting, DecimalForm)
         {"SmallestDenormal", LDBL_TRUE_MIN, 364519953188247460ULL, -4950},
         {"LargestDouble", static_cast<Number>(DBL_MAX), 179769313486231571ULL, 309},
         {"NegativeIsMagnitude", -2.5L, 250000000000000000ULL, 1},
+        // Scaled by an exact power in integers: the bits below the 64 kept decide the rounding.
+        // m x 5^8: the cut-off bits are just above a half, so the even significand goes up
+        {"ExactPowerRoundsUp", 0x9.32c598dad4816f6p+30L, 987662904670752501ULL, 10},
+        // m x 5^13: the cut-off bits are below a half, so the odd significand stays
+        {"ExactPowerStays", -0x9.7f78137437ebef5p+13L, 778070094990128399ULL, 5},
+        // m x 5^8 and m x 5^16 with cut-off bits of exactly a half: ties to even, as the x87 rounds
+        {"ExactPowerTieStaysEven", 0x8.7b37e149982p+29L, 455337476119927978ULL, 10},
+        {"ExactPowerTieGoesUpToEven", 0x9.d2c67fp+1L, 196466826200485230ULL, 2},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -242,6 +252,14 @@ TEST(NumberWriting, OtherArguments)
         {"FixedTwoDecimals", 2.345L, Notation::Fixed, 5, 2, "2.35"},       // digit 4 is the 5
         {"FixedNoDecimals", 2.5L, Notation::Fixed, 5, 0, "3"},             // no separator without decimals
         {"FixedNoDecimalsZero", 0.4L, Notation::Fixed, 5, 0, "0"},
+        // Precision and decimals are taken as 0 to 18 whatever is passed.
+        {"PrecisionAbove18", 1E18L, Notation::Fixed, 19, 0, "1E18"},   // as 18: E = 19 is beyond it
+        {"PrecisionBelowZero", 0.7L, Notation::General, -1, 5, "1E0"}, // as 0: the first digit decides
+        {"DecimalsAbove18", 0.1L, Notation::Fixed, 18, 19, "0.100000000000000000"},
+        {"DecimalsBelowZero", 2.5L, Notation::Fixed, 5, -1, "3"},
+        // Integer digits and decimals together beyond 19: the whole number no longer fits 64 bits.
+        {"FixedTwentyDigits", 95.1683L, Notation::Fixed, 5, 18, "95.168000000000000000"},
+        {"FixedTwentySixDigits", 95168332.2449L, Notation::Fixed, 11, 18, "95168332.245000000000000000"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
