@@ -82,6 +82,9 @@ TEST(ConfidenceLevel, AgreesWithTheStudentTable) {
 TEST(ConfidenceLevel, RejectsWhatHasNoLevel) {
     EXPECT_THROW(confidenceLevel(std::numeric_limits<double>::quiet_NaN()), std::domain_error);
     EXPECT_THROW(confidenceLevel(2.3, 0), std::domain_error);
+    // Zero degrees of freedom are refused also where no distribution is needed for the answer.
+    EXPECT_THROW(confidenceLevel(std::numeric_limits<double>::infinity(), 0), std::domain_error);
+    EXPECT_THROW(studentCoefficient(0.0, 0), std::domain_error);
     EXPECT_THROW(studentCoefficient(1.0), std::domain_error);
     EXPECT_THROW(studentCoefficient(-0.1), std::domain_error);
 }
@@ -134,6 +137,7 @@ TEST(ResultStatement, SignificantDigitsOfTheError) {
         {"spaces around the texts", " 0.34839 ", "  0.00572", '.', "0.348", "0.006", -3},
         {"a mean shorter than the error's place gets zeros", "0.2", "0.0028", '.', "0.2000", "0.0028", -4},
         {"the sign of the error is dropped", "0.34839", "-0.00572", '.', "0.348", "0.006", -3},
+        {"two-digit exponents are read whole", "1,5E10", "2,5E10", ',', "15000000000", "25000000000", 9},
     };
     expectRows(std::begin(rows), std::end(rows));
 }
