@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -177,6 +178,34 @@ TEST(NumberWriting, NonFinite)
     EXPECT_EQ(writeFixed(HUGE_VALL, '.'), "INF");
     EXPECT_EQ(writeGeneral(-HUGE_VALL, ','), "-INF");
     EXPECT_EQ(writeFixed(std::nanl(""), ','), "NAN");
+}
+
+// The 80 bits as they are, the integer bit included, as a bit copy can make them.
+Number fromBits(std::uint64_t significand, std::uint16_t signAndExponent)
+{
+    unsigned char bytes[sizeof(Number)] = {};
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &signAndExponent, 2);
+    Number value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+// Patterns that no arithmetic makes. An unnormal (exponent not zero, integer bit clear) is an invalid
+// operand to the x87, and to writing as well; a pseudo-denormal (exponent zero, integer bit set) is a
+// valid operand with the value it encodes.
+TEST(NumberWriting, NonStandardEncodings)
+{
+    const Number unnormals[] = {
+        fromBits(0x4000000000000000, 0x3fff), // 1 with its integer bit cleared
+        fromBits(0x0000000000000001, 0x0001), // the smallest exponent, nearly zero significand
+        fromBits(0, 0xc000),                  // a zero significand under a nonzero exponent, negative
+    };
+    for (const Number v : unnormals) {
+        EXPECT_THROW(writeFixed(v, '.'), sheets::EInvalidOp);
+        EXPECT_THROW(writeGeneral(v, ','), sheets::EInvalidOp);
+    }
+    EXPECT_EQ(writeGeneral(fromBits(0x8000000000000000, 0), '.'), "3.3621E-4932"); // LDBL_MIN's value
 }
 
 // Stage 1 on its own: E is the smallest integer with |x| < 10^E, and the digits are |x| x 10^(18 - E)
