@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sheets/document.h"
@@ -145,6 +148,51 @@ TEST(DocumentLoad, AcceptsEveryWrittenVariant)
         TSheet sheet = markedSheet("old");
         loadDocument(variant.text, sheet);
         EXPECT_EQ(sheet, expected);
+    }
+}
+
+// The document is the bytes of the view and not one more: every look at the next byte stops at its end,
+// even where the byte beyond it would change the reading. (A view of a whole std::string has a NUL
+// there, which hides such a look.)
+TEST(DocumentLoad, ReadsNothingBeyondTheView)
+{
+    TSheet expected = headedSheet();
+    loadDocument(join(plainRecords()), expected);
+    const std::string lf = join(plainRecords());
+    const std::string crlf = join(plainRecords(), "\r\n");
+    const std::string quoted = join(quotedRecords());
+    const std::string quotedCrlf = join(quotedRecords(), "\r\n");
+    const struct {
+        const char *name;
+        std::string view;
+        std::string beyond;
+        bool accepted;
+    } cases[] = {
+        {"closing quote at the end, a quote beyond", quoted.substr(0, quoted.size() - 1), "\"", true},
+        {"field at the end, a separator beyond", lf.substr(0, lf.size() - 1), ";", true},
+        {"closing quote and CR at the end, LF beyond", quotedCrlf.substr(0, quotedCrlf.size() - 1), "\n",
+         false},
+        {"CR at the end, LF beyond", crlf.substr(0, crlf.size() - 1), "\n", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string buffer = c.view + c.beyond;
+        TSheet sheet = markedSheet("old");
+        if (c.accepted) {
+            loadDocument(std::string_view(buffer.data(), c.view.size()), sheet);
+            EXPECT_EQ(sheet, expected);
+        } else {
+            EXPECT_THROW(loadDocument(std::string_view(buffer.data(), c.view.size()), sheet), DocumentError);
+        }
+    }
+}
+
+// Loading into anything but a measurement sheet is a programming error.
+TEST(DocumentLoad, RefusesASheetOfAnotherShape)
+{
+    for (const auto &[columns, rows] : {std::pair{11, 20}, std::pair{10, 21}}) {
+        TSheet sheet(columns, rows);
+        EXPECT_THROW(loadDocument(join(plainRecords()), sheet), std::invalid_argument);
     }
 }
 

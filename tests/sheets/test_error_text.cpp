@@ -57,6 +57,7 @@ TEST(ErrorText, ApplicationTitle)
         {"FirstCharacterKept", "talviro", "talviro"},         // the first is never changed
         {"SeveralFullStops", "LAB1.TEST.EXE", "Lab1"},        // cut before the first
         {"MixedCase", "MyLab", "Mylab"},
+        {"EdgesOfTheCapitals", "XA@Z[", "Xa@z["}, // A and Z are lowered, @ and [ beside them are not
         {"LeadingFullStop", "/tmp/.hidden", ""},
         {"TrailingSlash", "/usr/bin/", ""},
         {"Empty", "", ""},
