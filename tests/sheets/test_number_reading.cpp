@@ -144,6 +144,7 @@ const ReadRow kRules[] = {
     {"InfinityText", "INF", kNotANumber},
     {"NanText", "NAN", kNotANumber},
     {"LetterAfter", "1,25x", kNotANumber},
+    {"ColonAfterDigit", "1:", kNotANumber}, // ':' follows '9' in ASCII and is no digit
     // Zero keeps its sign, applied last, whatever the power.
     {"MinusZero", "-0", -0.0L},
     {"PlusZero", "+0", 0.0L},

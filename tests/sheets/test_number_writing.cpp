@@ -234,6 +234,8 @@ TEST(NumberWriting, DecimalForm)
         {"SmallestDenormal", LDBL_TRUE_MIN, 364519953188247460ULL, -4950},
         {"LargestDouble", static_cast<Number>(DBL_MAX), 179769313486231571ULL, 309},
         {"NegativeIsMagnitude", -2.5L, 250000000000000000ULL, 1},
+        // 2^-16314: the estimate of E from the binary exponent is one too high here, and is lowered
+        {"EstimateOneTooHigh", 0x8p-16317L, 992317699686452278ULL, -4911},
         // Scaled by an exact power in integers: the bits below the 64 kept decide the rounding.
         // m x 5^8: the cut-off bits are just above a half, so the even significand goes up
         {"ExactPowerRoundsUp", 0x9.32c598dad4816f6p+30L, 987662904670752501ULL, 10},
@@ -289,6 +291,8 @@ TEST(NumberWriting, OtherArguments)
         // Integer digits and decimals together beyond 19: the whole number no longer fits 64 bits.
         {"FixedTwentyDigits", 95.1683L, Notation::Fixed, 5, 18, "95.168000000000000000"},
         {"FixedTwentySixDigits", 95168332.2449L, Notation::Fixed, 11, 18, "95168332.245000000000000000"},
+        // the carry leaves the single digit 1, which stands for 10^19 units of the last decimal
+        {"FixedCarryBeyond10To18", 9.999996L, Notation::Fixed, 5, 18, "10.000000000000000000"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

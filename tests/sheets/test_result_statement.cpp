@@ -5,6 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -177,6 +178,23 @@ TEST(ResultStatement, TextsThatAreNotNumbers) {
     // A point is no separator for a comma user, and the other way round.
     EXPECT_FALSE(stateResult("0.34839", "0,00572", '.').has_value());
     EXPECT_FALSE(stateResult("0.34839", "0,00572", ',').has_value());
+}
+
+// The text is the view and not one byte more: a digit or an E just beyond it is not read. (A view of a
+// whole string or literal has a NUL there, which hides a look one byte too far.)
+TEST(ResultStatement, ReadsNothingBeyondTheView) {
+    const struct {
+        const char *error;
+        const char *beyond;
+    } cases[] = {{"0.0014", "9"}, {"0.0014", "E"}, {"1.4E-3", "9"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.error) + " before " + c.beyond);
+        const std::string buffer = std::string(c.error) + c.beyond;
+        const auto statement =
+            stateResult("0.20087", std::string_view(buffer.data(), buffer.size() - 1), '.');
+        ASSERT_TRUE(statement.has_value());
+        EXPECT_EQ(*statement, (ResultStatement{"0.2009", "0.0014", -4}));
+    }
 }
 
 TEST(ResultStatement, Written) {
