@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean package fuzz test-asan soak
+.PHONY: all deps configure build run test bench clean package fuzz test-asan soak mutate
 
 all: build
 
@@ -37,6 +37,12 @@ test-asan: deps
 
 soak: build
 	bash scripts/soak $(BUILD)
+
+# Plants a seeded sample of small faults in sheets/ and reports which the core tests miss.
+# Not part of `make test`: e.g. make mutate MUTATE_FLAGS="--count 300 --seed 7"
+MUTATE_FLAGS ?=
+mutate: deps
+	python3 scripts/mutate --build $(BUILD)-mutate $(MUTATE_FLAGS)
 
 clean:
 	rm -rf $(BUILD)

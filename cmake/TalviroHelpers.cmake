@@ -3,13 +3,17 @@ function(talviro_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
 endfunction()
 
+# A time limit for each core test, so that a loop that never ends fails its test instead of stopping
+# ctest (scripts/mutate sets a short one).
+set(TALVIRO_CORE_TEST_TIMEOUT 120 CACHE STRING "Seconds that one core test may take")
+
 # One place registers a core test: a GoogleTest executable linked to the core, labelled "core".
 function(talviro_add_core_test source)
   get_filename_component(name ${source} NAME_WE)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE talviro_sheets GTest::gtest_main)
   talviro_warnings(${name})
-  gtest_discover_tests(${name} PROPERTIES LABELS core DISCOVERY_TIMEOUT 30)
+  gtest_discover_tests(${name} PROPERTIES LABELS core TIMEOUT ${TALVIRO_CORE_TEST_TIMEOUT} DISCOVERY_TIMEOUT 30)
 endfunction()
 
 # A window test: a Qt Test executable on the offscreen platform, labelled "ui".

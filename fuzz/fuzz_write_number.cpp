@@ -1,7 +1,11 @@
 // Number writing over every finite extended value. Input: ten bytes, the value's x87 pattern
-// (significand low byte first, then sign and exponent), and an optional eleventh byte choosing the
-// separator. Patterns with the all-ones exponent (infinities, NaNs) are skipped; the explicit integer
-// bit is set from the exponent, so every pattern maps to a finite value in its one valid encoding.
+// (significand low byte first, then sign and exponent), and an optional eleventh byte: its bit 0
+// chooses the separator, its bit 1 takes the pattern raw. Patterns with the all-ones exponent
+// (infinities, NaNs) are skipped. Otherwise the explicit integer bit is set from the exponent, so
+// every pattern maps to a finite value in its one valid encoding; a raw pattern keeps the integer bit
+// as given, so that bit copies no arithmetic makes are tried too: an unnormal (exponent not zero,
+// integer bit clear) must raise EInvalidOp in both formats (and return), a pseudo-denormal (exponent
+// zero, integer bit set) is the value it encodes and has the properties below.
 // Properties, for both formats:
 // - writing never fails, and the text uses only digits, '-', 'E' and the separator given;
 // - the text reads back, is its own text when written again, and lies within half a unit of its
@@ -21,19 +25,41 @@ using sheets::Number;
 
 namespace {
 
-Number valueFromPattern(const std::uint8_t *bytes, bool &finite)
+enum class Pattern { NotFinite, Finite, Unnormal };
+
+Number valueFromPattern(const std::uint8_t *bytes, bool raw, Pattern &kind)
 {
     unsigned char pattern[sizeof(Number)] = {};
     std::memcpy(pattern, bytes, 10);
     const unsigned exponent = (pattern[9] & 0x7Fu) << 8 | pattern[8];
-    finite = exponent != 0x7FFF;
-    if (exponent == 0)
+    kind = exponent == 0x7FFF ? Pattern::NotFinite : Pattern::Finite;
+    if (raw) {
+        if (exponent != 0 && (pattern[7] & 0x80) == 0 && kind == Pattern::Finite)
+            kind = Pattern::Unnormal;
+    } else if (exponent == 0) {
         pattern[7] &= 0x7F;
-    else
+    } else {
         pattern[7] |= 0x80;
+    }
     Number value;
     std::memcpy(&value, pattern, sizeof value);
     return value;
+}
+
+// An unnormal is an invalid operand: writing raises EInvalidOp and nothing else, in both formats.
+void checkUnnormal(Number value, char sep, const std::string &valueText)
+{
+    for (const bool fixed : {true, false}) {
+        const std::string context = valueText + (fixed ? " fixed" : " general");
+        try {
+            const std::string text =
+                fixed ? sheets::writeFixed(value, sep) : sheets::writeGeneral(value, sep);
+            fuzz::fail("an unnormal is an invalid operand", context + " written as " + fuzz::quoted(text));
+        } catch (const sheets::EInvalidOp &) {
+        } catch (const std::exception &e) {
+            fuzz::fail("an unnormal is an invalid operand", context + " " + e.what());
+        }
+    }
 }
 
 void checkCharacters(const std::string &text, char sep, const std::string &context)
@@ -97,13 +123,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size < 10)
         return 0;
-    bool finite = false;
-    const Number value = valueFromPattern(data, finite);
-    if (!finite)
+    const std::uint8_t options = size > 10 ? data[10] : 0;
+    Pattern kind = Pattern::NotFinite;
+    const Number value = valueFromPattern(data, (options & 2) != 0, kind);
+    if (kind == Pattern::NotFinite)
         return 0;
-    const char sep = size > 10 && (data[10] & 1) ? '.' : ',';
+    const char sep = (options & 1) ? '.' : ',';
     const std::string valueText =
         "value " + fuzz::describe(value) + " separator '" + std::string(1, sep) + "'";
+    if (kind == Pattern::Unnormal) {
+        checkUnnormal(value, sep, valueText);
+        return 0;
+    }
     checkFormat(value, true, sep, valueText);
     checkFormat(value, false, sep, valueText);
     return 0;

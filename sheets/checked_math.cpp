@@ -7,7 +7,7 @@
 // The operations run with the x87 environment of the platform (64-bit significand, round to nearest,
 // every exception masked) and look at the result: under round to nearest a result is infinite exactly
 // when the operation overflowed, and it is a NaN exactly when it was invalid. Underflow and inexact
-// results pass unremarked, as with the masked flags of the original.
+// results pass unremarked: a denormal or rounded result is an ordinary value in every calculation.
 
 namespace sheets {
 namespace {
@@ -59,7 +59,9 @@ Number checkedLn(Number x)
     if (x == 0)
         throw EZeroDivide();
     // ln x = ln 2 x log2 x in one instruction: fyl2x computes st(1) x log2(st(0)) with a single
-    // rounding, st(1) being the x87 constant ln 2 (fldln2). This is what the original's Ln does.
+    // rounding, st(1) being the x87 constant ln 2 (fldln2). The result then depends on the
+    // instruction alone, not on the libm that is linked, so the coefficients have the same bits on
+    // every machine.
     Number r;
     asm("fldln2\n\t"
         "fxch\n\t"

@@ -1,6 +1,8 @@
 #pragma once
 // Checked arithmetic on extended numbers: each operation raises its error at the failing
-// operation, as trapping hardware would. Underflow and inexact results are never errors.
+// operation, as trapping hardware would. Underflow and inexact results are never errors. An infinite
+// operand is no overflow: it gives its infinite result unremarked, and an operation whose result is
+// not a number (infinity minus infinity, a NaN operand) raises EInvalidOp.
 #include "sheets/number_text.h"
 
 namespace sheets {

@@ -635,6 +635,11 @@ std::string writeNumber(Number value, Notation notation, int precision, int digi
     const bool signBit = (signAndExponent & 0x8000) != 0;
     if (biased == 0x7fff)
         return significand != std::uint64_t{1} << 63 ? "NAN" : signBit ? "-INF" : "INF";
+    // An unnormal (exponent not zero, integer bit clear) comes only from a bit copy, never from
+    // arithmetic. The x87 refuses it as an invalid operand, and so does writing: its scaling would
+    // never settle on 18 digits.
+    if (biased != 0 && (significand >> 63) == 0)
+        throw EInvalidOp();
     // More than 18 digits never exist, and the fixed format writes at most 18 decimals.
     precision = std::clamp(precision, 0, 18);
     digits = std::clamp(digits, 0, 18);

@@ -21,7 +21,10 @@ enum class Notation { Fixed, General };
 Number readNumber(std::string_view text, char decimalSeparator);
 
 // Number to text. Never fails for a finite value. The program uses exactly two settings:
-// the fixed format (Fixed, 5, 5) for cells and the general format (General, 5, 5) for labels.
+// the fixed format (Fixed, 5, 5) for cells and the general format (General, 5, 5) for labels;
+// precision and digits outside 0 to 18 are taken as the nearer end of that range.
+// A bit pattern that no arithmetic makes, an x87 unnormal (exponent not zero, integer bit clear),
+// is an invalid operand: EInvalidOp. A pseudo-denormal is written as the value it encodes.
 std::string writeNumber(Number value, Notation notation, int precision, int digits, char decimalSeparator);
 
 inline std::string writeFixed(Number value, char decimalSeparator)

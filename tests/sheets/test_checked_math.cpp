@@ -65,6 +65,9 @@ TEST(CheckedMath, Faults)
         {"LnNegativeDenormal", [] { return checkedLn(-LDBL_TRUE_MIN); }, ErrorKind::InvalidOp, kInvalid},
         {"SqrtNegative", [] { return checkedSqrt(-1); }, ErrorKind::InvalidOp, kInvalid},
         {"SqrtNegativeDenormal", [] { return checkedSqrt(-LDBL_TRUE_MIN); }, ErrorKind::InvalidOp, kInvalid},
+        // infinite operands: their sum is no overflow, but it is not a number
+        {"AddOppositeInfinities", [] { return checkedAdd(HUGE_VALL, -HUGE_VALL); }, ErrorKind::InvalidOp,
+         kInvalid},
         // Overflow: results beyond the extended range, both operand orders.
         {"AddOverflow", [] { return checkedAdd(LDBL_MAX, LDBL_MAX / 2); }, ErrorKind::Overflow, kOverflow},
         {"AddOverflowSwapped", [] { return checkedAdd(LDBL_MAX / 2, LDBL_MAX); }, ErrorKind::Overflow,
@@ -113,6 +116,8 @@ TEST(CheckedMath, NoFault)
         {"AddRoundsToLargest", [] { return checkedAdd(LDBL_MAX, 1); }, LDBL_MAX}, // inexact, no overflow
         {"AddRoundsToLargestSwapped", [] { return checkedAdd(1, LDBL_MAX); }, LDBL_MAX},
         {"AddLargestOpposite", [] { return checkedAdd(LDBL_MAX, -LDBL_MAX); }, 0.0L},
+        // an infinite operand gives an infinite result, which is no overflow
+        {"AddToInfinity", [] { return checkedAdd(HUGE_VALL, 1); }, HUGE_VALL},
         {"MultiplyUnderflowToZero", [] { return checkedMultiply(LDBL_MIN, LDBL_MIN); }, 0.0L},
         {"MultiplyUnderflowToNegativeZero", [] { return checkedMultiply(-LDBL_MIN, LDBL_MIN); }, -0.0L},
         {"MultiplyToDenormal", [] { return checkedMultiply(LDBL_MIN, 0.5L); }, LDBL_MIN / 2},

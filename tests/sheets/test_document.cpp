@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sheets/document.h"
@@ -42,6 +45,19 @@ std::vector<std::string> plainRecords()
     return records;
 }
 
+// The same records with every field quoted, which reads back to the same texts.
+std::vector<std::string> quotedRecords()
+{
+    std::vector<std::string> records;
+    for (int r = 0; r < 21; ++r) {
+        std::string record;
+        for (int c = 0; c < 11; ++c)
+            record += (c ? ";\"r" : "\"r") + std::to_string(r) + "c" + std::to_string(c) + "\"";
+        records.push_back(record);
+    }
+    return records;
+}
+
 std::string join(const std::vector<std::string> &records, const std::string &end = "\n")
 {
     std::string text;
@@ -75,9 +91,18 @@ TEST(DocumentSave, WritesBomLfAndQuotesOnlyWhereNeeded)
 TEST(DocumentRoundTrip, GivesBackEveryTextExactly)
 {
     const std::vector<std::string> tricky = {
-        "",           " ",         "   0,5",      "0.5  ",  ";",        ";;",          "\"",     "\"\"",
-        "a\"b",       "\"quoted\"", "line\nbreak", "\r\n",   "cr\ronly", "\n",          "x;\"y\"\n", "Сухая, чистая",
-        "1E400",      "\t tab",    "trailing;",  "=SUM()", "'",        "end\"",
+        "", " ", "   0,5", "0.5  ", ";", ";;", "\"", "\"\"", "a\"b", "\"quoted\"", "line\nbreak", "\r\n",
+        "cr\ronly", "\n", "x;\"y\"\n", "Сухая, чистая", "1E400", "\t tab", "trailing;", "=SUM()", "'",
+        "end\"",
+        // Each valid character at an edge of the UTF-8 ranges, so the check rejects none of them.
+        "\xC2\x80",         // U+0080, the first two-byte character
+        "\xDF\xBF",         // U+07FF, the last two-byte character
+        "\xE0\xA0\x80",     // U+0800: E0 takes A0 and above
+        "\xE2\x82\xBF",     // U+20BF: BF is still a continuation byte
+        "\xED\x9F\xBF",     // U+D7FF: ED takes up to 9F, just below the surrogates
+        "\xEF\xBF\xBF",     // U+FFFF, the last three-byte character
+        "\xF0\x90\x80\x80", // U+10000: F0 takes 90 and above
+        "\xF4\x8F\xBF\xBF", // U+10FFFF, the last character: F4 takes up to 8F
     };
     TSheet source = headedSheet();
     std::size_t k = 0;
@@ -115,12 +140,59 @@ TEST(DocumentLoad, AcceptsEveryWrittenVariant)
         {"bom and crlf", kBom + join(records, "\r\n")},
         {"last line end missing", lf.substr(0, lf.size() - 1)},
         {"last crlf missing", join(records, "\r\n").substr(0, join(records, "\r\n").size() - 2)},
+        // A closing quote followed by CRLF ends the record like one followed by LF.
+        {"quoted fields and crlf", join(quotedRecords(), "\r\n")},
     };
     for (const auto &variant : variants) {
         SCOPED_TRACE(variant.name);
         TSheet sheet = markedSheet("old");
         loadDocument(variant.text, sheet);
         EXPECT_EQ(sheet, expected);
+    }
+}
+
+// The document is the bytes of the view and not one more: every look at the next byte stops at its end,
+// even where the byte beyond it would change the reading. (A view of a whole std::string has a NUL
+// there, which hides such a look.)
+TEST(DocumentLoad, ReadsNothingBeyondTheView)
+{
+    TSheet expected = headedSheet();
+    loadDocument(join(plainRecords()), expected);
+    const std::string lf = join(plainRecords());
+    const std::string crlf = join(plainRecords(), "\r\n");
+    const std::string quoted = join(quotedRecords());
+    const std::string quotedCrlf = join(quotedRecords(), "\r\n");
+    const struct {
+        const char *name;
+        std::string view;
+        std::string beyond;
+        bool accepted;
+    } cases[] = {
+        {"closing quote at the end, a quote beyond", quoted.substr(0, quoted.size() - 1), "\"", true},
+        {"field at the end, a separator beyond", lf.substr(0, lf.size() - 1), ";", true},
+        {"closing quote and CR at the end, LF beyond", quotedCrlf.substr(0, quotedCrlf.size() - 1), "\n",
+         false},
+        {"CR at the end, LF beyond", crlf.substr(0, crlf.size() - 1), "\n", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string buffer = c.view + c.beyond;
+        TSheet sheet = markedSheet("old");
+        if (c.accepted) {
+            loadDocument(std::string_view(buffer.data(), c.view.size()), sheet);
+            EXPECT_EQ(sheet, expected);
+        } else {
+            EXPECT_THROW(loadDocument(std::string_view(buffer.data(), c.view.size()), sheet), DocumentError);
+        }
+    }
+}
+
+// Loading into anything but a measurement sheet is a programming error.
+TEST(DocumentLoad, RefusesASheetOfAnotherShape)
+{
+    for (const auto &[columns, rows] : {std::pair{11, 20}, std::pair{10, 21}}) {
+        TSheet sheet(columns, rows);
+        EXPECT_THROW(loadDocument(join(plainRecords()), sheet), std::invalid_argument);
     }
 }
 
@@ -179,6 +251,8 @@ TEST(DocumentLoad, RejectsMalformedFilesAndLeavesTheSheetAlone)
         {"invalid byte", with(6, "\xFF;b;c;d;e;f;g;h;i;j;k"), 7,
          "Строка 7: текст не в кодировке UTF-8 (недопустимый байт)."},
         {"overlong slash", with(6, "\xC0\xAF;b;c;d;e;f;g;h;i;j;k"), 7, nullptr},
+        {"lone continuation byte", with(6, "\x80;b;c;d;e;f;g;h;i;j;k"), 7, nullptr}, // 80 is no character
+        {"overlong four bytes", with(6, "\xF0\x8F\xBF\xBF;b;c;d;e;f;g;h;i;j;k"), 7, nullptr}, // U+FFFF
         {"surrogate", with(6, "\xED\xA0\x80;b;c;d;e;f;g;h;i;j;k"), 7, nullptr},
         {"above U+10FFFF", with(6, "\xF4\x90\x80\x80;b;c;d;e;f;g;h;i;j;k"), 7, nullptr},
         {"cut sequence at the end", join(good) + "\xD0", 22, nullptr},

@@ -51,12 +51,13 @@ TEST(ErrorText, ApplicationTitle)
         std::string title;
     };
     const Row rows[] = {
-        {"DesignExample", "LAB1.EXE", "Lab1"},
+        {"UpperCaseWithExtension", "LAB1.EXE", "Lab1"},
         {"WithFolders", "/usr/local/bin/TALVIRO", "Talviro"},
         {"FolderWithFullStop", "/opt/v1.2/Lab1.exe", "Lab1"}, // only the file name is cut
         {"FirstCharacterKept", "talviro", "talviro"},         // the first is never changed
         {"SeveralFullStops", "LAB1.TEST.EXE", "Lab1"},        // cut before the first
         {"MixedCase", "MyLab", "Mylab"},
+        {"EdgesOfTheCapitals", "XA@Z[", "Xa@z["}, // A and Z are lowered, @ and [ beside them are not
         {"LeadingFullStop", "/tmp/.hidden", ""},
         {"TrailingSlash", "/usr/bin/", ""},
         {"Empty", "", ""},

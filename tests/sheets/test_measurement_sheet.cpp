@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "sheets/measurement_sheet.h"
@@ -21,6 +23,42 @@ std::set<std::pair<int, int>> nonEmptyCells(const TSheet &sheet)
 }
 
 } // namespace
+
+// Any size from 0 up makes a sheet; a negative size is refused as such, whatever the other one is.
+TEST(Sheet, Sizes)
+{
+    const std::pair<int, int> sizes[] = {{3, 0}, {0, 3}, {0, 0}}; // columns, rows
+    for (const auto &[columns, rows] : sizes) {
+        SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
+        const TSheet sheet(columns, rows);
+        EXPECT_EQ(sheet.columnCount(), columns);
+        EXPECT_EQ(sheet.rowCount(), rows);
+        EXPECT_THROW(sheet.cell(0, 0), std::out_of_range);
+    }
+    const std::pair<int, int> negative[] = {{-1, 3}, {3, -1}, {-1, 0}, {0, -1}};
+    for (const auto &[columns, rows] : negative) {
+        SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
+        EXPECT_THROW(TSheet(columns, rows), std::invalid_argument);
+    }
+}
+
+// Every cell is a place of its own, and an address outside the sheet on any side is refused.
+TEST(Sheet, Addresses)
+{
+    TSheet sheet(3, 2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            sheet.setCell(c, r, std::to_string(c) + "/" + std::to_string(r));
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(sheet.cell(c, r), std::to_string(c) + "/" + std::to_string(r));
+    const std::pair<int, int> outside[] = {{-1, 0}, {3, 0}, {0, -1}, {0, 2}};
+    for (const auto &[column, row] : outside) {
+        SCOPED_TRACE(std::to_string(column) + ", " + std::to_string(row));
+        EXPECT_THROW(sheet.cell(column, row), std::out_of_range);
+        EXPECT_THROW(sheet.setCell(column, row, "x"), std::out_of_range);
+    }
+}
 
 TEST(MeasurementSheet, IsElevenByTwentyOneAndEmpty)
 {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
@@ -28,10 +29,12 @@ std::string hex(Number v)
     return buf;
 }
 
-// Equal as numbers and in sign, so that negative zero is told from zero.
+// Equal in all 80 bits of the value: negative zero is told from zero, and a number in a non-standard
+// encoding (the smallest normal number with a zero exponent, say) from the same number in its own,
+// though the two compare equal.
 ::testing::AssertionResult sameNumber(Number actual, Number expected)
 {
-    if (actual == expected && std::signbit(actual) == std::signbit(expected))
+    if (std::memcmp(&actual, &expected, 10) == 0)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got " << hex(actual) << ", expected " << hex(expected);
 }
@@ -81,7 +84,7 @@ struct ReadRow {
     std::optional<Number> value;
 };
 
-// The worked examples of the reading table, each with both separators.
+// Worked examples of the grammar and the range, each with both separators.
 const ReadRow kWorkedExamples[] = {
     {"Plain", "2,5", 2.5L},
     {"Negative", "-2,5", -2.5L},
@@ -141,6 +144,7 @@ const ReadRow kRules[] = {
     {"InfinityText", "INF", kNotANumber},
     {"NanText", "NAN", kNotANumber},
     {"LetterAfter", "1,25x", kNotANumber},
+    {"ColonAfterDigit", "1:", kNotANumber}, // ':' follows '9' in ASCII and is no digit
     // Zero keeps its sign, applied last, whatever the power.
     {"MinusZero", "-0", -0.0L},
     {"PlusZero", "+0", 0.0L},
@@ -176,10 +180,20 @@ const ReadRow kRules[] = {
     {"AboveOverflowThreshold", "1,189731495357231766E4932", kNotANumber}, // rounds beyond the range
     {"NegativeBeyondRange", "-1E4933", kNotANumber},
     {"SmallestNormal", "3,3621031431120935063E-4932", LDBL_MIN},
+    // just below the smallest normal number, it rounds up to it: exponent 1, not a zero exponent
+    {"DenormalRoundsUpToSmallestNormal", "3,3621031431120935062E-4932", LDBL_MIN},
+    // a denormal whose cut-off bits are exactly a half in the top word and more below it: rounds up
+    {"DenormalRoundedByTheLowWords", "0,8E-4932", 0.8E-4932L},
     {"Denormal", "1E-4940", 1E-4940L}, // below the normal range: a denormal number, no error
     {"SmallestDenormal", "3,6E-4951", LDBL_TRUE_MIN},
     {"BelowHalfSmallestDenormal", "1E-4951", 0.0L}, // rounds to zero, no error
     {"NegativeUnderflowIsNegativeZero", "-1E-4951", -0.0L},
+    // Thousands of digits move the power far beyond the exponent's own range.
+    // Power -10052, below every power the tables hold: zero, without a look into them.
+    {"PowerBelowTheTables", "0," + std::string(5050, '0') + "123E-4999", 0.0L},
+    // Power -9700 on a value of 4901 digits: scaled to 1E-4800, not cut to zero. The digits are gathered
+    // with a rounding at each step, which leaves it 3 units above the nearest number to 1E-4800.
+    {"PowerFarBelowOnAHugeValue", "0,1" + std::string(4900, '0') + "E-4799", 0xd.68bd3c92066a79ap-15949L},
 };
 
 void runTable(const ReadRow *begin, const ReadRow *end)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ void runTable(const std::vector<FormatRow> &rows)
     }
 }
 
-// The worked examples of the formatting table.
+// Worked examples: one value of each kind, in both formats.
 TEST(NumberWriting, WorkedExamples)
 {
     runTable({
@@ -112,6 +113,8 @@ TEST(NumberWriting, DecidedOnEighteenDigits)
         {"OneStepBelowBinaryTie", std::nextafter(0.015625L, 0.0L), "0.01563", "0.015625"},
         // the 18 digits of the largest number below 1 round to 10^18: the digit 1 and E + 1
         {"OneStepBelowOne", std::nextafter(1.0L, 0.0L), "1.00000", "1"},
+        // scaled by 100 its 64-bit significand rounds up to 2^64: the carry makes it 2^63, one binade up
+        {"ScalingCarriesToAPowerOfTwo", 0xa.3d70a3d70a3d70ap+47L, "1.4412E15", "1.4412E15"},
     });
 }
 
@@ -177,6 +180,34 @@ TEST(NumberWriting, NonFinite)
     EXPECT_EQ(writeFixed(std::nanl(""), ','), "NAN");
 }
 
+// The 80 bits as they are, the integer bit included, as a bit copy can make them.
+Number fromBits(std::uint64_t significand, std::uint16_t signAndExponent)
+{
+    unsigned char bytes[sizeof(Number)] = {};
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &signAndExponent, 2);
+    Number value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+// Patterns that no arithmetic makes. An unnormal (exponent not zero, integer bit clear) is an invalid
+// operand to the x87, and to writing as well; a pseudo-denormal (exponent zero, integer bit set) is a
+// valid operand with the value it encodes.
+TEST(NumberWriting, NonStandardEncodings)
+{
+    const Number unnormals[] = {
+        fromBits(0x4000000000000000, 0x3fff), // 1 with its integer bit cleared
+        fromBits(0x0000000000000001, 0x0001), // the smallest exponent, nearly zero significand
+        fromBits(0, 0xc000),                  // a zero significand under a nonzero exponent, negative
+    };
+    for (const Number v : unnormals) {
+        EXPECT_THROW(writeFixed(v, '.'), sheets::EInvalidOp);
+        EXPECT_THROW(writeGeneral(v, ','), sheets::EInvalidOp);
+    }
+    EXPECT_EQ(writeGeneral(fromBits(0x8000000000000000, 0), '.'), "3.3621E-4932"); // LDBL_MIN's value
+}
+
 // Stage 1 on its own: E is the smallest integer with |x| < 10^E, and the digits are |x| x 10^(18 - E)
 // rounded to a 64-bit significand and then to a whole number, ties to even. Expected digits computed
 // exactly from the binary value (rational arithmetic).
@@ -203,6 +234,16 @@ TEST(NumberWriting, DecimalForm)
         {"SmallestDenormal", LDBL_TRUE_MIN, 364519953188247460ULL, -4950},
         {"LargestDouble", static_cast<Number>(DBL_MAX), 179769313486231571ULL, 309},
         {"NegativeIsMagnitude", -2.5L, 250000000000000000ULL, 1},
+        // 2^-16314: the estimate of E from the binary exponent is one too high here, and is lowered
+        {"EstimateOneTooHigh", 0x8p-16317L, 992317699686452278ULL, -4911},
+        // Scaled by an exact power in integers: the bits below the 64 kept decide the rounding.
+        // m x 5^8: the cut-off bits are just above a half, so the even significand goes up
+        {"ExactPowerRoundsUp", 0x9.32c598dad4816f6p+30L, 987662904670752501ULL, 10},
+        // m x 5^13: the cut-off bits are below a half, so the odd significand stays
+        {"ExactPowerStays", -0x9.7f78137437ebef5p+13L, 778070094990128399ULL, 5},
+        // m x 5^8 and m x 5^16 with cut-off bits of exactly a half: ties to even, as the x87 rounds
+        {"ExactPowerTieStaysEven", 0x8.7b37e149982p+29L, 455337476119927978ULL, 10},
+        {"ExactPowerTieGoesUpToEven", 0x9.d2c67fp+1L, 196466826200485230ULL, 2},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -222,7 +263,7 @@ TEST(NumberWriting, EighteenDigits)
     EXPECT_EQ(writeNumber(0.1L, Notation::Fixed, 18, 18, ','), "0,100000000000000000");
 }
 
-// The arguments beyond the program's two settings, as the rules state them.
+// The arguments beyond the program's two settings, as writeNumber states them.
 TEST(NumberWriting, OtherArguments)
 {
     struct Row {
@@ -242,6 +283,16 @@ TEST(NumberWriting, OtherArguments)
         {"FixedTwoDecimals", 2.345L, Notation::Fixed, 5, 2, "2.35"},       // digit 4 is the 5
         {"FixedNoDecimals", 2.5L, Notation::Fixed, 5, 0, "3"},             // no separator without decimals
         {"FixedNoDecimalsZero", 0.4L, Notation::Fixed, 5, 0, "0"},
+        // Precision and decimals are taken as 0 to 18 whatever is passed.
+        {"PrecisionAbove18", 1E18L, Notation::Fixed, 19, 0, "1E18"},   // as 18: E = 19 is beyond it
+        {"PrecisionBelowZero", 0.7L, Notation::General, -1, 5, "1E0"}, // as 0: the first digit decides
+        {"DecimalsAbove18", 0.1L, Notation::Fixed, 18, 19, "0.100000000000000000"},
+        {"DecimalsBelowZero", 2.5L, Notation::Fixed, 5, -1, "3"},
+        // Integer digits and decimals together beyond 19: the whole number no longer fits 64 bits.
+        {"FixedTwentyDigits", 95.1683L, Notation::Fixed, 5, 18, "95.168000000000000000"},
+        {"FixedTwentySixDigits", 95168332.2449L, Notation::Fixed, 11, 18, "95168332.245000000000000000"},
+        // the carry leaves the single digit 1, which stands for 10^19 units of the last decimal
+        {"FixedCarryBeyond10To18", 9.999996L, Notation::Fixed, 5, 18, "10.000000000000000000"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,9 @@ TEST(ConfidenceLevel, AgreesWithTheStudentTable) {
 TEST(ConfidenceLevel, RejectsWhatHasNoLevel) {
     EXPECT_THROW(confidenceLevel(std::numeric_limits<double>::quiet_NaN()), std::domain_error);
     EXPECT_THROW(confidenceLevel(2.3, 0), std::domain_error);
+    // Zero degrees of freedom are refused also where no distribution is needed for the answer.
+    EXPECT_THROW(confidenceLevel(std::numeric_limits<double>::infinity(), 0), std::domain_error);
+    EXPECT_THROW(studentCoefficient(0.0, 0), std::domain_error);
     EXPECT_THROW(studentCoefficient(1.0), std::domain_error);
     EXPECT_THROW(studentCoefficient(-0.1), std::domain_error);
 }
@@ -134,6 +138,7 @@ TEST(ResultStatement, SignificantDigitsOfTheError) {
         {"spaces around the texts", " 0.34839 ", "  0.00572", '.', "0.348", "0.006", -3},
         {"a mean shorter than the error's place gets zeros", "0.2", "0.0028", '.', "0.2000", "0.0028", -4},
         {"the sign of the error is dropped", "0.34839", "-0.00572", '.', "0.348", "0.006", -3},
+        {"two-digit exponents are read whole", "1,5E10", "2,5E10", ',', "15000000000", "25000000000", 9},
     };
     expectRows(std::begin(rows), std::end(rows));
 }
@@ -173,6 +178,23 @@ TEST(ResultStatement, TextsThatAreNotNumbers) {
     // A point is no separator for a comma user, and the other way round.
     EXPECT_FALSE(stateResult("0.34839", "0,00572", '.').has_value());
     EXPECT_FALSE(stateResult("0.34839", "0,00572", ',').has_value());
+}
+
+// The text is the view and not one byte more: a digit or an E just beyond it is not read. (A view of a
+// whole string or literal has a NUL there, which hides a look one byte too far.)
+TEST(ResultStatement, ReadsNothingBeyondTheView) {
+    const struct {
+        const char *error;
+        const char *beyond;
+    } cases[] = {{"0.0014", "9"}, {"0.0014", "E"}, {"1.4E-3", "9"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.error) + " before " + c.beyond);
+        const std::string buffer = std::string(c.error) + c.beyond;
+        const auto statement =
+            stateResult("0.20087", std::string_view(buffer.data(), buffer.size() - 1), '.');
+        ASSERT_TRUE(statement.has_value());
+        EXPECT_EQ(*statement, (ResultStatement{"0.2009", "0.0014", -4}));
+    }
 }
 
 TEST(ResultStatement, Written) {

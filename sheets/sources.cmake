@@ -1,0 +1,15 @@
+# The core's sources, one place for both builds of it: the program's (sheets/CMakeLists.txt) and the
+# fuzz targets' instrumented one (fuzz/CMakeLists.txt). A new source file is added here.
+set(TALVIRO_SHEETS_SOURCE_NAMES
+  chart_data.cpp
+  checked_math.cpp
+  document.cpp
+  errors.cpp
+  friction.cpp
+  measurement_sheet.cpp
+  number_text.cpp
+  processing.cpp
+  result_statement.cpp
+  sheet.cpp
+  summary_sheet.cpp
+)
