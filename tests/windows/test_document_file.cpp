@@ -10,6 +10,7 @@
 
 #include "sheets/document.h"
 #include "sheets/measurement_sheet.h"
+#include "tests/windows/user_message.h"
 #include "tests/windows/modal_watch.h"
 #include "windows/forms/document_dialogs.h"
 #include "windows/session/document_file.h"
@@ -44,16 +45,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QString messageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error &error) {
-        return QString::fromStdString(error.what());
-    }
-    return {};
 }
 
 bool runningAsRoot()

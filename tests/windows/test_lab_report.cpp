@@ -7,6 +7,7 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "tests/windows/user_message.h"
 #include "tests/windows/worked_sheets.h"
 #include "windows/report/lab_report.h"
 
@@ -43,16 +44,6 @@ talviro::LabReportTexts labelTexts(const worked::Sheets &sheets, const char *stu
     auto q = [&](ResultLabel label) { return QString::fromStdString(sheets.labels.text(label)); };
     return {QString::fromStdString(worked::local(student, sheets.sep)), q(ResultLabel::DryMean),
             q(ResultLabel::DryError), q(ResultLabel::WetMean), q(ResultLabel::WetError)};
-}
-
-QString messageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error &error) {
-        return QString::fromStdString(error.what());
-    }
-    return {};
 }
 
 const QDateTime kWhen(QDate(2026, 3, 14), QTime(10, 0));

@@ -22,6 +22,7 @@
 #include <stdexcept>
 
 #include "sheets/document.h"
+#include "tests/windows/user_message.h"
 #include "tests/windows/modal_watch.h"
 #include "tests/windows/worked_sheets.h"
 #include "windows/chart/results_chart.h"
@@ -82,16 +83,6 @@ int pixelsNear(const QImage &image, QColor color)
                 ++count;
         }
     return count;
-}
-
-QString messageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error &error) {
-        return QString::fromStdString(error.what());
-    }
-    return {};
 }
 
 } // namespace

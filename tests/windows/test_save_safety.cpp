@@ -23,6 +23,7 @@
 
 #include "sheets/document.h"
 #include "sheets/measurement_sheet.h"
+#include "tests/windows/user_message.h"
 #include "tests/windows/worked_sheets.h"
 #include "windows/chart/results_chart.h"
 #include "windows/report/lab_report.h"
@@ -72,16 +73,6 @@ void fillDisk(const QString &path)
     const QByteArray block(4096, 'f');
     while (file.write(block) == block.size()) {
     }
-}
-
-QString messageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error &error) {
-        return QString::fromStdString(error.what());
-    }
-    return {};
 }
 
 QString saveError(const QString &path, const sheets::TSheet &sheet)
