@@ -7,6 +7,7 @@
 
 #include "sheets/chart_data.h"
 #include "sheets/sheet.h"
+#include "windows/chart/chart_drawing.h"
 
 class QChart;
 class QChartView;
@@ -20,18 +21,6 @@ class QStackedLayout;
 namespace talviro {
 
 class LabSession;
-
-// Fills chart (emptied first: series and axes) with the chart of data: title, legend "Сухая, чистая" /
-// "Влажная, чистая", axes "Номер опыта" (1-10) and "Коэффициент трения x" whose labels use the decimal
-// separator. Series, by object name: "dryBand"/"wetBand" (QAreaSeries, upper and lower line from 0.5 to
-// 10.5), "dryMean"/"wetMean" (QLineSeries, two points at the mean), "dryPoints"/"wetPoints"
-// (QScatterSeries, the coefficients); a series whose data is absent is not added.
-void populateResultsChart(QChart *chart, const sheets::ChartData &data, char decimalSeparator);
-
-// Draws the chart of data, laid out at layoutSize logical pixels and scaled into target; with no results
-// the chart's title says so. Needs no window. Text stays text on a vector device (PDF, SVG).
-void renderResultsChart(QPainter *painter, const QRectF &target, const sheets::ChartData &data,
-                        char decimalSeparator, QSize layoutSize);
 
 class ResultsChart : public QWidget {
     Q_OBJECT
@@ -91,9 +80,5 @@ private:
     QLabel *m_noResults = nullptr;
     QPushButton *m_save = nullptr;
 };
-
-// The text shown in the window when the sheets hold nothing to plot.
-inline constexpr const char *kNoResultsText =
-    "Результатов для графика пока нет: рассчитайте коэффициенты трения в окне измерений.";
 
 } // namespace talviro

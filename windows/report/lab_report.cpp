@@ -18,7 +18,7 @@
 #include "sheets/number_text.h"
 #include "sheets/result_statement.h"
 #include "sheets/summary_sheet.h"
-#include "windows/chart/results_chart.h"
+#include "windows/chart/chart_drawing.h"
 #include "windows/platform/atomic_file.h"
 #include "windows/platform/user_error.h"
 

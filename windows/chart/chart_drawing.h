@@ -1,0 +1,29 @@
+#pragma once
+// The drawing of the results chart, for its window and for the lab report's chart page.
+#include <QSize>
+
+#include "sheets/chart_data.h"
+
+class QChart;
+class QPainter;
+class QRectF;
+
+namespace talviro {
+
+// Fills chart (emptied first: series and axes) with the chart of data: title, legend "Сухая, чистая" /
+// "Влажная, чистая", axes "Номер опыта" (1-10) and "Коэффициент трения x" whose labels use the decimal
+// separator. Series, by object name: "dryBand"/"wetBand" (QAreaSeries, upper and lower line from 0.5 to
+// 10.5), "dryMean"/"wetMean" (QLineSeries, two points at the mean), "dryPoints"/"wetPoints"
+// (QScatterSeries, the coefficients); a series whose data is absent is not added.
+void populateResultsChart(QChart *chart, const sheets::ChartData &data, char decimalSeparator);
+
+// Draws the chart of data, laid out at layoutSize logical pixels and scaled into target; with no results
+// the chart's title says so. Needs no window. Text stays text on a vector device (PDF, SVG).
+void renderResultsChart(QPainter *painter, const QRectF &target, const sheets::ChartData &data,
+                        char decimalSeparator, QSize layoutSize);
+
+// The text shown (in the window, as the chart's title on paper) when the sheets hold nothing to plot.
+inline constexpr const char *kNoResultsText =
+    "Результатов для графика пока нет: рассчитайте коэффициенты трения в окне измерений.";
+
+} // namespace talviro
