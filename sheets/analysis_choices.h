@@ -1,0 +1,42 @@
+#pragma once
+// What a student chooses for the analysis of the results, and the details of the work: both are kept in
+// the document after the measurement sheet, and both are plain data here.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sheets {
+
+// The quantities of the friction formula x = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1)), in the
+// order the analysis lists their contributions to the instrument error.
+enum class Quantity { D1, D2, L1, L2, H, R, A };
+inline constexpr int kQuantityCount = 7;
+// Their names as the sheet's headings, the document's keys ("Погрешность D1") and the JSON write them.
+inline constexpr std::array<std::string_view, kQuantityCount> kQuantityNames{"D1", "D2", "l1", "l2", "H", "R", "a"};
+
+struct AnalysisChoices {
+    // The confidence level P: 0.90, 0.95 or 0.99; unset means the department's default, else 0.95.
+    std::optional<double> confidence;
+    // The limit of error of each quantity (D1 and D2 in reading units); unset means exact.
+    std::array<std::optional<double>, kQuantityCount> instrumentError{};
+    // Experiments left out of the analysis, as sheet rows 1-20, ascending, each once. The measurement
+    // sheet itself keeps them.
+    std::vector<int> excludedRows;
+
+    bool operator==(const AnalysisChoices &) const = default;
+};
+
+// Who did the work: shown on the report and kept in the document; empty texts are not set.
+struct WorkDetails {
+    std::string student;
+    std::string group;
+    std::string teacher;
+    std::string date; // the date of the experiment, as typed
+    std::string variant;
+
+    bool operator==(const WorkDetails &) const = default;
+};
+
+} // namespace sheets
