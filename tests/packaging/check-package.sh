@@ -27,14 +27,14 @@ dpkg-deb -x "$deb" "$root"
 case $check in
 contents)
   # The help viewer looks beside the executable, then in <data folder>/talviro/help.hlp.
-  for path in usr/bin/talviro usr/bin/talviro-calc usr/lib/talviro/libtalviro-features.so usr/share/talviro/help.hlp \
+  for path in usr/bin/talviro usr/bin/talviro-calc usr/lib/x86_64-linux-gnu/talviro/libtalviro-features.so usr/share/talviro/help.hlp \
     usr/share/applications/talviro.desktop usr/share/metainfo/org.talviro.Talviro.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/talviro.svg \
     usr/share/man/man1/talviro.1.gz usr/share/man/man1/talviro-calc.1.gz usr/share/doc/talviro/copyright; do
     [ -f "$root/$path" ] || fail "missing /$path"
   done
-  # The chart, report and printing module that talviro loads from ../lib/talviro on first use.
-  module=$root/usr/lib/talviro/libtalviro-features.so
+  # The chart, report and printing module that talviro loads from ../lib/<multiarch>/talviro on first use.
+  module=$root/usr/lib/x86_64-linux-gnu/talviro/libtalviro-features.so
   ! ldd "$module" | grep -q 'not found' || fail "the feature module misses libraries: $(ldd "$module" | grep 'not found')"
   nm -D --defined-only "$module" | grep -q ' talviroMakeFeatureModule$' || fail "the feature module has no entry point"
   cmp "$TALVIRO_SOURCE_DIR/resources/help.hlp" "$root/usr/share/talviro/help.hlp" || fail "help.hlp differs from the source"

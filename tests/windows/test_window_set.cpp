@@ -84,7 +84,7 @@ private slots:
     {
         const QStringList candidates = talviro::featureModuleCandidates();
         QCOMPARE(candidates.value(0), QCoreApplication::applicationDirPath() + "/libtalviro-features.so");
-        QVERIFY(candidates.value(1).endsWith(QStringLiteral("/lib/talviro/libtalviro-features.so")));
+        QVERIFY(candidates.value(1).endsWith(QStringLiteral("/talviro/libtalviro-features.so")));
 
         talviro::WindowSet withoutModule; // the default loader: no module beside a test
         BoxWatchdog watchdog;

@@ -9,6 +9,10 @@
 
 namespace talviro {
 
+#ifndef TALVIRO_MODULE_DIR
+#define TALVIRO_MODULE_DIR "lib/talviro"
+#endif
+
 namespace {
 
 const QString kModuleFile = QStringLiteral("libtalviro-features.so");
@@ -22,7 +26,7 @@ QStringList featureModuleCandidates()
 {
     const QDir programs(QCoreApplication::applicationDirPath());
     return {programs.filePath(kModuleFile),
-            QDir::cleanPath(programs.filePath(QStringLiteral("../lib/talviro/") + kModuleFile))};
+            QDir::cleanPath(programs.filePath(QStringLiteral("../" TALVIRO_MODULE_DIR "/") + kModuleFile))};
 }
 
 std::unique_ptr<FeatureModule> loadFeatureModule()

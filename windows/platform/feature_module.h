@@ -33,7 +33,7 @@ public:
 using FeatureModuleFactory = std::function<std::unique_ptr<FeatureModule>()>;
 
 // Where the module is looked for, in order: beside the executable (a build tree), then in the
-// installed library folder (<prefix>/lib/talviro beside <prefix>/bin).
+// installed library folder (<prefix>/lib/<multiarch>/talviro beside <prefix>/bin).
 QStringList featureModuleCandidates();
 
 // Loads the module from the first candidate that exists. Throws UserError, naming the places looked
