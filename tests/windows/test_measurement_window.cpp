@@ -185,7 +185,7 @@ private slots:
             file << a->objectName() + "=" + a->text();
         for (QAction *a : control<QMenu>(measurementWindow(), "N6")->actions())
             help << a->objectName() + "=" + a->text();
-        QCOMPARE(file, QStringList({"N2=Открыть...", "N3=Сохранить...", "N4=Печатать...", "N5=Выход"}));
+        QCOMPARE(file, QStringList({"N2=Открыть...", "N3=Сохранить...", "workDetails=Сведения о работе...", "N4=Печатать...", "N5=Выход"}));
         QCOMPARE(help, QStringList({"N7=Вызов справки", "N8=О программе"}));
         for (QAction *a : control<QMenu>(measurementWindow(), "N1")->actions() +
                               control<QMenu>(measurementWindow(), "N6")->actions())
@@ -545,6 +545,47 @@ private slots:
             QVERIFY(measurementWindow()->close());
         QCOMPARE(closed.count(), 1);
         QVERIFY(!measurementWindow()->isVisible());
+        QVERIFY(!watchdog.fired());
+    }
+
+    // "Сведения о работе...": the dialog shows the session's details; OK stores what was typed (trimmed)
+    // as a change to save, Cancel stores nothing.
+    void workDetailsAreEdited_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("ok") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void workDetailsAreEdited()
+    {
+        QFETCH(bool, accept);
+        QTemporaryDir dir;
+        session().saveDocument(dir.filePath(QStringLiteral("work.csv")));
+        const sheets::WorkDetails before = session().details();
+        ModalWatchdog watchdog;
+        QStringList shown;
+        whenModal([&](QWidget *modal) {
+            shown << modal->objectName() << modal->windowTitle();
+            for (const char *name : {"student", "group", "teacher", "date", "variant"})
+                shown << control<QLineEdit>(modal, name)->text();
+            control<QLineEdit>(modal, "student")->setText(QStringLiteral("  Иванова А. А. "));
+            control<QLineEdit>(modal, "group")->setText(QStringLiteral("ПТМ-21"));
+            if (accept)
+                static_cast<QDialog *>(modal)->accept();
+            else
+                static_cast<QDialog *>(modal)->reject();
+        });
+        control<QAction>(measurementWindow(), "workDetails")->trigger();
+        QCOMPARE(shown.mid(0, 2), (QStringList{"workDetailsDialog", "Сведения о работе"}));
+        QCOMPARE(shown.value(2), QString::fromStdString(before.student));
+        if (accept) {
+            QCOMPARE(session().details().student, std::string("Иванова А. А."));
+            QCOMPARE(session().details().group, std::string("ПТМ-21"));
+            QCOMPARE(session().details().teacher, before.teacher);
+        } else {
+            QVERIFY(session().details() == before);
+        }
+        QCOMPARE(session().isModified(), accept && !(before.student == "Иванова А. А." && before.group == "ПТМ-21"));
         QVERIFY(!watchdog.fired());
     }
 

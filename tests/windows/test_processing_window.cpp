@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(bar, QStringList({"Файл", "Справка", "Таблица Стьюдента", "График"}));
         QVERIFY(!control<QAction>(processingWindow(), "N9")->menu()); // commands on the bar itself
         QVERIFY(!control<QAction>(processingWindow(), "chart")->menu());
-        QCOMPARE(file, QStringList({"N2=Открыть", "N3=Сохранить", "reportPdf=Отчёт в PDF...", "N4=Печатать",
+        QCOMPARE(file, QStringList({"N2=Открыть", "N3=Сохранить", "workDetails=Сведения о работе...", "reportPdf=Отчёт в PDF...", "N4=Печатать",
                                     "N5=Выход"}));
         for (QAction *a : processingWindow()->menuBar()->actions() +
                               control<QMenu>(processingWindow(), "N1")->actions() +

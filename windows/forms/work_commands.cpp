@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "windows/forms/document_dialogs.h"
+#include "windows/forms/work_details_dialog.h"
 #include "windows/platform/error_box.h"
 #include "windows/platform/feature_module.h"
 #include "windows/session/lab_session.h"
@@ -20,18 +21,20 @@ WorkCommands::WorkCommands(QMainWindow *window, LabSession &session,
 {
     m_open = newAction(window, "N2", texts.open);
     m_save = newAction(window, "N3", texts.save);
+    m_details = newAction(window, "workDetails", QStringLiteral("Сведения о работе..."));
     m_print = newAction(window, "N4", texts.print);
     m_exit = newAction(window, "N5", texts.exit);
     m_help = newAction(window, "N7", texts.help);
     m_about = newAction(window, "N8", texts.about);
 
     m_fileMenu = newMenu(window->menuBar(), "N1", QStringLiteral("Файл"));
-    m_fileMenu->addActions({m_open, m_save, m_print, m_exit});
+    m_fileMenu->addActions({m_open, m_save, m_details, m_print, m_exit});
     m_helpMenu = newMenu(window->menuBar(), "N6", QStringLiteral("Справка"));
     m_helpMenu->addActions({m_help, m_about});
 
     connectHandler(m_open, &QAction::triggered, this, &WorkCommands::open);
     connect(m_save, &QAction::triggered, this, [this] { runHandler([this] { save(); }); });
+    connectHandler(m_details, &QAction::triggered, this, &WorkCommands::editDetails);
     connectHandler(m_print, &QAction::triggered, this, &WorkCommands::print);
     connect(m_exit, &QAction::triggered, window, &QWidget::close);
     connect(m_help, &QAction::triggered, this, &WorkCommands::helpRequested);
@@ -54,6 +57,13 @@ bool WorkCommands::save()
         return false;
     m_session.saveDocument(path);
     return true;
+}
+
+void WorkCommands::editDetails()
+{
+    WorkDetailsDialog dialog(m_session.details(), m_window);
+    if (dialog.exec() == QDialog::Accepted)
+        m_session.setDetails(dialog.details());
 }
 
 void WorkCommands::print()

@@ -1,5 +1,6 @@
 #pragma once
-// The commands both working windows share: the "Файл" menu (open, save, print, exit) and the "Справка"
+// The commands both working windows share: the "Файл" menu (open, save, the work's details, print,
+// exit) and the "Справка"
 // menu (help, about) with their handlers, the open and save dialogs, and the question before changes no
 // Save has written are given up. The two windows differ only in the captions.
 #include <QObject>
@@ -49,6 +50,7 @@ signals:
 private:
     void open();
     bool save(); // true when the document was written
+    void editDetails();
     void print();
 
     QMainWindow *m_window;
@@ -58,6 +60,7 @@ private:
     QMenu *m_helpMenu = nullptr;
     QAction *m_open = nullptr;
     QAction *m_save = nullptr;
+    QAction *m_details = nullptr;
     QAction *m_print = nullptr;
     QAction *m_exit = nullptr;
     QAction *m_help = nullptr;

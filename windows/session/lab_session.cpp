@@ -130,6 +130,15 @@ void LabSession::setStudentText(const QString &text)
     emit studentTextChanged(text);
 }
 
+void LabSession::setDetails(const sheets::WorkDetails &details)
+{
+    if (details == m_details)
+        return;
+    m_details = details;
+    setModified(true);
+    emit detailsChanged();
+}
+
 void LabSession::noteMeasurementsEdited()
 {
     setModified(true);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string_view>
 
+#include "sheets/analysis_choices.h"
 #include "sheets/sheet.h"
 
 namespace talviro {
@@ -44,6 +45,8 @@ public:
     // The document last opened or saved; empty until then.
     QString documentPath() const { return m_documentPath; }
     bool isModified() const { return m_modified; }
+    // Who did the work, as the report and the document name it.
+    const sheets::WorkDetails &details() const { return m_details; }
     char decimalSeparator() const { return m_separator(); }
 
     // The two calculations. Each throws the calculation's error at the failing step.
@@ -62,6 +65,8 @@ public:
     void restore(std::string_view document, const QString &studentText);
 
     void setStudentText(const QString &text);
+    // New details are a change that no Save has written yet.
+    void setDetails(const sheets::WorkDetails &details);
     // The grid wrote a typed, pasted or cleared cell into the measurement sheet.
     void noteMeasurementsEdited();
 
@@ -72,6 +77,7 @@ signals:
     void summaryChanged();       // the processing wrote the summary sheet
     void resultsChanged();       // the result texts, and after a complete run the stated results
     void studentTextChanged(const QString &text);
+    void detailsChanged();
     void documentPathChanged(const QString &path);
     void modifiedChanged(bool modified);
 
@@ -83,6 +89,7 @@ private:
     sheets::TSheet m_measurements;
     sheets::TSheet m_summary;
     QString m_studentText;
+    sheets::WorkDetails m_details;
     ProcessingResults m_results;
     QString m_processedStudentText;
     QStringList m_statedResults;

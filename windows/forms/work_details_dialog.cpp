@@ -1,0 +1,52 @@
+#include "windows/forms/work_details_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace talviro {
+
+namespace {
+
+QLineEdit *newField(QFormLayout *form, const char *name, const QString &label, const std::string &text)
+{
+    auto *field = new QLineEdit(QString::fromStdString(text));
+    field->setObjectName(QLatin1String(name));
+    field->setMinimumWidth(280);
+    form->addRow(label, field);
+    return field;
+}
+
+std::string fieldText(const QLineEdit *field)
+{
+    return field->text().trimmed().toStdString();
+}
+
+} // namespace
+
+WorkDetailsDialog::WorkDetailsDialog(const sheets::WorkDetails &details, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("workDetailsDialog"));
+    setWindowTitle(QStringLiteral("Сведения о работе"));
+    auto *form = new QFormLayout;
+    m_student = newField(form, "student", QStringLiteral("&Студент:"), details.student);
+    m_group = newField(form, "group", QStringLiteral("&Группа:"), details.group);
+    m_teacher = newField(form, "teacher", QStringLiteral("&Преподаватель:"), details.teacher);
+    m_date = newField(form, "date", QStringLiteral("&Дата опыта:"), details.date);
+    m_variant = newField(form, "variant", QStringLiteral("&Вариант:"), details.variant);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+sheets::WorkDetails WorkDetailsDialog::details() const
+{
+    return {fieldText(m_student), fieldText(m_group), fieldText(m_teacher), fieldText(m_date),
+            fieldText(m_variant)};
+}
+
+} // namespace talviro
