@@ -43,7 +43,7 @@ talviro::LabReportTexts labelTexts(const worked::Sheets &sheets, const char *stu
     using sheets::ResultLabel;
     auto q = [&](ResultLabel label) { return QString::fromStdString(sheets.labels.text(label)); };
     return {QString::fromStdString(worked::local(student, sheets.sep)), q(ResultLabel::DryMean),
-            q(ResultLabel::DryError), q(ResultLabel::WetMean), q(ResultLabel::WetError)};
+            q(ResultLabel::DryError), q(ResultLabel::WetMean), q(ResultLabel::WetError), {}};
 }
 
 const QDateTime kWhen(QDate(2026, 3, 14), QTime(10, 0));
@@ -101,6 +101,30 @@ private slots:
         for (const char *formula : {"μ = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1))",
                                     "S_x = √(ΣΔxᵢ²/(n−1))", "S_x̄ = S_x/√n", "Δx = t·S_x̄", "k_v = Δx/x̄"})
             QVERIFY2(text.contains(QString::fromUtf8(formula)), formula);
+    }
+
+    // The work's details stand on the first page with the signature lines; the student is the document's
+    // author in its metadata; details not given are left out.
+    void workDetails()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
+        texts.details = {"Иванова Анна <А.>", "ПТМ-21", "Петров П. П.", "12.03.2026", ""};
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, '.', kWhen);
+
+        QCOMPARE(pageCount(path), talviro::kLabReportPages);
+        const QString first = poppler(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
+                                       QStringLiteral("1"), path, QStringLiteral("-")});
+        for (const char *line : {"Студент: Иванова Анна <А.>", "Группа: ПТМ-21", "Преподаватель: Петров П. П.",
+                                 "Дата опыта: 12.03.2026", "Выполнил:", "Проверил:"})
+            QVERIFY2(first.contains(QString::fromUtf8(line)), line);
+        QVERIFY(!first.contains(QStringLiteral("Вариант:")));
+        const QString meta = poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
+        QVERIFY2(meta.contains(QStringLiteral("<rdf:li>Иванова Анна &lt;А.&gt;</rdf:li>")), qPrintable(meta));
     }
 
     // Nothing calculated yet: the same pages, the tables empty, the results stated as missing.

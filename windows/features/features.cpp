@@ -24,8 +24,12 @@ public:
     void writeLabReport(const QString &path, const LabSession &session) override
     {
         const ProcessingResults &results = session.results();
-        const LabReportTexts texts{session.processedStudentText(), results.dryMean, results.dryError,
-                                   results.wetMean, results.wetError};
+        const LabReportTexts texts{session.processedStudentText(),
+                                   results.dryMean,
+                                   results.dryError,
+                                   results.wetMean,
+                                   results.wetError,
+                                   session.details()};
         talviro::writeLabReport(path, session.measurements(), session.summary(), texts,
                                 session.decimalSeparator());
     }

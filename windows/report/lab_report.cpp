@@ -134,7 +134,8 @@ private:
     double m_y = 0;
 };
 
-void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const QDateTime &when)
+void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const sheets::WorkDetails &details,
+                     const QDateTime &when)
 {
     layout.text(QStringLiteral("Отчёт о лабораторной работе"), 18.0, true, 2.0);
     layout.text(QStringLiteral("Определение коэффициента трения ленты конвейера о барабан"), 13.0, false,
@@ -142,7 +143,16 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const QDateT
     layout.text(QStringLiteral("Дата: %1")
                     .arg(QLocale(QLocale::Russian, QLocale::Russia)
                              .toString(when.date(), QStringLiteral("dd.MM.yyyy"))),
-                10.0, false, 6.0);
+                10.0, false, 2.0);
+    const std::pair<const char *, const std::string &> about[] = {
+        {"Студент", details.student}, {"Группа", details.group},    {"Преподаватель", details.teacher},
+        {"Дата опыта", details.date}, {"Вариант", details.variant},
+    };
+    for (const auto &[label, text] : about)
+        if (!text.empty())
+            layout.text(QStringLiteral("%1: %2").arg(QString::fromUtf8(label), QString::fromStdString(text)),
+                        10.0, false, 1.0);
+    layout.space(4.0);
 
     layout.heading(QStringLiteral("1. Измерения"));
     layout.text(
@@ -170,6 +180,14 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const QDateT
 
     layout.heading(QStringLiteral("Коэффициент трения опыта"));
     layout.text(QStringLiteral("μ = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1))"), 10.0);
+
+    layout.space(8.0);
+    layout.text(
+        QStringLiteral("Выполнил: ______________________  %1").arg(QString::fromStdString(details.student)),
+        10.0, false, 6.0);
+    layout.text(
+        QStringLiteral("Проверил: ______________________  %1").arg(QString::fromStdString(details.teacher)),
+        10.0);
 }
 
 void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const LabReportTexts &texts,
@@ -260,6 +278,27 @@ void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const L
     }
 }
 
+// The document's XMP metadata naming the student as its author (dc:creator); QPdfWriter has no setter
+// for the author of its own.
+QByteArray xmpMetadata(const QString &author)
+{
+    return QStringLiteral(
+               "<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+               "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+               " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+               "  <rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
+               "    xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
+               "   <dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
+               "   <dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
+               "   <xmp:CreatorTool>Тальвиро</xmp:CreatorTool>\n"
+               "  </rdf:Description>\n"
+               " </rdf:RDF>\n"
+               "</x:xmpmeta>\n"
+               "<?xpacket end=\"w\"?>")
+        .arg(QStringLiteral("Отчёт о лабораторной работе"), author.toHtmlEscaped())
+        .toUtf8();
+}
+
 } // namespace
 
 void writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
@@ -277,6 +316,8 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
                                      QPageLayout::Millimeter));
     writer.setTitle(QStringLiteral("Отчёт о лабораторной работе"));
     writer.setCreator(QStringLiteral("Тальвиро"));
+    if (!texts.details.student.empty())
+        writer.setDocumentXmpMetadata(xmpMetadata(QString::fromStdString(texts.details.student)));
 
     {
         QPainter painter;
@@ -285,7 +326,7 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
         ReportLayout layout(painter, QRectF(0, 0, writer.width(), writer.height()));
 
         layout.startPage();
-        measurementPage(layout, measurement, when);
+        measurementPage(layout, measurement, texts.details, when);
         layout.footer(1);
 
         writer.newPage();

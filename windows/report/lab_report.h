@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "sheets/analysis_choices.h"
 #include "sheets/sheet.h"
 
 namespace talviro {
@@ -17,6 +18,8 @@ struct LabReportTexts {
     QString dryError;
     QString wetMean;
     QString wetError;
+    // Who did the work: on the first page with the signature lines, the student as the PDF's author.
+    sheets::WorkDetails details;
 };
 
 // The report has always this many pages: 1 the title, date and the measurement sheet with the block
