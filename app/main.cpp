@@ -1,11 +1,19 @@
 // Тальвиро: start-up. Builds the window set, shows the measurement window and runs the event loop
-// until the measurement window is closed.
+// until the measurement window is closed; `--report OUT.pdf DOCUMENT` writes a document's lab report
+// instead, without a window.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QLocale>
 #include <QTimer>
+#include <cstdio>
+#include <cstring>
 
 #include "windows/forms/window_set.h"
+#include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
+#include "windows/platform/feature_module.h"
 #include "windows/session/recovery_keeper.h"
+#include "windows/session/report_command.h"
 
 namespace {
 
@@ -26,12 +34,78 @@ public:
     }
 };
 
+// A report, the help text and the version need no display: for them the program draws offscreen unless
+// a platform is chosen, so they work in a terminal without one.
+void drawOffscreenWithoutWindows(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    for (int i = 1; i < argc; ++i) {
+        const char *argument = argv[i];
+        if (std::strncmp(argument, "--report", 8) == 0 || std::strcmp(argument, "--help") == 0 ||
+            std::strcmp(argument, "-h") == 0 ||
+            std::strcmp(argument, "--version") == 0 || std::strcmp(argument, "-v") == 0) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return;
+        }
+    }
+}
+
+int writeReport(const QString &reportPath, const QStringList &documents)
+{
+    if (documents.isEmpty()) {
+        std::fputs("talviro: для --report нужна таблица измерений (talviro --report ОТЧЁТ.pdf ТАБЛИЦА)\n", stderr);
+        return 2;
+    }
+    QString failure;
+    try {
+        const std::unique_ptr<talviro::FeatureModule> features = talviro::loadFeatureModule();
+        failure = talviro::writeReportOf(documents.first(), reportPath, *features,
+                                         talviro::decimalSeparatorOf(QLocale::system()));
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (failure.isEmpty())
+        return 0;
+    std::fprintf(stderr, "%s\n", qUtf8Printable(failure));
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    drawOffscreenWithoutWindows(argc, argv);
     TalviroApplication application(argc, argv);
-    talviro::prepareApplication(application);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TALVIRO_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Тальвиро: коэффициент трения ленты конвейера о барабан и статистическая обработка."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Показать эту справку."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Показать версию программы."));
+    parser.addOption(help);
+    parser.addOption(version);
+    const QCommandLineOption report(QStringLiteral("report"),
+                                    QStringLiteral("Записать отчёт о работе DOCUMENT в файл PDF, не показывая окон."),
+                                    QStringLiteral("OUT.pdf"));
+    parser.addOption(report);
+    parser.addPositionalArgument(QStringLiteral("DOCUMENT"),
+                                 QStringLiteral("Таблица измерений (.csv), которую открыть при запуске."),
+                                 QStringLiteral("[DOCUMENT]"));
+    talviro::prepareApplication(application); // Qt's own texts of the help in Russian too
+    parser.process(application);
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.isSet(version))
+        parser.showVersion();
+    if (parser.positionalArguments().size() > 1) {
+        std::fputs("talviro: можно открыть только одну таблицу измерений\n", stderr);
+        return 2;
+    }
+    if (parser.isSet(report))
+        return writeReport(parser.value(report), parser.positionalArguments());
+
     talviro::WindowSet windows;
     // Closing the main window ends the program, whatever other window is open.
     QObject::connect(&windows, &talviro::WindowSet::finished, &application, &QCoreApplication::quit,
@@ -39,8 +113,13 @@ int main(int argc, char *argv[])
     windows.show();
     // The recovery copy is set up by the first turn of the event loop, once the window is on its way to
     // the screen: nothing can be typed before that.
-    QTimer::singleShot(0, &windows,
-                       [&windows] { windows.startRecovery(talviro::RecoveryKeeper::defaultFolder()); });
+    // A document named on the command line opens after that, so a restored copy is asked about first.
+    const QStringList documents = parser.positionalArguments();
+    QTimer::singleShot(0, &windows, [&windows, documents] {
+        windows.startRecovery(talviro::RecoveryKeeper::defaultFolder());
+        if (!documents.isEmpty())
+            windows.openDocument(documents.first());
+    });
 
     const int status = QApplication::exec();
     windows.finish();

@@ -11,6 +11,7 @@
 #include "windows/forms/measurement_window.h"
 #include "windows/forms/processing_window.h"
 #include "windows/forms/student_table_window.h"
+#include "windows/forms/work_commands.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
 #include "windows/platform/help_viewer.h"
@@ -158,6 +159,14 @@ void WindowSet::startRecovery(const QString &folder)
         m_recovery->restoreOrphan();
     else
         m_recovery->discardOrphan();
+}
+
+void WindowSet::openDocument(const QString &path)
+{
+    runHandler([&] {
+        if (m_measurementWindow->commands().settleUnsavedChanges())
+            m_session->openDocument(path);
+    });
 }
 
 void WindowSet::finish()

@@ -59,6 +59,10 @@ public:
     // A folder where no copy can be kept, or a dead session's copy that cannot be read, is told to the
     // user in a message that does not block the work.
     void startRecovery(const QString &folder);
+    // Opens a document given on the command line, as "Открыть..." would after its dialog: unsaved work
+    // (a restored copy) is asked about first, and a document that fails to open is named in the error
+    // box, leaving the program as it was.
+    void openDocument(const QString &path);
     // A normal end of the program: nothing of the session survives it, its recovery copy included.
     void finish();
 

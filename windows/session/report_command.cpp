@@ -1,0 +1,46 @@
+#include "windows/session/report_command.h"
+
+#include <exception>
+
+#include "sheets/errors.h"
+#include "sheets/result_statement.h"
+#include "windows/platform/feature_module.h"
+#include "windows/platform/user_error.h"
+#include "windows/session/lab_session.h"
+
+namespace talviro {
+
+namespace {
+
+constexpr double kReportConfidence = 0.95;
+
+QString errorText(const std::string &message)
+{
+    return QString::fromStdString(sheets::errorBoxText(message));
+}
+
+} // namespace
+
+QString writeReportOf(const QString &documentPath, const QString &reportPath, FeatureModule &features,
+                      char decimalSeparator)
+{
+    LabSession session([decimalSeparator] { return decimalSeparator; });
+    try {
+        session.openDocument(documentPath);
+        session.computeFriction();
+        QString student = QString::number(sheets::studentCoefficient(kReportConfidence), 'f', 3);
+        student.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
+        session.setStudentText(student);
+        session.runProcessing();
+        features.writeLabReport(reportPath, session);
+    } catch (const UserError &error) {
+        return errorText(error.message().toStdString());
+    } catch (const sheets::CalcError &error) {
+        return errorText(error.message());
+    } catch (const std::exception &error) {
+        return errorText(error.what());
+    }
+    return {};
+}
+
+} // namespace talviro

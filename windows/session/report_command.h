@@ -1,0 +1,16 @@
+#pragma once
+// `talviro --report OUT.pdf DOCUMENT`: the lab report of a document, written without a window.
+#include <QString>
+
+namespace talviro {
+
+class FeatureModule;
+
+// Opens the document, runs the friction calculation and the statistical processing as the two
+// "Рассчитать" buttons would — the Student coefficient being t(P, 9) for P = 0,95, written with three
+// decimals as the student would type it — and writes the report to reportPath. Returns the first
+// error's message (as the error box would show it), or an empty text when the report was written.
+QString writeReportOf(const QString &documentPath, const QString &reportPath, FeatureModule &features,
+                      char decimalSeparator);
+
+} // namespace talviro
