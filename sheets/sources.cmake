@@ -4,6 +4,7 @@ set(TALVIRO_SHEETS_SOURCE_NAMES
   chart_data.cpp
   checked_math.cpp
   document.cpp
+  document_records.cpp
   errors.cpp
   friction.cpp
   measurement_sheet.cpp
