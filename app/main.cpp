@@ -43,8 +43,8 @@ void drawOffscreenWithoutWindows(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
         if (std::strncmp(argument, "--report", 8) == 0 || std::strcmp(argument, "--help") == 0 ||
-            std::strcmp(argument, "-h") == 0 ||
-            std::strcmp(argument, "--version") == 0 || std::strcmp(argument, "-v") == 0) {
+            std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--version") == 0 ||
+            std::strcmp(argument, "-v") == 0) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             return;
         }
@@ -54,7 +54,8 @@ void drawOffscreenWithoutWindows(int argc, char *argv[])
 int writeReport(const QString &reportPath, const QStringList &documents)
 {
     if (documents.isEmpty()) {
-        std::fputs("talviro: для --report нужна таблица измерений (talviro --report ОТЧЁТ.pdf ТАБЛИЦА)\n", stderr);
+        std::fputs("talviro: для --report нужна таблица измерений (talviro --report ОТЧЁТ.pdf ТАБЛИЦА)\n",
+                   stderr);
         return 2;
     }
     QString failure;
@@ -81,14 +82,16 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Тальвиро: коэффициент трения ленты конвейера о барабан и статистическая обработка."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Показать эту справку."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Показать эту справку."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Показать версию программы."));
     parser.addOption(help);
     parser.addOption(version);
-    const QCommandLineOption report(QStringLiteral("report"),
-                                    QStringLiteral("Записать отчёт о работе DOCUMENT в файл PDF, не показывая окон."),
-                                    QStringLiteral("OUT.pdf"));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QStringLiteral("Записать отчёт о работе DOCUMENT в файл PDF, не показывая окон."),
+        QStringLiteral("OUT.pdf"));
     parser.addOption(report);
     parser.addPositionalArgument(QStringLiteral("DOCUMENT"),
                                  QStringLiteral("Таблица измерений (.csv), которую открыть при запуске."),

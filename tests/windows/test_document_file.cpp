@@ -65,19 +65,25 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("работа.csv"));
         const sheets::TSheet saved = filledSheet();
-        talviro::saveDocumentFile(path, saved);
-        QCOMPARE(readAll(path), QByteArray::fromStdString(sheets::saveDocument(saved)));
+        sheets::DocumentExtras extras;
+        extras.details.student = "Иванова А. А.";
+        extras.choices.excludedRows = {4};
+        extras.otherRecords = {{"Оценка", "5"}};
+        talviro::saveDocumentFile(path, saved, extras);
+        QCOMPARE(readAll(path), QByteArray::fromStdString(sheets::saveDocument(saved, extras)));
 
         sheets::TSheet loaded = sheets::makeMeasurementSheet();
         sheets::fillMeasurementHeadings(loaded);
-        talviro::loadDocumentFile(path, loaded);
+        sheets::DocumentExtras read;
+        talviro::loadDocumentFile(path, loaded, read);
         QVERIFY(loaded == saved);
+        QVERIFY(read == extras); // the records after the sheet come back, other programs' keys included
 
         // Saving again over the file replaces it completely.
         sheets::TSheet changed = saved;
         changed.setCell(sheets::mcol::D1, 3, "7");
         talviro::saveDocumentFile(path, changed);
-        talviro::loadDocumentFile(path, loaded);
+        talviro::loadDocumentFile(path, loaded, read);
         QVERIFY(loaded == changed);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary file left
     }
@@ -177,7 +183,7 @@ private slots:
 
         sheets::TSheet sheet = filledSheet();
         const sheets::TSheet before = sheet;
-        const QString message = messageOf([&] { talviro::loadDocumentFile(path, sheet); });
+        const QString message = messageOf([&] { talviro::loadDocumentFile(path, sheet, m_extras); });
         QVERIFY2(message.contains(problem), qPrintable(message));
         QVERIFY2(message.contains(name), qPrintable(message));
         QVERIFY(sheet == before);
@@ -193,7 +199,7 @@ private slots:
         writeFile(path, bytes);
         const QString message = messageOf([&] {
             sheets::TSheet target = sheets::makeMeasurementSheet();
-            talviro::loadDocumentFile(path, target);
+            talviro::loadDocumentFile(path, target, m_extras);
         });
         QVERIFY2(message.contains(QStringLiteral("строка 4")), qPrintable(message));
     }
@@ -206,7 +212,7 @@ private slots:
         writeFile(path, QByteArray::fromStdString(sheets::saveDocument(filledSheet())));
         QFile::setPermissions(path, QFileDevice::WriteOwner);
         sheets::TSheet sheet = sheets::makeMeasurementSheet();
-        const QString message = messageOf([&] { talviro::loadDocumentFile(path, sheet); });
+        const QString message = messageOf([&] { talviro::loadDocumentFile(path, sheet, m_extras); });
         QVERIFY2(message.contains(QStringLiteral("нет права чтения")), qPrintable(message));
         QVERIFY(sheet == sheets::makeMeasurementSheet());
     }
@@ -273,6 +279,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    sheets::DocumentExtras m_extras;
 };
 
 QTEST_MAIN(TestDocumentFile)

@@ -182,6 +182,8 @@ private slots:
         QVERIFY(keeper->start());
         work.type(sheets::mcol::D2, 4, "33,5");
         work.session.setStudentText(QStringLiteral("2,3"));
+        work.session.setDetails({"Иванова А. А.", "ПТМ-21", "", "", ""});
+        QTRY_VERIFY(QFile::exists(keeper->copyPath()));
         keeper->writeNow();
         keeper.reset();
 
@@ -193,6 +195,7 @@ private slots:
         QVERIFY(next.restoreOrphan());
         QCOMPARE(other.session.measurements().cell(sheets::mcol::D2, 4), std::string("33,5"));
         QCOMPARE(other.session.studentText(), QStringLiteral("2,3"));
+        QCOMPARE(other.session.details().group, std::string("ПТМ-21"));
         QVERIFY(other.session.isModified()); // restored work is saved nowhere
         next.finish();
     }

@@ -20,7 +20,7 @@ QString shownName(const QString &path)
 
 } // namespace
 
-void loadDocumentFile(const QString &path, sheets::TSheet &measurement)
+void loadDocumentFile(const QString &path, sheets::TSheet &measurement, sheets::DocumentExtras &extras)
 {
     const QString name = shownName(path);
     const QFileInfo info(path);
@@ -51,7 +51,7 @@ void loadDocumentFile(const QString &path, sheets::TSheet &measurement)
 
     try {
         sheets::loadDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                             measurement);
+                             measurement, extras);
     } catch (const sheets::DocumentError &error) {
         // The core's sentence ("Строка 3: ...") continues ours after a colon.
         QString why = QString::fromStdString(error.what());
@@ -61,10 +61,11 @@ void loadDocumentFile(const QString &path, sheets::TSheet &measurement)
     }
 }
 
-void saveDocumentFile(const QString &path, const sheets::TSheet &measurement)
+void saveDocumentFile(const QString &path, const sheets::TSheet &measurement,
+                      const sheets::DocumentExtras &extras)
 {
     const QString name = shownName(path);
-    const std::string text = sheets::saveDocument(measurement);
+    const std::string text = sheets::saveDocument(measurement, extras);
     // Opening refuses a document over the size limit, so such a file could never be read back.
     if (text.size() > sheets::kMaxDocumentBytes)
         throwUserError(

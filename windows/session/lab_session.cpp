@@ -101,7 +101,9 @@ void LabSession::runProcessing()
 
 void LabSession::openDocument(const QString &path)
 {
-    loadDocumentFile(path, m_measurements); // the sheet stays as it was when this throws
+    sheets::DocumentExtras extras;
+    loadDocumentFile(path, m_measurements, extras); // the sheet stays as it was when this throws
+    replaceExtras(std::move(extras));
     setModified(false);
     setDocumentPath(path);
     emit measurementsReplaced();
@@ -109,14 +111,16 @@ void LabSession::openDocument(const QString &path)
 
 void LabSession::saveDocument(const QString &path)
 {
-    saveDocumentFile(path, m_measurements);
+    saveDocumentFile(path, m_measurements, m_extras);
     setModified(false);
     setDocumentPath(path);
 }
 
 void LabSession::restore(std::string_view document, const QString &studentText)
 {
-    sheets::loadDocument(document, m_measurements);
+    sheets::DocumentExtras extras;
+    sheets::loadDocument(document, m_measurements, extras);
+    replaceExtras(std::move(extras));
     setModified(true);
     emit measurementsReplaced();
     setStudentText(studentText);
@@ -132,17 +136,37 @@ void LabSession::setStudentText(const QString &text)
 
 void LabSession::setDetails(const sheets::WorkDetails &details)
 {
-    if (details == m_details)
+    if (details == m_extras.details)
         return;
-    m_details = details;
+    m_extras.details = details;
     setModified(true);
     emit detailsChanged();
+}
+
+void LabSession::setChoices(const sheets::AnalysisChoices &choices)
+{
+    if (choices == m_extras.choices)
+        return;
+    m_extras.choices = choices;
+    setModified(true);
+    emit choicesChanged();
 }
 
 void LabSession::noteMeasurementsEdited()
 {
     setModified(true);
     emit measurementsEdited();
+}
+
+void LabSession::replaceExtras(sheets::DocumentExtras extras)
+{
+    const bool details = !(extras.details == m_extras.details);
+    const bool choices = !(extras.choices == m_extras.choices);
+    m_extras = std::move(extras);
+    if (details)
+        emit detailsChanged();
+    if (choices)
+        emit choicesChanged();
 }
 
 void LabSession::setModified(bool modified)

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "sheets/analysis_choices.h"
+#include "sheets/document.h"
 #include "sheets/sheet.h"
 
 namespace talviro {
@@ -46,7 +47,12 @@ public:
     QString documentPath() const { return m_documentPath; }
     bool isModified() const { return m_modified; }
     // Who did the work, as the report and the document name it.
-    const sheets::WorkDetails &details() const { return m_details; }
+    const sheets::WorkDetails &details() const { return m_extras.details; }
+    // The analysis choices kept with the document.
+    const sheets::AnalysisChoices &choices() const { return m_extras.choices; }
+    // Everything the document holds after the sheet: details, choices, and keys of other programs,
+    // kept as they came.
+    const sheets::DocumentExtras &extras() const { return m_extras; }
     char decimalSeparator() const { return m_separator(); }
 
     // The two calculations. Each throws the calculation's error at the failing step.
@@ -60,13 +66,15 @@ public:
     // change only once the file is written.
     void saveDocument(const QString &path);
     // Takes back the work of a session that ended unexpectedly: a document (rows 1-20) and the Student
-    // text. Throws sheets::DocumentError (session unchanged) when the document does not load. The restored
+    // text, the details and choices included. Throws sheets::DocumentError (session unchanged) when the
+    // document does not load. The restored
     // work is saved nowhere, so the session counts as modified.
     void restore(std::string_view document, const QString &studentText);
 
     void setStudentText(const QString &text);
     // New details are a change that no Save has written yet.
     void setDetails(const sheets::WorkDetails &details);
+    void setChoices(const sheets::AnalysisChoices &choices);
     // The grid wrote a typed, pasted or cleared cell into the measurement sheet.
     void noteMeasurementsEdited();
 
@@ -78,18 +86,20 @@ signals:
     void resultsChanged();       // the result texts, and after a complete run the stated results
     void studentTextChanged(const QString &text);
     void detailsChanged();
+    void choicesChanged();
     void documentPathChanged(const QString &path);
     void modifiedChanged(bool modified);
 
 private:
     void setModified(bool modified);
+    void replaceExtras(sheets::DocumentExtras extras);
     void setDocumentPath(const QString &path);
 
     std::function<char()> m_separator;
     sheets::TSheet m_measurements;
     sheets::TSheet m_summary;
     QString m_studentText;
-    sheets::WorkDetails m_details;
+    sheets::DocumentExtras m_extras;
     ProcessingResults m_results;
     QString m_processedStudentText;
     QStringList m_statedResults;

@@ -30,7 +30,7 @@ constexpr int kDefaultDelayMs = 1000;
 QByteArray encode(const LabSession &session)
 {
     const QByteArray student = session.studentText().toUtf8();
-    const std::string document = sheets::saveDocument(session.measurements());
+    const std::string document = sheets::saveDocument(session.measurements(), session.extras());
     return kMagic + QByteArray::number(student.size()) + '\n' + student + '\n' +
            QByteArray(document.data(), static_cast<qsizetype>(document.size()));
 }
@@ -143,8 +143,9 @@ bool RecoveryKeeper::start()
     }
     m_copyPath = base + kCopySuffix;
 
-    for (auto signal : {&LabSession::measurementsEdited, &LabSession::measurementsComputed,
-                        &LabSession::measurementsReplaced})
+    for (auto signal :
+         {&LabSession::measurementsEdited, &LabSession::measurementsComputed,
+          &LabSession::measurementsReplaced, &LabSession::detailsChanged, &LabSession::choicesChanged})
         connect(&m_session, signal, this, &RecoveryKeeper::sessionChanged);
     connect(&m_session, &LabSession::studentTextChanged, this, &RecoveryKeeper::sessionChanged);
     connect(&m_session, &LabSession::modifiedChanged, this, &RecoveryKeeper::sessionChanged);
