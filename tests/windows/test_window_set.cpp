@@ -13,6 +13,8 @@
 #include "windows/forms/student_table_window.h"
 #include "windows/platform/decimal_separator.h"
 
+#include <QTemporaryDir>
+
 #include "windows/platform/feature_module.h"
 
 using namespace ui_test;
@@ -95,6 +97,27 @@ private slots:
                  qPrintable(watchdog.boxes()[0].text));
         QVERIFY(watchdog.boxes()[0].text.contains(candidates.value(1)));
         QVERIFY(!withoutModule.chart());
+    }
+
+    // A document named on the command line opens as "Открыть..." opens one: a file that fails is named in
+    // the error box and the program goes on as it was.
+    void documentGivenAtStartOpens()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("работа.csv"));
+        session().saveDocument(path);
+        talviro::WindowSet started(talviro::makeFeatureModule);
+        BoxWatchdog watchdog;
+        started.openDocument(dir.filePath(QStringLiteral("нет такой.csv")));
+        QCOMPARE(int(watchdog.boxes().size()), 1);
+        QVERIFY2(watchdog.boxes()[0].text.contains(QStringLiteral("не найден")), qPrintable(watchdog.boxes()[0].text));
+        QCOMPARE(started.session().documentPath(), QString());
+
+        started.openDocument(path);
+        QCOMPARE(int(watchdog.boxes().size()), 1);
+        QCOMPARE(started.session().documentPath(), path);
+        QCOMPARE(started.measurementWindow().windowTitle(), path);
+        QVERIFY(started.session().measurements() == session().measurements());
     }
 
     // Qt's own buttons speak Russian.
