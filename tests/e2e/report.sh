@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# End-to-end: `talviro --report OUT.pdf DOCUMENT` writes the lab report without a window or a display:
+# the work's details and the results in the locale's decimal separator are in the PDF's text; a missing
+# document is named on stderr (exit 1); no document is bad usage (exit 2).
+# usage: report.sh TALVIRO DATADIR OUTDIR
+set -euo pipefail
+talviro=$1 data=$2 out=$3
+rm -rf "$out" && mkdir -p "$out"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$out/runtime
+# The program reads the locale from the environment; the shell itself need not have it installed.
+russian() { env LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$talviro" "$@"; }
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+document=$out/работа.csv
+cp "$data/worked-comma.csv" "$document"
+printf 'Студент;Иванова А. А.\nГруппа;ПТМ-21\n' >>"$document"
+
+russian --report "$out/отчёт.pdf" "$document" 2>"$out/stderr" || fail "exit $?: $(cat "$out/stderr")"
+text=$(pdftotext -enc UTF-8 "$out/отчёт.pdf" -)
+for wanted in "Студент: Иванова А. А." "Группа: ПТМ-21" "0,34839" "x = 0,348 ± 0,006" "x = 0,2009 ± 0,0028" "t = 2,262"; do
+  grep -qF -- "$wanted" <<<"$text" || fail "the report lacks «$wanted»"
+done
+
+status=0
+russian --report "$out/нет.pdf" "$out/нет такой.csv" 2>"$out/stderr" || status=$?
+[ $status -eq 1 ] || fail "a missing document ended with $status, not 1"
+grep -q "не найден" "$out/stderr" || fail "a missing document is not named: $(cat "$out/stderr")"
+[ ! -e "$out/нет.pdf" ] || fail "a report was written for a missing document"
+
+status=0
+russian --report "$out/нет.pdf" 2>/dev/null || status=$?
+[ $status -eq 2 ] || fail "--report without a document ended with $status, not 2"
+echo "PASS"
