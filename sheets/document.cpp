@@ -1,7 +1,9 @@
 #include "sheets/document.h"
 
+#include <span>
 #include <vector>
 
+#include "sheets/document_records.h"
 #include "sheets/measurement_sheet.h"
 
 namespace sheets {
@@ -10,12 +12,7 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-using Record = std::vector<std::string>;
-
-struct ParsedRecord {
-    int line; // the line the record starts on
-    Record fields;
-};
+using detail::DocumentRecord;
 
 [[noreturn]] void fail(int line, const std::string &fault)
 {
@@ -73,13 +70,13 @@ void checkUtf8(std::string_view text)
 // Splits the text into records of ';'-separated fields. A quoted field may hold ';', doubled quotes,
 // CR and LF; outside quotes a record ends at LF or CRLF. The last record's line end may be missing,
 // so an empty text has no records and a text ending in an empty line has an empty last record.
-std::vector<ParsedRecord> parseRecords(std::string_view text)
+std::vector<DocumentRecord> parseRecords(std::string_view text)
 {
-    std::vector<ParsedRecord> records;
+    std::vector<DocumentRecord> records;
     std::size_t i = 0;
     int line = 1;
     while (i < text.size()) {
-        ParsedRecord record{line, {}};
+        DocumentRecord record{line, {}};
         for (;;) { // one field per turn
             std::string field;
             if (i < text.size() && text[i] == '"') {
@@ -142,9 +139,29 @@ bool needsQuotes(const std::string &field)
     return field.find_first_of(";\"\r\n") != std::string::npos;
 }
 
+void appendField(std::string &out, const std::string &field)
+{
+    if (!needsQuotes(field)) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (char ch : field) {
+        if (ch == '"')
+            out += '"';
+        out += ch;
+    }
+    out += '"';
+}
+
 } // namespace
 
 DocumentError::DocumentError(int line, const std::string &message) : std::runtime_error(message), m_line(line) {}
+
+void detail::documentFault(int line, const std::string &fault)
+{
+    fail(line, fault);
+}
 
 std::string csvRecord(const TSheet &sheet, int row)
 {
@@ -152,33 +169,34 @@ std::string csvRecord(const TSheet &sheet, int row)
     for (int c = 0; c < sheet.columnCount(); ++c) {
         if (c > 0)
             out += ';';
-        const std::string &field = sheet.cell(c, row);
-        if (!needsQuotes(field)) {
-            out += field;
-            continue;
-        }
-        out += '"';
-        for (char ch : field) {
-            if (ch == '"')
-                out += '"';
-            out += ch;
-        }
-        out += '"';
+        appendField(out, sheet.cell(c, row));
+    }
+    return out;
+}
+
+std::string saveDocument(const TSheet &measurement, const DocumentExtras &extras)
+{
+    const auto records = detail::keyRecords(extras); // may throw, before anything is written
+    std::string out(kBom);
+    for (int r = 0; r < measurement.rowCount(); ++r) {
+        out += csvRecord(measurement, r);
+        out += '\n';
+    }
+    for (const auto &[key, text] : records) {
+        appendField(out, key);
+        out += ';';
+        appendField(out, text);
+        out += '\n';
     }
     return out;
 }
 
 std::string saveDocument(const TSheet &measurement)
 {
-    std::string out(kBom);
-    for (int r = 0; r < measurement.rowCount(); ++r) {
-        out += csvRecord(measurement, r);
-        out += '\n';
-    }
-    return out;
+    return saveDocument(measurement, DocumentExtras{});
 }
 
-void loadDocument(std::string_view bytes, TSheet &measurement)
+void loadDocument(std::string_view bytes, TSheet &measurement, DocumentExtras &extras)
 {
     if (measurement.columnCount() != kMeasurementColumns || measurement.rowCount() != kMeasurementRows)
         throw std::invalid_argument("loadDocument: not a measurement sheet");
@@ -188,24 +206,32 @@ void loadDocument(std::string_view bytes, TSheet &measurement)
         bytes.remove_prefix(kBom.size());
     checkUtf8(bytes);
 
-    const std::vector<ParsedRecord> records = parseRecords(bytes);
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        const ParsedRecord &record = records[k];
-        if (k >= static_cast<std::size_t>(kMeasurementRows))
-            fail(record.line, "лишняя запись, документ состоит ровно из 21 записи");
-        static_assert(kMeasurementRows == 21);
+    const std::vector<DocumentRecord> records = parseRecords(bytes);
+    constexpr auto sheetRecords = static_cast<std::size_t>(kMeasurementRows);
+    static_assert(kMeasurementRows == 21); // the key records' messages name the number
+    for (std::size_t k = 0; k < records.size() && k < sheetRecords; ++k) {
+        const DocumentRecord &record = records[k];
         if (record.fields.size() != static_cast<std::size_t>(kMeasurementColumns))
             fail(record.line, "число полей в записи — " + std::to_string(record.fields.size()) + ", а нужно " +
                                   std::to_string(kMeasurementColumns));
     }
-    if (records.size() < static_cast<std::size_t>(kMeasurementRows))
+    if (records.size() < sheetRecords)
         fail(lineAt(bytes, bytes.size()), "документ кончается, число записей — " + std::to_string(records.size()) +
                                               ", а нужно " + std::to_string(kMeasurementRows));
+
+    DocumentExtras read = detail::readKeyRecords(std::span(records).subspan(sheetRecords));
 
     // Row 0 holds the headings; the sheet keeps its own.
     for (int r = 1; r < kMeasurementRows; ++r)
         for (int c = 0; c < kMeasurementColumns; ++c)
             measurement.setCell(c, r, records[static_cast<std::size_t>(r)].fields[static_cast<std::size_t>(c)]);
+    extras = std::move(read);
+}
+
+void loadDocument(std::string_view bytes, TSheet &measurement)
+{
+    DocumentExtras dropped;
+    loadDocument(bytes, measurement, dropped);
 }
 
 } // namespace sheets

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -232,9 +233,10 @@ TEST(DocumentLoad, RejectsMalformedFilesAndLeavesTheSheetAlone)
         {"twenty records", join({good.begin(), good.end() - 1}), 21,
          "Строка 21: документ кончается, число записей — 20, а нужно 21."},
         {"blank line after the last record", join(good) + "\n", 22,
-         "Строка 22: лишняя запись, документ состоит ровно из 21 записи."},
+         "Строка 22: пустая строка, а после 21 записи листа идут только записи из двух полей: ключ и его "
+         "текст."},
         {"twenty-two records", join(good) + good[5] + "\n", 22,
-         "Строка 22: лишняя запись, документ состоит ровно из 21 записи."},
+         "Строка 22: число полей в записи — 11, а после 21 записи листа нужно 2: ключ и его текст."},
         {"ten fields", with(2, ten), 3, "Строка 3: число полей в записи — 10, а нужно 11."},
         {"twelve fields", with(20, good[20] + ";"), 21, "Строка 21: число полей в записи — 12, а нужно 11."},
         {"blank line inside", with(9, ""), 10, "Строка 10: число полей в записи — 1, а нужно 11."},
@@ -274,5 +276,302 @@ TEST(DocumentLoad, RejectsMalformedFilesAndLeavesTheSheetAlone)
                 EXPECT_EQ(std::string(e.what()).rfind("Строка " + std::to_string(c.line) + ": ", 0), 0u) << e.what();
         }
         EXPECT_EQ(sheet, before);
+    }
+}
+
+// ---- The key records after the sheet -------------------------------------------------------------------
+
+namespace {
+
+// The plain sheet's document followed by the given key records.
+std::string withKeyRecords(const std::string &keyRecords)
+{
+    return join(plainRecords()) + keyRecords;
+}
+
+TSheet plainSheet()
+{
+    TSheet sheet = headedSheet();
+    loadDocument(join(plainRecords()), sheet);
+    return sheet;
+}
+
+// Extras that a load must replace whole or, on a fault, leave alone.
+DocumentExtras earlierExtras()
+{
+    DocumentExtras extras;
+    extras.details.student = "Прежний";
+    extras.choices.confidence = 0.99;
+    extras.choices.excludedRows = {4};
+    extras.otherRecords = {{"Прежний ключ", "текст"}};
+    return extras;
+}
+
+template <typename Change>
+DocumentExtras extrasWith(Change change)
+{
+    DocumentExtras extras;
+    change(extras);
+    return extras;
+}
+
+constexpr std::size_t limitOf(Quantity quantity)
+{
+    return static_cast<std::size_t>(quantity);
+}
+
+} // namespace
+
+TEST(DocumentKeyRecords, EveryKeyIsWrittenInItsOrderAndReadBack)
+{
+    DocumentExtras extras;
+    extras.details = {"Иванов И. И.", "МТ-21", "Петрова А. С.", "12.03.2027", "7"};
+    extras.choices.confidence = 0.90;
+    extras.choices.instrumentError = {0.5, 0.05, 0.1, -0.0, 1e-5, 0.123456789, 12345678.0};
+    extras.choices.excludedRows = {1, 10, 20};
+    extras.otherRecords = {{"Комментарий", "первый"}, {"Стенд", "№ 2"}, {"Комментарий", ""}};
+
+    const TSheet sheet = plainSheet();
+    const std::string text = saveDocument(sheet, extras);
+    EXPECT_EQ(text, saveDocument(sheet) + "Студент;Иванов И. И.\n"
+                                          "Группа;МТ-21\n"
+                                          "Преподаватель;Петрова А. С.\n"
+                                          "Дата опыта;12.03.2027\n"
+                                          "Вариант;7\n"
+                                          "Доверительная вероятность;0,90\n"
+                                          "Погрешность D1;0,5\n"
+                                          "Погрешность D2;0,05\n"
+                                          "Погрешность l1;0,1\n"
+                                          "Погрешность l2;0\n"
+                                          "Погрешность H;1E-5\n"
+                                          "Погрешность R;0,123456789\n"
+                                          "Погрешность a;12345678\n"
+                                          "Исключён опыт;1\n"
+                                          "Исключён опыт;10\n"
+                                          "Исключён опыт;20\n"
+                                          "Комментарий;первый\n"
+                                          "Стенд;№ 2\n"
+                                          "Комментарий;\n");
+
+    TSheet loadedSheet = markedSheet("old");
+    DocumentExtras loaded = earlierExtras();
+    loadDocument(text, loadedSheet, loaded);
+    EXPECT_EQ(loadedSheet, sheet);
+    EXPECT_EQ(loaded, extras);
+    EXPECT_FALSE(std::signbit(*loaded.choices.instrumentError[limitOf(Quantity::L2)])); // "-0" is a plain 0
+}
+
+// A limit comes back as the very double it was; the text is the shortest that does so.
+TEST(DocumentKeyRecords, LimitsComeBackExactly)
+{
+    for (const double limit : {0.1 + 0.2, 1.0 / 3.0, 2.5e-300, 4.9e-324, 1.7976931348623157e308, 0.95}) {
+        SCOPED_TRACE(limit);
+        DocumentExtras extras;
+        extras.choices.instrumentError[limitOf(Quantity::A)] = limit;
+        TSheet sheet = plainSheet();
+        DocumentExtras loaded;
+        loadDocument(saveDocument(sheet, extras), sheet, loaded);
+        EXPECT_EQ(loaded.choices.instrumentError[limitOf(Quantity::A)], limit);
+    }
+}
+
+TEST(DocumentKeyRecords, ReadsWhatAStudentTypes)
+{
+    const struct {
+        const char *name;
+        std::string keyRecords;
+        DocumentExtras expected;
+    } cases[] = {
+        {"level with a point", "Доверительная вероятность;0.95\n",
+         extrasWith([](auto &e) { e.choices.confidence = 0.95; })},
+        {"level with blanks and one digit", "Доверительная вероятность; 0,9 \n",
+         extrasWith([](auto &e) { e.choices.confidence = 0.90; })},
+        {"level in exponent form", "Доверительная вероятность;99E-2\n",
+         extrasWith([](auto &e) { e.choices.confidence = 0.99; })},
+        {"limit with a point", "Погрешность R;0.25\n",
+         extrasWith([](auto &e) { e.choices.instrumentError[limitOf(Quantity::R)] = 0.25; })},
+        {"row with blanks and a leading zero", "Исключён опыт; 07 \n",
+         extrasWith([](auto &e) { e.choices.excludedRows = {7}; })},
+        {"rows in any order read ascending", "Исключён опыт;15\nСтудент;С\nИсключён опыт;3\n",
+         extrasWith([](auto &e) {
+             e.choices.excludedRows = {3, 15};
+             e.details.student = "С";
+         })},
+        {"an empty detail is not set", "Группа;\n", DocumentExtras{}},
+        // Keys are matched exactly; anything else is some other record and comes back as it was.
+        {"unknown keys in order among known ones",
+         "Zeta;1\nСтудент;С\nстудент;2\nПогрешность L1;3\nAlpha;4\n", extrasWith([](auto &e) {
+             e.details.student = "С";
+             e.otherRecords = {{"Zeta", "1"}, {"студент", "2"}, {"Погрешность L1", "3"}, {"Alpha", "4"}};
+         })},
+        {"quoted key and text holding ';', quotes and line breaks",
+         "\"Замечание; 1\";\"сухо;\r\n\"\"чисто\"\"\nконец\"\nВариант;\"3;\n4\"\n", extrasWith([](auto &e) {
+             e.details.variant = "3;\n4";
+             e.otherRecords = {{"Замечание; 1", "сухо;\r\n\"чисто\"\nконец"}};
+         })},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TSheet sheet = markedSheet("old");
+        DocumentExtras extras = earlierExtras();
+        loadDocument(withKeyRecords(c.keyRecords), sheet, extras);
+        EXPECT_EQ(sheet, plainSheet());
+        EXPECT_EQ(extras, c.expected);
+        EXPECT_EQ(saveDocument(sheet, extras), saveDocument(sheet, c.expected)); // and they are written back
+    }
+}
+
+TEST(DocumentKeyRecords, AcceptsEveryLineEndAroundThem)
+{
+    const std::vector<std::string> keyRecords = {"Студент;Иванов", "\"Комментарий\";\"a;b\r\nc\"",
+                                                 "Исключён опыт;2"};
+    const DocumentExtras expected = extrasWith([](auto &e) {
+        e.details.student = "Иванов";
+        e.choices.excludedRows = {2};
+        e.otherRecords = {{"Комментарий", "a;b\r\nc"}};
+    });
+    std::vector<std::string> records = plainRecords();
+    records.insert(records.end(), keyRecords.begin(), keyRecords.end());
+    const std::string lf = join(records);
+    const std::string crlf = join(records, "\r\n");
+    const struct {
+        const char *name;
+        std::string text;
+    } variants[] = {
+        {"lf", lf},
+        {"bom and crlf", kBom + crlf},
+        {"last line end missing", lf.substr(0, lf.size() - 1)},
+        {"last crlf missing", crlf.substr(0, crlf.size() - 2)},
+    };
+    for (const auto &variant : variants) {
+        SCOPED_TRACE(variant.name);
+        TSheet sheet = markedSheet("old");
+        DocumentExtras extras;
+        loadDocument(variant.text, sheet, extras);
+        EXPECT_EQ(sheet, plainSheet());
+        EXPECT_EQ(extras, expected);
+    }
+}
+
+// A document of the sheet alone is what it always was, and the forms without extras keep their meaning.
+TEST(DocumentKeyRecords, SheetAloneAndTheFormsWithoutExtras)
+{
+    const TSheet sheet = plainSheet();
+    EXPECT_EQ(saveDocument(sheet, DocumentExtras{}), saveDocument(sheet));
+
+    TSheet loaded = markedSheet("old");
+    DocumentExtras extras = earlierExtras();
+    loadDocument(join(plainRecords()), loaded, extras);
+    EXPECT_EQ(loaded, sheet);
+    EXPECT_EQ(extras, DocumentExtras{}); // nothing in the document, nothing kept from before
+
+    // Without extras, the key records are read and dropped: a document opens alike for every caller.
+    const std::string withRecords = withKeyRecords("Студент;Иванов\nИсключён опыт;3\nСвой ключ;x\n");
+    TSheet plain = markedSheet("old");
+    loadDocument(withRecords, plain);
+    EXPECT_EQ(plain, sheet);
+    EXPECT_THROW(loadDocument(withKeyRecords("Исключён опыт;21\n"), plain), DocumentError);
+}
+
+TEST(DocumentKeyRecords, RejectsARecordThatDoesNotReadAndChangesNothing)
+{
+    const std::string longText = "0,9" + std::string(60, '5');
+    const struct {
+        const char *name;
+        std::string keyRecords;
+        int line;
+        std::string message;
+    } cases[] = {
+        {"one field", "Студент\n", 22,
+         "Строка 22: число полей в записи — 1, а после 21 записи листа нужно 2: ключ и его текст."},
+        {"three fields", "Студент;Иванов;И.\n", 22,
+         "Строка 22: число полей в записи — 3, а после 21 записи листа нужно 2: ключ и его текст."},
+        {"blank line between key records", "Студент;Иванов\n\nГруппа;1\n", 23,
+         "Строка 23: пустая строка, а после 21 записи листа идут только записи из двух полей: ключ и его "
+         "текст."},
+        {"empty key", ";текст\n", 22, "Строка 22: у записи пустой ключ."},
+        {"level not one of three", "Доверительная вероятность;0,93\n", 22,
+         "Строка 22: доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не «0,93»."},
+        {"level in per cent", "Доверительная вероятность;95\n", 22,
+         "Строка 22: доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не «95»."},
+        {"level empty", "Доверительная вероятность;\n", 22,
+         "Строка 22: доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не «»."},
+        {"long text shown cut", "Доверительная вероятность;" + longText + "\n", 22,
+         "Строка 22: доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не «" +
+             longText.substr(0, 40) + "…»."},
+        {"text shown up to its line break", "Погрешность D2;\"1\n2\"\n", 22,
+         "Строка 22: погрешность D2 должна быть неотрицательным числом, а не «1…»."},
+        {"negative limit", "Погрешность D1;-0,1\n", 22,
+         "Строка 22: погрешность D1 должна быть неотрицательным числом, а не «-0,1»."},
+        {"limit not a number", "Погрешность l2;0,1 мм\n", 22,
+         "Строка 22: погрешность l2 должна быть неотрицательным числом, а не «0,1 мм»."},
+        {"limit beyond a double", "Погрешность a;1E400\n", 22,
+         "Строка 22: погрешность a должна быть неотрицательным числом, а не «1E400»."},
+        {"row zero", "Исключён опыт;0\n", 22,
+         "Строка 22: исключённый опыт должен быть номером строки листа от 1 до 20, а не «0»."},
+        {"row 21", "Исключён опыт;21\n", 22,
+         "Строка 22: исключённый опыт должен быть номером строки листа от 1 до 20, а не «21»."},
+        {"row with a fraction", "Исключён опыт;5,0\n", 22,
+         "Строка 22: исключённый опыт должен быть номером строки листа от 1 до 20, а не «5,0»."},
+        {"row with a sign", "Исключён опыт;-3\n", 22,
+         "Строка 22: исключённый опыт должен быть номером строки листа от 1 до 20, а не «-3»."},
+        {"row too long for an int", "Исключён опыт;99999999999999999999\n", 22,
+         "Строка 22: исключённый опыт должен быть номером строки листа от 1 до 20, а не "
+         "«99999999999999999999»."},
+        {"row given twice", "Исключён опыт;5\nИсключён опыт;6\nИсключён опыт; 5\n", 24,
+         "Строка 24: опыт 5 уже исключён в строке 22."},
+        {"detail given twice, the first empty", "Студент;\nГруппа;1\nСтудент;Иванов\n", 24,
+         "Строка 24: ключ «Студент» повторяется, он уже был в строке 22."},
+        {"limit given twice", "Погрешность H;0,1\nПогрешность H;0,1\n", 23,
+         "Строка 23: ключ «Погрешность H» повторяется, он уже был в строке 22."},
+        {"lines counted through a quoted text", "Студент;\"Иванов\nИван\"\nДоверительная вероятность;1\n", 24,
+         "Строка 24: доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не «1»."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TSheet sheet = markedSheet("old");
+        const TSheet sheetBefore = sheet;
+        DocumentExtras extras = earlierExtras();
+        try {
+            loadDocument(withKeyRecords(c.keyRecords), sheet, extras);
+            ADD_FAILURE() << "accepted";
+        } catch (const DocumentError &e) {
+            EXPECT_EQ(e.line(), c.line);
+            EXPECT_EQ(e.what(), c.message);
+        }
+        EXPECT_EQ(sheet, sheetBefore);
+        EXPECT_EQ(extras, earlierExtras());
+    }
+}
+
+// Extras that would not read back as they are never reach a file: the program would lose the document.
+TEST(DocumentKeyRecords, SavingRefusesExtrasThatWouldNotReadBack)
+{
+    const struct {
+        const char *name;
+        DocumentExtras extras;
+    } cases[] = {
+        {"level not one of three", extrasWith([](auto &e) { e.choices.confidence = 0.93; })},
+        {"negative limit", extrasWith([](auto &e) { e.choices.instrumentError[0] = -1.0; })},
+        {"infinite limit", extrasWith([](auto &e) { e.choices.instrumentError[1] = HUGE_VAL; })},
+        {"limit not a number", extrasWith([](auto &e) { e.choices.instrumentError[6] = std::nan(""); })},
+        {"row twice", extrasWith([](auto &e) {
+             e.choices.excludedRows = {5, 5};
+         })},
+        {"rows descending", extrasWith([](auto &e) {
+             e.choices.excludedRows = {3, 2};
+         })},
+        {"row zero", extrasWith([](auto &e) { e.choices.excludedRows = {0}; })},
+        {"row 21", extrasWith([](auto &e) { e.choices.excludedRows = {21}; })},
+        {"other record with an empty key", extrasWith([](auto &e) {
+             e.otherRecords = {{"", "x"}};
+         })},
+        {"other record with a known key", extrasWith([](auto &e) {
+             e.otherRecords = {{"Погрешность a", "1"}};
+         })},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(saveDocument(plainSheet(), c.extras), std::invalid_argument);
     }
 }

@@ -1,0 +1,251 @@
+#include "sheets/document_records.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "sheets/errors.h"
+#include "sheets/number_text.h"
+
+namespace sheets::detail {
+
+namespace {
+
+struct DetailKey {
+    std::string_view key;
+    std::string WorkDetails::*text;
+};
+
+// The work's details in the order they are written.
+constexpr std::array<DetailKey, 5> kDetailKeys{{
+    {"Студент", &WorkDetails::student},
+    {"Группа", &WorkDetails::group},
+    {"Преподаватель", &WorkDetails::teacher},
+    {"Дата опыта", &WorkDetails::date},
+    {"Вариант", &WorkDetails::variant},
+}};
+
+constexpr std::string_view kConfidenceKey = "Доверительная вероятность";
+constexpr std::string_view kLimitKeyPrefix = "Погрешность "; // then the quantity's name
+constexpr std::string_view kExcludedKey = "Исключён опыт";
+
+struct ConfidenceLevel {
+    double value;
+    std::string_view text;
+};
+constexpr std::array<ConfidenceLevel, 3> kConfidenceLevels{{{0.90, "0,90"}, {0.95, "0,95"}, {0.99, "0,99"}}};
+
+constexpr int kFirstExperimentRow = 1;
+constexpr int kLastExperimentRow = 20;
+
+const DetailKey *detailKey(std::string_view key)
+{
+    for (const DetailKey &detail : kDetailKeys)
+        if (detail.key == key)
+            return &detail;
+    return nullptr;
+}
+
+// The quantity whose limit of error the key names.
+std::optional<int> limitKeyQuantity(std::string_view key)
+{
+    if (!key.starts_with(kLimitKeyPrefix))
+        return std::nullopt;
+    key.remove_prefix(kLimitKeyPrefix.size());
+    for (int q = 0; q < kQuantityCount; ++q)
+        if (kQuantityNames[static_cast<std::size_t>(q)] == key)
+            return q;
+    return std::nullopt;
+}
+
+std::string limitKey(int quantity)
+{
+    return std::string(kLimitKeyPrefix) + std::string(kQuantityNames[static_cast<std::size_t>(quantity)]);
+}
+
+bool isKnownKey(std::string_view key)
+{
+    return detailKey(key) || key == kConfidenceKey || limitKeyQuantity(key) || key == kExcludedKey;
+}
+
+// A number as a student types it, with a decimal comma or a point.
+std::optional<double> readTypedNumber(const std::string &text)
+{
+    for (const char separator : {',', '.'}) {
+        try {
+            return static_cast<double>(readNumber(text, separator));
+        } catch (const CalcError &) {
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<double> readConfidence(const std::string &text)
+{
+    const std::optional<double> value = readTypedNumber(text);
+    for (const ConfidenceLevel &level : kConfidenceLevels)
+        if (value == level.value)
+            return level.value;
+    return std::nullopt;
+}
+
+std::optional<double> readLimit(const std::string &text)
+{
+    const std::optional<double> value = readTypedNumber(text);
+    if (!value || !std::isfinite(*value) || !(*value >= 0))
+        return std::nullopt;
+    return *value == 0 ? 0.0 : *value; // "-0" is a limit of 0
+}
+
+// The shortest text with a decimal comma that reads back as the value.
+std::string writeLimit(double value)
+{
+    std::string text;
+    for (int precision = 1; precision <= 18; ++precision) {
+        text = writeNumber(value, Notation::General, precision, 0, ',');
+        if (static_cast<double>(readNumber(text, ',')) == value)
+            break;
+    }
+    return text;
+}
+
+// A sheet row of an experiment as plain digits, blanks around allowed.
+std::optional<int> readRow(std::string_view text)
+{
+    while (text.starts_with(' '))
+        text.remove_prefix(1);
+    while (text.ends_with(' '))
+        text.remove_suffix(1);
+    int row = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), row);
+    if (text.empty() || text.front() == '-' || error != std::errc() || end != text.data() + text.size() ||
+        row < kFirstExperimentRow || row > kLastExperimentRow)
+        return std::nullopt;
+    return row;
+}
+
+// A typed text in a message: in guillemets, cut at a line break or after 40 characters.
+std::string shown(std::string_view text)
+{
+    constexpr int kShownCharacters = 40;
+    std::size_t end = 0;
+    int characters = 0;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && characters++ == kShownCharacters)
+            break;
+        ++end;
+    }
+    return "«" + std::string(text.substr(0, end)) + (end < text.size() ? "…»" : "»");
+}
+
+} // namespace
+
+DocumentExtras readKeyRecords(std::span<const DocumentRecord> records)
+{
+    DocumentExtras extras;
+    std::map<std::string, int, std::less<>> knownKeyLines;   // where each known key was given
+    std::array<int, kLastExperimentRow + 1> excludedLines{}; // where each row was left out, 0: not
+    for (const DocumentRecord &record : records) {
+        const int line = record.line;
+        if (record.fields.size() == 1 && record.fields[0].empty())
+            documentFault(line,
+                          "пустая строка, а после 21 записи листа идут только записи из двух полей: ключ "
+                          "и его текст");
+        if (record.fields.size() != 2)
+            documentFault(line, "число полей в записи — " + std::to_string(record.fields.size()) +
+                                    ", а после 21 записи листа нужно 2: ключ и его текст");
+        const std::string &key = record.fields[0];
+        const std::string &text = record.fields[1];
+        if (key.empty())
+            documentFault(line, "у записи пустой ключ");
+        if (!isKnownKey(key)) {
+            extras.otherRecords.emplace_back(key, text);
+            continue;
+        }
+
+        if (key == kExcludedKey) { // the one known key given once per row
+            const std::optional<int> row = readRow(text);
+            if (!row)
+                documentFault(line, "исключённый опыт должен быть номером строки листа от 1 до 20, а не " +
+                                        shown(text));
+            int &excludedAt = excludedLines[static_cast<std::size_t>(*row)];
+            if (excludedAt != 0)
+                documentFault(line, "опыт " + std::to_string(*row) + " уже исключён в строке " +
+                                        std::to_string(excludedAt));
+            excludedAt = line;
+            continue;
+        }
+        const auto [first, isFirst] = knownKeyLines.try_emplace(key, line);
+        if (!isFirst)
+            documentFault(line, "ключ «" + key + "» повторяется, он уже был в строке " +
+                                    std::to_string(first->second));
+
+        if (const DetailKey *detail = detailKey(key)) {
+            extras.details.*detail->text = text;
+        } else if (key == kConfidenceKey) {
+            extras.choices.confidence = readConfidence(text);
+            if (!extras.choices.confidence)
+                documentFault(line, "доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не " +
+                                        shown(text));
+        } else {
+            const int quantity = *limitKeyQuantity(key);
+            auto &limit = extras.choices.instrumentError[static_cast<std::size_t>(quantity)];
+            limit = readLimit(text);
+            if (!limit)
+                documentFault(line, "погрешность " +
+                                        std::string(kQuantityNames[static_cast<std::size_t>(quantity)]) +
+                                        " должна быть неотрицательным числом, а не " + shown(text));
+        }
+    }
+    for (int row = kFirstExperimentRow; row <= kLastExperimentRow; ++row)
+        if (excludedLines[static_cast<std::size_t>(row)] != 0)
+            extras.choices.excludedRows.push_back(row);
+    return extras;
+}
+
+std::vector<std::pair<std::string, std::string>> keyRecords(const DocumentExtras &extras)
+{
+    std::vector<std::pair<std::string, std::string>> records;
+    for (const DetailKey &detail : kDetailKeys)
+        if (const std::string &text = extras.details.*detail.text; !text.empty())
+            records.emplace_back(detail.key, text);
+
+    const AnalysisChoices &choices = extras.choices;
+    if (choices.confidence) {
+        const ConfidenceLevel *chosen = nullptr;
+        for (const ConfidenceLevel &level : kConfidenceLevels)
+            if (*choices.confidence == level.value)
+                chosen = &level;
+        if (!chosen)
+            throw std::invalid_argument("saveDocument: the confidence level is not 0.90, 0.95 or 0.99");
+        records.emplace_back(kConfidenceKey, chosen->text);
+    }
+    for (int q = 0; q < kQuantityCount; ++q) {
+        const std::optional<double> &limit = choices.instrumentError[static_cast<std::size_t>(q)];
+        if (!limit)
+            continue;
+        if (!std::isfinite(*limit) || !(*limit >= 0))
+            throw std::invalid_argument("saveDocument: a limit of error is not a non-negative number");
+        records.emplace_back(limitKey(q), writeLimit(*limit == 0 ? 0.0 : *limit));
+    }
+    int previous = kFirstExperimentRow - 1;
+    for (const int row : choices.excludedRows) {
+        if (row <= previous || row > kLastExperimentRow)
+            throw std::invalid_argument("saveDocument: the excluded rows are not ascending rows 1-20");
+        records.emplace_back(kExcludedKey, std::to_string(row));
+        previous = row;
+    }
+
+    for (const auto &[key, text] : extras.otherRecords) {
+        if (key.empty() || isKnownKey(key))
+            throw std::invalid_argument("saveDocument: an other record has an empty or known key");
+        records.emplace_back(key, text);
+    }
+    return records;
+}
+
+} // namespace sheets::detail

@@ -1,0 +1,31 @@
+#pragma once
+// The key records after the measurement sheet, read and written. Not for use outside sheets/document.cpp
+// and its tests: the document's public face is sheets/document.h.
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sheets/document.h"
+
+namespace sheets::detail {
+
+// One CSV record of the document as read, with the line it starts on.
+struct DocumentRecord {
+    int line;
+    std::vector<std::string> fields;
+};
+
+// Throws DocumentError for the line (0: the whole file) with the fault as the sentence "Строка N: fault.".
+[[noreturn]] void documentFault(int line, const std::string &fault);
+
+// The extras the records after the sheet hold. Throws DocumentError naming the line of the first record
+// that is not a key and its text, or whose text does not read for its key.
+DocumentExtras readKeyRecords(std::span<const DocumentRecord> records);
+
+// The key records of the extras as key and text, in the order they are written. Throws
+// std::invalid_argument for extras that would not read back as they are (a level P other than 0.90,
+// 0.95 and 0.99, a negative or infinite limit, rows out of order, an empty or known key among the others).
+std::vector<std::pair<std::string, std::string>> keyRecords(const DocumentExtras &extras);
+
+} // namespace sheets::detail
