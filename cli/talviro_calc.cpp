@@ -1,10 +1,13 @@
 // talviro-calc: the headless calculator. Loads measurement-sheet documents, runs the friction
 // calculation and, with a Student coefficient, the statistical processing, exactly as the two
-// "Рассчитать" buttons do, and prints a summary or the sheets themselves.
+// "Рассчитать" buttons do, and prints a summary or the sheets themselves; or, after the friction
+// calculation, the analysis of the results as text or JSON.
 #include <langinfo.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <clocale>
 #include <cstring>
 #include <fstream>
@@ -13,10 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/analysis_report.h"
+#include "sheets/analysis.h"
 #include "sheets/document.h"
 #include "sheets/errors.h"
 #include "sheets/friction.h"
 #include "sheets/measurement_sheet.h"
+#include "sheets/number_text.h"
 #include "sheets/processing.h"
 #include "sheets/result_statement.h"
 #include "sheets/summary_sheet.h"
@@ -27,14 +33,28 @@ constexpr const char *kProgram = "talviro-calc";
 
 constexpr const char *kUsage =
     "Использование: talviro-calc [--decimal-separator C] [--student T] [--processing-only] [--sheets] ФАЙЛ...\n"
+    "       talviro-calc --analysis | --json [--confidence P] [--instrument-error ИМЯ=ЗНАЧЕНИЕ]...\n"
+    "                    [--exclude СТРОКА]... [--decimal-separator C] ФАЙЛ...\n"
     "\n"
     "Считает документы таблицы измерений (CSV): коэффициенты трения и средние по сериям,\n"
     "а с ключом --student — и статистическую обработку обеих серий.\n"
+    "С ключом --analysis или --json после расчёта коэффициентов выполняет анализ результатов\n"
+    "(ГОСТ Р 8.736-2011): случайная и приборная погрешности, критерий Граббса, граница погрешности,\n"
+    "сравнение серий по критерию Уэлча. Выбор, сохранённый в документе, действует, пока его\n"
+    "не заменит ключ.\n"
     "\n"
     "  --decimal-separator C  десятичный разделитель (один символ); иначе — разделитель локали\n"
     "  --student T            коэффициент Стьюдента, текст как в поле окна обработки\n"
     "  --processing-only      только статистическая обработка текстов документа (нужен --student)\n"
     "  --sheets               вывести обе таблицы и результаты (только для одного ФАЙЛА)\n"
+    "  --analysis             анализ результатов, текстом\n"
+    "  --json                 анализ результатов, по объекту JSON в строке на файл\n"
+    "  --confidence P         доверительная вероятность: 0,90, 0,95 или 0,99\n"
+    "  --instrument-error ИМЯ=ЗНАЧЕНИЕ\n"
+    "                         предел погрешности величины D1, D2, l1, l2, H, R или a\n"
+    "                         (пустое значение — величина точная); можно повторять\n"
+    "  --exclude СТРОКА       исключить опыт в строке листа 1–20 (не больше 3 на серию);\n"
+    "                         можно повторять\n"
     "  --help                 эта справка\n"
     "  --version              версия программы\n"
     "\n"
@@ -45,6 +65,12 @@ struct Options {
     std::optional<std::string> student;
     bool processingOnly = false;
     bool sheets = false;
+    bool analysis = false;
+    bool json = false;
+    // The analysis choices given on the command line; each replaces the document's own.
+    std::optional<double> confidence;
+    std::array<std::optional<std::optional<double>>, sheets::kQuantityCount> instrumentError{};
+    std::optional<std::vector<int>> excluded;
     bool help = false;
     bool version = false;
     std::vector<std::string> files;
@@ -53,6 +79,66 @@ struct Options {
 struct UsageError {
     std::string message;
 };
+
+// An option's number: with a decimal comma or a point, as a student types it.
+std::optional<double> readTypedNumber(const std::string &text)
+{
+    for (const char separator : {',', '.'}) {
+        try {
+            return static_cast<double>(sheets::readNumber(text, separator));
+        } catch (const sheets::CalcError &) {
+        }
+    }
+    return std::nullopt;
+}
+
+double parseConfidence(const std::string &value)
+{
+    if (const std::optional<double> p = readTypedNumber(value))
+        for (double level : sheets::kConfidenceLevels)
+            if (std::fabs(*p - level) < 1e-9)
+                return level;
+    throw UsageError{"доверительная вероятность может быть только 0,90, 0,95 или 0,99, а не «" + value + "»"};
+}
+
+void parseInstrumentError(const std::string &value, Options &options)
+{
+    const auto eq = value.find('=');
+    const std::string name = value.substr(0, eq);
+    const auto known = std::find(sheets::kQuantityNames.begin(), sheets::kQuantityNames.end(), name);
+    if (eq == std::string::npos || known == sheets::kQuantityNames.end())
+        throw UsageError{"ключу --instrument-error нужно ИМЯ=ЗНАЧЕНИЕ, где ИМЯ — D1, D2, l1, l2, H, R или a, а не «" +
+                         value + "»"};
+    auto &slot = options.instrumentError[static_cast<std::size_t>(known - sheets::kQuantityNames.begin())];
+    if (slot)
+        throw UsageError{"погрешность " + name + " задана дважды"};
+    const std::string text = value.substr(eq + 1);
+    if (text.empty()) {
+        slot.emplace(std::nullopt); // exact, whatever the document says
+        return;
+    }
+    const std::optional<double> limit = readTypedNumber(text);
+    if (!limit || !std::isfinite(*limit) || *limit < 0.0)
+        throw UsageError{"погрешность " + name + " должна быть неотрицательным числом, а не «" + text + "»"};
+    slot.emplace(*limit == 0.0 ? 0.0 : *limit);
+}
+
+void parseExclude(const std::string &value, Options &options)
+{
+    int row = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), row);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || row < 1 || row > 20)
+        throw UsageError{"ключу --exclude нужен номер строки листа от 1 до 20, а не «" + value + "»"};
+    std::vector<int> &rows = options.excluded ? *options.excluded : options.excluded.emplace();
+    if (std::find(rows.begin(), rows.end(), row) != rows.end())
+        throw UsageError{"опыт в строке " + std::to_string(row) + " исключён дважды"};
+    const int first = row <= 10 ? 1 : 11;
+    const auto inSeries = std::count_if(rows.begin(), rows.end(), [first](int r) { return r >= first && r < first + 10; });
+    if (inSeries >= sheets::kMaxExclusionsPerSeries)
+        throw UsageError{"в серии можно исключить не больше " + std::to_string(sheets::kMaxExclusionsPerSeries) +
+                         " опытов"};
+    rows.insert(std::upper_bound(rows.begin(), rows.end(), row), row);
+}
 
 // Options may stand before or after the files; "--" ends them. A value may follow as the next
 // argument or after '='.
@@ -76,12 +162,13 @@ Options parseArguments(int argc, char **argv)
             inlineValue = arg.substr(eq + 1);
             arg.resize(eq);
         }
-        const bool takesValue = arg == "--decimal-separator" || arg == "--student";
-        const bool known = takesValue || arg == "--processing-only" || arg == "--sheets" || arg == "--help" ||
-                           arg == "--version";
+        const bool repeatable = arg == "--instrument-error" || arg == "--exclude";
+        const bool takesValue = arg == "--decimal-separator" || arg == "--student" || arg == "--confidence" || repeatable;
+        const bool known = takesValue || arg == "--processing-only" || arg == "--sheets" || arg == "--analysis" ||
+                           arg == "--json" || arg == "--help" || arg == "--version";
         if (!known)
             throw UsageError{"неизвестный ключ «" + arg + "»"};
-        if (std::find(seen.begin(), seen.end(), arg) != seen.end())
+        if (!repeatable && std::find(seen.begin(), seen.end(), arg) != seen.end())
             throw UsageError{"ключ «" + arg + "» повторён"};
         seen.push_back(arg);
         if (!takesValue && inlineValue)
@@ -105,6 +192,16 @@ Options parseArguments(int argc, char **argv)
             options.processingOnly = true;
         } else if (arg == "--sheets") {
             options.sheets = true;
+        } else if (arg == "--analysis") {
+            options.analysis = true;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--confidence") {
+            options.confidence = parseConfidence(value);
+        } else if (arg == "--instrument-error") {
+            parseInstrumentError(value, options);
+        } else if (arg == "--exclude") {
+            parseExclude(value, options);
         } else if (arg == "--help") {
             options.help = true;
         } else {
@@ -119,6 +216,19 @@ Options parseArguments(int argc, char **argv)
         throw UsageError{"ключу --processing-only нужен ключ --student"};
     if (options.sheets && options.files.size() != 1)
         throw UsageError{"ключ --sheets допускает только один файл"};
+    const auto given = [&seen](const char *name) { return std::find(seen.begin(), seen.end(), name) != seen.end(); };
+    if (options.analysis && options.json)
+        throw UsageError{"ключи --analysis и --json нельзя задать вместе"};
+    if (options.analysis || options.json) {
+        for (const char *other : {"--student", "--processing-only", "--sheets"})
+            if (given(other))
+                throw UsageError{std::string("ключ ") + other + " нельзя задать вместе с ключом " +
+                                 (options.analysis ? "--analysis" : "--json")};
+    } else {
+        for (const char *choice : {"--confidence", "--instrument-error", "--exclude"})
+            if (given(choice))
+                throw UsageError{std::string("ключу ") + choice + " нужен ключ --analysis или --json"};
+    }
     return options;
 }
 
@@ -168,8 +278,10 @@ private:
 struct Work {
     sheets::TSheet measurement = sheets::makeMeasurementSheet();
     sheets::TSheet summary = sheets::makeSummarySheet();
+    sheets::DocumentExtras extras; // the work's details and the analysis choices the document holds
     CalcIO io;
     std::optional<std::string> error; // the error box text when a calculation failed
+    cli::AnalysisOutcome analysis;
 
     explicit Work(std::string student) : io(std::move(student))
     {
@@ -187,6 +299,30 @@ struct Work {
         } catch (const sheets::CalcError &e) {
             error = sheets::errorBoxText(e.message());
         }
+    }
+
+    // The friction calculation, then the analysis with the document's choices, each option replacing
+    // its part of them.
+    void analyse(const Options &options, char separator)
+    {
+        sheets::AnalysisChoices choices = extras.choices;
+        if (options.confidence)
+            choices.confidence = options.confidence;
+        for (std::size_t q = 0; q < choices.instrumentError.size(); ++q)
+            if (options.instrumentError[q])
+                choices.instrumentError[q] = *options.instrumentError[q];
+        if (options.excluded)
+            choices.excludedRows = *options.excluded;
+        try {
+            sheets::computeFriction(measurement, separator);
+            analysis.analysis = sheets::analyseMeasurements(measurement, choices, separator);
+        } catch (const sheets::CalcError &e) {
+            analysis.failure = cli::AnalysisFailure{sheets::errorBoxText(e.message())};
+        } catch (const sheets::AnalysisError &e) {
+            analysis.failure = cli::AnalysisFailure{sheets::errorBoxText(e.message()), e.row(), e.column()};
+        }
+        if (analysis.failure)
+            error = analysis.failure->message;
     }
 };
 
@@ -265,7 +401,7 @@ int main(int argc, char **argv)
     for (const std::string &file : options.files) {
         works.emplace_back(options.student.value_or(std::string()));
         try {
-            sheets::loadDocument(readFileBytes(file), works.back().measurement);
+            sheets::loadDocument(readFileBytes(file), works.back().measurement, works.back().extras);
         } catch (const sheets::DocumentError &e) {
             std::cerr << kProgram << ": " << file << ": " << e.what() << '\n';
             return 2;
@@ -274,11 +410,19 @@ int main(int argc, char **argv)
 
     for (std::size_t k = 0; k < works.size(); ++k) {
         Work &work = works[k];
-        work.run(options, separator);
-        if (options.sheets)
-            printSheets(std::cout, work);
-        else
-            printSummary(std::cout, options.files[k], work, options, separator);
+        if (options.analysis || options.json) {
+            work.analyse(options, separator);
+            if (options.json)
+                std::cout << cli::analysisJson(options.files[k], work.extras.details, work.analysis) << '\n';
+            else
+                cli::printAnalysisText(std::cout, options.files[k], work.extras.details, work.analysis, separator);
+        } else {
+            work.run(options, separator);
+            if (options.sheets)
+                printSheets(std::cout, work);
+            else
+                printSummary(std::cout, options.files[k], work, options, separator);
+        }
         if (work.error) {
             std::cout.flush();
             std::cerr << *work.error << '\n';

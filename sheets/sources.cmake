@@ -1,8 +1,10 @@
 # The core's sources, one place for both builds of it: the program's (sheets/CMakeLists.txt) and the
 # fuzz targets' instrumented one (fuzz/CMakeLists.txt). A new source file is added here.
 set(TALVIRO_SHEETS_SOURCE_NAMES
+  analysis.cpp
   chart_data.cpp
   checked_math.cpp
+  distribution_quantiles.cpp
   document.cpp
   document_records.cpp
   errors.cpp

@@ -122,7 +122,99 @@ name="a file over one mebibyte"
 run --decimal-separator . "$work/big.csv"
 expect_rc 2; expect_empty out; expect_contains err "Файл больше 1 МиБ."
 
+name="analysis, text"
+run --analysis --instrument-error D1=0.5 --instrument-error=D2=0,5 --decimal-separator . "$data/worked.csv"
+# The expected files name the document as "worked.csv"; the run names it by its path.
+sed "1s|^worked.csv\$|$data/worked.csv|" "$data/worked-analysis.txt" >"$work/analysis.txt"
+expect_rc 0; expect_file out "$work/analysis.txt"; expect_empty err
+
+name="analysis, JSON"
+run "$data/worked.csv" --json --decimal-separator . --instrument-error D1=0,5 --instrument-error D2=0.5
+sed "s|^{\"file\":\"worked.csv\"|{\"file\":\"$data/worked.csv\"|" "$data/worked-analysis.json" >"$work/analysis.json"
+expect_rc 0; expect_file out "$work/analysis.json"; expect_empty err
+if command -v python3 >/dev/null; then
+    python3 -c 'import json, sys; [json.loads(line) for line in sys.stdin]' <"$work/out" || fail "not JSON lines"
+fi
+
+name="JSON escapes a file name, and a byte that is not UTF-8 becomes U+FFFD"
+odd="$work/"$'a"b\\\xff\tc.csv'
+cp "$data/worked.csv" "$odd"
+run --json --decimal-separator . "$odd"
+expect_rc 0
+expect_contains out "{\"file\":\"$work/a\\\"b\\\\\\ufffd\\tc.csv\","
+
+name="analysis with a comma as separator"
+run --analysis --instrument-error D1=0,5 --instrument-error D2=0,5 --decimal-separator , "$data/worked-comma.csv"
+expect_rc 0; expect_empty err
+expect_contains out "    x = 0,348 ± 0,023, P = 0,95"
+expect_contains out "При P = 0,95 состояние ленты изменяет коэффициент трения: разность средних 0,14752 значима"
+
+# choices.csv is the worked example with its details and stored choices: P = 0.99, ΔD1 = ΔD2 = 0.5,
+# row 5 excluded.
+name="the document's own choices and details"
+run --json --decimal-separator . "$data/choices.csv"
+expect_rc 0; expect_empty err
+expect_contains out '"about":{"student":"Иванов \"И\" ; Пётр","group":"ТМ-21","teacher":"","date":"","variant":""}'
+expect_contains out '"p":0.99,'
+expect_contains out '"n":9,'
+expect_contains out '"excluded":[5]'
+expect_contains out '"statement":"x = 0.347 ± 0.029, P = 0.99"'
+
+name="options replace the document's choices"
+run --json --confidence 0,95 --instrument-error D1= --exclude 6 --decimal-separator . "$data/choices.csv"
+expect_rc 0; expect_empty err
+expect_contains out '"p":0.95,'
+expect_contains out '"excluded":[6]'
+expect_contains out '"theta":{"D1":0,"D2":0.00'
+
+name="an analysis error, text"
+{ cat "$data/choices.csv"; printf 'Исключён опыт;1\nИсключён опыт;2\nИсключён опыт;3\n'; } >"$work/four.csv"
+run --analysis --decimal-separator . "$work/four.csv" "$data/worked.csv"
+expect_rc 1
+expect_text err "В серии «Сухая, чистая» исключено больше 3 опытов.
+"
+expect_text out "$work/four.csv
+  Студент: Иванов \"И\" ; Пётр
+  Группа: ТМ-21
+  ошибка: В серии «Сухая, чистая» исключено больше 3 опытов. (строка 5)
+"
+
+name="an analysis error, JSON"
+run --json --decimal-separator . "$work/four.csv"
+expect_rc 1
+expect_contains out '"status":"error","error":{"message":"В серии «Сухая, чистая» исключено больше 3 опытов.","row":5,"column":null},"p":null,"series":[],"comparison":null'
+
+name="a failing friction calculation, JSON"
+run --json --decimal-separator . "$data/failing.csv"
+expect_rc 1
+expect_text err "Invalid floating point operation.
+"
+expect_contains out '"status":"error","error":{"message":"Invalid floating point operation.","row":null,"column":null}'
+
+name="an option error names the option"
+run --analysis --confidence 0.5 "$data/worked.csv"
+expect_rc 2; expect_empty out
+expect_text err "talviro-calc: доверительная вероятность может быть только 0,90, 0,95 или 0,99, а не «0.5»
+Подробнее: talviro-calc --help
+"
+
 usage_cases=(
+    "analysis and JSON together|--analysis|--json|$data/worked.csv"
+    "analysis with a Student coefficient|--analysis|--student|2.3|$data/worked.csv"
+    "JSON with the sheets|--json|--sheets|$data/worked.csv"
+    "a choice without the analysis|--confidence|0.95|$data/worked.csv"
+    "a confidence level not offered|--json|--confidence|0.8|$data/worked.csv"
+    "an unknown quantity|--json|--instrument-error|L1=0.1|$data/worked.csv"
+    "a limit without a name|--json|--instrument-error|0.1|$data/worked.csv"
+    "a negative limit|--json|--instrument-error|D1=-0.5|$data/worked.csv"
+    "a limit that is not a number|--json|--instrument-error|D1=half|$data/worked.csv"
+    "a limit given twice|--json|--instrument-error|D1=0.5|--instrument-error|D1=0.4|$data/worked.csv"
+    "row 0|--json|--exclude|0|$data/worked.csv"
+    "row 21|--json|--exclude|21|$data/worked.csv"
+    "a row that is not a number|--json|--exclude|5a|$data/worked.csv"
+    "a row excluded twice|--json|--exclude|5|--exclude|5|$data/worked.csv"
+    "four exclusions in a series|--json|--exclude|11|--exclude|12|--exclude|13|--exclude|20|$data/worked.csv"
+
     "unknown option|--bogus|$data/worked.csv"
     "repeated option|--sheets|--sheets|$data/worked.csv"
     "repeated value option|--student|1|--student=2|$data/worked.csv"

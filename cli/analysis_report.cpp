@@ -1,0 +1,210 @@
+#include "cli/analysis_report.h"
+
+#include <cmath>
+
+#include "cli/json_writer.h"
+#include "sheets/number_text.h"
+
+namespace cli {
+
+namespace {
+
+// Five significant digits, as the program's labels show numbers.
+std::string num(double value, char sep)
+{
+    if (std::isnan(value))
+        return "не определено";
+    if (std::isinf(value))
+        return value > 0 ? "∞" : "−∞";
+    return sheets::writeGeneral(value, sep);
+}
+
+std::string rowList(const std::vector<int> &rows)
+{
+    std::string text;
+    for (int row : rows)
+        text += (text.empty() ? "" : ", ") + std::to_string(row);
+    return text;
+}
+
+struct DetailLine {
+    const char *label;
+    std::string sheets::WorkDetails::*field;
+};
+constexpr DetailLine kDetails[] = {
+    {"Студент", &sheets::WorkDetails::student},     {"Группа", &sheets::WorkDetails::group},
+    {"Преподаватель", &sheets::WorkDetails::teacher}, {"Дата опыта", &sheets::WorkDetails::date},
+    {"Вариант", &sheets::WorkDetails::variant},
+};
+
+void printSeries(std::ostream &out, const sheets::SeriesAnalysis &s, char sep)
+{
+    out << "  " << s.name << " (строки " << s.firstRow << "–" << s.firstRow + 9 << ")\n";
+    if (!s.excluded.empty())
+        out << "    исключены опыты в строках: " << rowList(s.excluded) << '\n';
+    out << "    n = " << s.n << '\n';
+    out << "    x̄ = " << num(s.mean, sep) << '\n';
+    out << "    S = " << num(s.s, sep) << '\n';
+    out << "    S_x̄ = " << num(s.sMean, sep) << '\n';
+    out << "    t = " << num(s.t, sep) << '\n';
+    out << "    ε = " << num(s.eps, sep) << '\n';
+    out << "    критерий Граббса: ";
+    if (s.gMax)
+        out << "G_max = " << num(*s.gMax, sep) << ", G_min = " << num(*s.gMin, sep) << ", ";
+    out << "G_T = " << num(s.grubbsCritical, sep) << "; "
+        << (s.suspects.empty() ? "подозрительных опытов нет" : "подозрительные опыты в строках: " + rowList(s.suspects))
+        << '\n';
+    for (const std::string &note : s.notes)
+        out << "    " << note << '\n';
+    out << "    θ:";
+    for (std::size_t q = 0; q < s.theta.size(); ++q)
+        out << (q == 0 ? " " : ", ") << sheets::kQuantityNames[q] << " = " << num(s.theta[q], sep);
+    out << '\n';
+    out << "    Θ = " << num(s.bigTheta, sep) << '\n';
+    out << "    r = Θ/S_x̄ = " << num(s.bound.ratio, sep) << '\n';
+    out << "    погрешность: " << sheets::boundRuleName(s.bound.rule) << ", Δ = " << num(s.bound.delta, sep) << '\n';
+    out << "    " << s.statementText << '\n';
+}
+
+void writeSeries(JsonWriter &json, const sheets::SeriesAnalysis &s)
+{
+    const auto rows = [&json](const std::vector<int> &list) {
+        json.beginArray();
+        for (int row : list)
+            json.value(row);
+        json.endArray();
+    };
+    json.beginObject();
+    json.key("name").value(s.name);
+    json.key("n").value(static_cast<int>(s.n));
+    json.key("x").beginArray();
+    for (double x : s.x)
+        json.value(x);
+    json.endArray();
+    json.key("excluded");
+    rows(s.excluded);
+    json.key("mean").value(s.mean);
+    json.key("s").value(s.s);
+    json.key("s_mean").value(s.sMean);
+    json.key("t").value(s.t);
+    json.key("eps").value(s.eps);
+    json.key("grubbs").beginObject();
+    json.key("g_max");
+    s.gMax ? json.value(*s.gMax) : json.null();
+    json.key("g_min");
+    s.gMin ? json.value(*s.gMin) : json.null();
+    json.key("critical").value(s.grubbsCritical);
+    json.key("suspects");
+    rows(s.suspects);
+    json.endObject();
+    json.key("theta").beginObject();
+    for (std::size_t q = 0; q < s.theta.size(); ++q)
+        json.key(sheets::kQuantityNames[q]).value(s.theta[q]);
+    json.endObject();
+    json.key("Theta").value(s.bigTheta);
+    json.key("r").value(s.bound.ratio);
+    json.key("rule").value(sheets::boundRuleName(s.bound.rule));
+    json.key("delta").value(s.bound.delta);
+    json.key("statement").value(s.statementText);
+    json.key("notes").beginArray();
+    for (const std::string &note : s.notes)
+        json.value(note);
+    json.endArray();
+    json.endObject();
+}
+
+} // namespace
+
+void printAnalysisText(std::ostream &out, const std::string &file, const sheets::WorkDetails &details,
+                       const AnalysisOutcome &outcome, char sep)
+{
+    out << file << '\n';
+    for (const DetailLine &line : kDetails)
+        if (!(details.*line.field).empty())
+            out << "  " << line.label << ": " << details.*line.field << '\n';
+    if (outcome.failure) {
+        out << "  ошибка: " << outcome.failure->message;
+        if (outcome.failure->row >= 0)
+            out << " (строка " << outcome.failure->row
+                << (outcome.failure->column >= 0 ? ", столбец " + std::to_string(outcome.failure->column) : "")
+                << ')';
+        out << '\n';
+        return;
+    }
+    const sheets::Analysis &a = *outcome.analysis;
+    const int hundredths = static_cast<int>(std::lround(a.confidence * 100));
+    out << "  P = 0" << sep << hundredths / 10 << hundredths % 10 << '\n';
+    for (const sheets::SeriesAnalysis &series : a.series)
+        printSeries(out, series, sep);
+    out << "  Сравнение серий (критерий Уэлча)\n";
+    if (const auto &c = a.comparison) {
+        out << "    разность средних d = " << num(c->difference, sep) << ", se = " << num(c->se, sep) << '\n';
+        out << "    t = " << num(c->t, sep) << ", ν = " << num(c->dof, sep) << ", t_кр = " << num(c->critical, sep)
+            << '\n';
+        out << "    доверительный интервал разности: от " << num(c->ciLow, sep) << " до " << num(c->ciHigh, sep)
+            << '\n';
+        out << "    F = " << num(c->f, sep) << ", F_кр = " << num(c->fCritical, sep) << '\n';
+    }
+    out << "    " << a.comparisonSentence << '\n';
+}
+
+std::string analysisJson(const std::string &file, const sheets::WorkDetails &details, const AnalysisOutcome &outcome)
+{
+    JsonWriter json;
+    json.beginObject();
+    json.key("file").value(file);
+    json.key("about").beginObject();
+    json.key("student").value(details.student);
+    json.key("group").value(details.group);
+    json.key("teacher").value(details.teacher);
+    json.key("date").value(details.date);
+    json.key("variant").value(details.variant);
+    json.endObject();
+    json.key("status").value(outcome.failure ? "error" : "ok");
+    json.key("error");
+    if (const auto &f = outcome.failure) {
+        json.beginObject();
+        json.key("message").value(f->message);
+        json.key("row");
+        f->row >= 0 ? json.value(f->row) : json.null();
+        json.key("column");
+        f->column >= 0 ? json.value(f->column) : json.null();
+        json.endObject();
+    } else {
+        json.null();
+    }
+
+    const sheets::Analysis *a = outcome.analysis ? &*outcome.analysis : nullptr;
+    json.key("p");
+    a ? json.value(a->confidence) : json.null();
+    json.key("series").beginArray();
+    if (a)
+        for (const sheets::SeriesAnalysis &series : a->series)
+            writeSeries(json, series);
+    json.endArray();
+    json.key("comparison");
+    if (a && a->comparison) {
+        const sheets::SeriesComparison &c = *a->comparison;
+        json.beginObject();
+        json.key("difference").value(c.difference);
+        json.key("se").value(c.se);
+        json.key("t").value(c.t);
+        json.key("dof").value(c.dof);
+        json.key("critical").value(c.critical);
+        json.key("ci").beginArray().value(c.ciLow).value(c.ciHigh).endArray();
+        json.key("significant").value(c.significant);
+        json.key("f").value(c.f);
+        json.key("f_critical").value(c.fCritical);
+        json.key("variances_differ").value(c.variancesDiffer);
+        json.key("sentence").value(c.sentence);
+        json.endObject();
+    } else {
+        json.null();
+    }
+    json.key("comparison_note");
+    a && !a->comparison ? json.value(a->comparisonSentence) : json.null();
+    json.endObject();
+    return json.text();
+}
+
+} // namespace cli

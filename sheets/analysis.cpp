@@ -1,0 +1,397 @@
+#include "sheets/analysis.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "sheets/checked_math.h"
+#include "sheets/distribution_quantiles.h"
+#include "sheets/errors.h"
+#include "sheets/measurement_sheet.h"
+#include "sheets/number_text.h"
+
+namespace sheets {
+
+namespace {
+
+constexpr int kSeriesSize = 10;
+
+struct SeriesPlace {
+    const char *name;
+    int firstRow;
+};
+constexpr SeriesPlace kSeries[] = {{"Сухая, чистая", 1}, {"Влажная, чистая", 11}};
+
+// A number for a sentence: five significant digits, as the result labels show numbers.
+std::string shown(double value, char sep)
+{
+    if (std::isinf(value))
+        return value > 0 ? "∞" : "−∞";
+    if (std::isnan(value))
+        return "не число";
+    return writeGeneral(value, sep);
+}
+
+// The level as the student chose it: "0,95".
+std::string writeLevel(double confidence, char sep)
+{
+    const int hundredths = static_cast<int>(std::lround(confidence * 100.0));
+    std::string text = "0";
+    text += sep;
+    text += static_cast<char>('0' + hundredths / 10);
+    text += static_cast<char>('0' + hundredths % 10);
+    return text;
+}
+
+// The shortest text that reads back as the same double, for rounding by the digits of the value itself.
+std::string roundTripText(double value, char sep)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, result.ptr);
+    std::replace(text.begin(), text.end(), '.', sep);
+    return text;
+}
+
+// A cell's number: an empty cell and a text that is not a number are errors of that cell.
+double readCell(const TSheet &m, int column, int row, const std::string &whatIsMissing, char sep)
+{
+    const std::string &text = m.cell(column, row);
+    if (text.empty())
+        throw AnalysisError("В строке " + std::to_string(row) + " " + whatIsMissing + ".", row, column);
+    try {
+        const double value = storeDouble(readNumber(text, sep));
+        if (!std::isfinite(value))
+            throw EOverflow();
+        return value;
+    } catch (const CalcError &e) {
+        throw AnalysisError(e.message(), row, column);
+    }
+}
+
+std::string quantityName(int q)
+{
+    return std::string(kQuantityNames[static_cast<std::size_t>(q)]);
+}
+
+} // namespace
+
+AnalysisError::AnalysisError(const std::string &message, int row, int column)
+    : std::runtime_error(message), m_message(message), m_row(row), m_column(column)
+{
+}
+
+double checkedConfidence(double confidence, char decimalSeparator)
+{
+    for (double level : kConfidenceLevels)
+        if (std::fabs(confidence - level) < 1e-9)
+            return level;
+    const std::string levels = writeLevel(kConfidenceLevels[0], decimalSeparator) + ", " +
+                               writeLevel(kConfidenceLevels[1], decimalSeparator) + " или " +
+                               writeLevel(kConfidenceLevels[2], decimalSeparator);
+    throw AnalysisError("Доверительная вероятность может быть только " + levels + ", а не " +
+                        shown(confidence, decimalSeparator) + ".");
+}
+
+double sampleMean(std::span<const double> x)
+{
+    double sum = 0.0;
+    for (double v : x)
+        sum += v;
+    return sum / static_cast<double>(x.size());
+}
+
+double sampleDeviation(std::span<const double> x, double mean)
+{
+    double sum = 0.0;
+    for (double v : x)
+        sum += (v - mean) * (v - mean);
+    return std::sqrt(sum / static_cast<double>(x.size() - 1));
+}
+
+double meanDeviation(double s, std::size_t n)
+{
+    return s / std::sqrt(static_cast<double>(n));
+}
+
+double randomError(double confidence, std::size_t n, double sMean)
+{
+    return studentTwoSided(confidence, static_cast<double>(n - 1)) * sMean;
+}
+
+GrubbsScreen grubbsScreen(std::span<const double> x, double mean, double s, double confidence)
+{
+    GrubbsScreen screen;
+    screen.critical = grubbsCritical(static_cast<int>(x.size()), 1.0 - confidence);
+    if (!(s > 0.0))
+        return screen;
+    const auto [minIt, maxIt] = std::minmax_element(x.begin(), x.end());
+    const double xMin = *minIt, xMax = *maxIt;
+    screen.gMax = (xMax - mean) / s;
+    screen.gMin = (mean - xMin) / s;
+    // Equal values are equally suspect.
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if ((x[i] == xMax && *screen.gMax > screen.critical) || (x[i] == xMin && *screen.gMin > screen.critical))
+            screen.suspects.push_back(i);
+    return screen;
+}
+
+SampleStatistics sampleStatistics(std::span<const double> x, double confidence)
+{
+    if (x.size() < 3)
+        throw AnalysisError("В серии осталось опытов: " + std::to_string(x.size()) +
+                            ", а для обработки нужно не меньше трёх.");
+    SampleStatistics st;
+    st.n = x.size();
+    st.mean = sampleMean(x);
+    st.s = sampleDeviation(x, st.mean);
+    if (!std::isfinite(st.mean) || !std::isfinite(st.s))
+        throw AnalysisError("Значения серии выходят за пределы диапазона чисел.");
+    st.sMean = meanDeviation(st.s, st.n);
+    st.t = studentTwoSided(confidence, static_cast<double>(st.n - 1));
+    st.eps = st.t * st.sMean;
+    st.grubbs = grubbsScreen(x, st.mean, st.s, confidence);
+    return st;
+}
+
+std::array<double, kQuantityCount> frictionPartials(const FormulaPoint &p)
+{
+    const auto at = [&p](Quantity q) { return p[static_cast<std::size_t>(q)]; };
+    const double d1 = at(Quantity::D1), d2 = at(Quantity::D2), l1 = at(Quantity::L1), l2 = at(Quantity::L2),
+                 h = at(Quantity::H), r = at(Quantity::R), a = at(Quantity::A);
+    if (a == 0.0)
+        throw AnalysisError("Постоянная a равна нулю: погрешность прибора не определена.");
+    // x = (ln(w + u) − ln(w − u)) / a with u = H·l1·D1, w = R·l2·D2.
+    const double u = h * l1 * d1;
+    const double w = r * l2 * d2;
+    if (!(w > std::fabs(u)))
+        throw AnalysisError("При средних показаниях серии R·l2·D2 не больше H·l1·D1: погрешность прибора "
+                            "не определена.");
+    const double denominator = (w - u) * (w + u);
+    const double byU = 2.0 * w / denominator / a;  // ∂x/∂u
+    const double byW = -2.0 * u / denominator / a; // ∂x/∂w
+    const double x = (std::log(w + u) - std::log(w - u)) / a;
+
+    std::array<double, kQuantityCount> partials{};
+    const auto set = [&partials](Quantity q, double v) { partials[static_cast<std::size_t>(q)] = v; };
+    set(Quantity::D1, byU * h * l1);
+    set(Quantity::L1, byU * h * d1);
+    set(Quantity::H, byU * l1 * d1);
+    set(Quantity::D2, byW * r * l2);
+    set(Quantity::L2, byW * r * d2);
+    set(Quantity::R, byW * l2 * d2);
+    set(Quantity::A, -x / a);
+    for (double v : partials)
+        if (!std::isfinite(v))
+            throw AnalysisError("Погрешность прибора выходит за пределы диапазона чисел.");
+    return partials;
+}
+
+std::array<double, kQuantityCount>
+instrumentContributions(const std::array<double, kQuantityCount> &partials,
+                        const std::array<std::optional<double>, kQuantityCount> &limits)
+{
+    std::array<double, kQuantityCount> theta{};
+    for (std::size_t q = 0; q < theta.size(); ++q)
+        theta[q] = limits[q] ? std::fabs(partials[q]) * *limits[q] : 0.0;
+    return theta;
+}
+
+double instrumentFactor(double confidence)
+{
+    if (confidence < 0.925)
+        return 0.95;
+    if (confidence < 0.97)
+        return 1.1;
+    return 1.4;
+}
+
+double instrumentBound(const std::array<double, kQuantityCount> &theta, double confidence)
+{
+    double sum = 0.0;
+    for (double v : theta)
+        sum += v * v;
+    return instrumentFactor(confidence) * std::sqrt(sum);
+}
+
+const char *boundRuleName(BoundRule rule)
+{
+    switch (rule) {
+    case BoundRule::Random:
+        return "случайная";
+    case BoundRule::Systematic:
+        return "систематическая";
+    case BoundRule::Combined:
+        break;
+    }
+    return "совместная";
+}
+
+ErrorBound errorBound(double eps, double sMean, double bigTheta, double confidence)
+{
+    ErrorBound bound;
+    if (sMean == 0.0) {
+        // No spread: the instrument alone bounds the result.
+        bound.ratio = bigTheta > 0.0 ? std::numeric_limits<double>::infinity() : std::numeric_limits<double>::quiet_NaN();
+        bound.rule = bigTheta > 0.0 ? BoundRule::Systematic : BoundRule::Random;
+        bound.delta = bigTheta > 0.0 ? bigTheta : eps;
+        return bound;
+    }
+    bound.ratio = bigTheta / sMean;
+    if (bound.ratio < 0.8) {
+        bound.rule = BoundRule::Random;
+        bound.delta = eps;
+    } else if (bound.ratio > 8.0) {
+        bound.rule = BoundRule::Systematic;
+        bound.delta = bigTheta;
+    } else {
+        bound.rule = BoundRule::Combined;
+        const double sTheta = bigTheta / (instrumentFactor(confidence) * std::sqrt(3.0));
+        const double sSum = std::sqrt(sTheta * sTheta + sMean * sMean);
+        const double factor = (eps + bigTheta) / (sMean + sTheta);
+        bound.delta = factor * sSum;
+    }
+    return bound;
+}
+
+std::optional<SeriesComparison> compareSeries(const SampleSummary &first, const SampleSummary &second,
+                                              double confidence, char sep)
+{
+    const double v1 = first.s * first.s / static_cast<double>(first.n);
+    const double v2 = second.s * second.s / static_cast<double>(second.n);
+    SeriesComparison c;
+    c.se = std::sqrt(v1 + v2);
+    if (!(c.se > 0.0))
+        return std::nullopt;
+    c.difference = first.mean - second.mean;
+    c.t = c.difference / c.se;
+    c.dof = (v1 + v2) * (v1 + v2) /
+            (v1 * v1 / static_cast<double>(first.n - 1) + v2 * v2 / static_cast<double>(second.n - 1));
+    c.critical = studentTwoSided(confidence, c.dof);
+    c.ciLow = c.difference - c.critical * c.se;
+    c.ciHigh = c.difference + c.critical * c.se;
+    c.significant = std::fabs(c.t) > c.critical;
+
+    const bool firstLarger = first.s >= second.s;
+    const SampleSummary &larger = firstLarger ? first : second;
+    const SampleSummary &smaller = firstLarger ? second : first;
+    c.f = smaller.s > 0.0 ? (larger.s * larger.s) / (smaller.s * smaller.s) : std::numeric_limits<double>::infinity();
+    c.fCritical = fisherQuantile((1.0 + confidence) / 2.0, static_cast<double>(larger.n - 1),
+                                 static_cast<double>(smaller.n - 1));
+    c.variancesDiffer = c.f > c.fCritical;
+
+    const std::string level = "При P = " + writeLevel(confidence, sep);
+    const std::string tPart = "|t| = " + shown(std::fabs(c.t), sep) + (c.significant ? " > " : " ≤ ") +
+                              shown(c.critical, sep);
+    if (c.significant)
+        c.sentence = level + " состояние ленты изменяет коэффициент трения: разность средних " +
+                     shown(c.difference, sep) + " значима (" + tPart + ").";
+    else
+        c.sentence = level + " нельзя утверждать, что состояние ленты изменяет коэффициент трения: разность "
+                             "средних " + shown(c.difference, sep) + " незначима (" + tPart + ").";
+    const std::string fPart = "F = " + shown(c.f, sep) + (c.variancesDiffer ? " > " : " ≤ ") + shown(c.fCritical, sep);
+    c.sentence += c.variancesDiffer ? " Разброс в сериях различается значимо (" + fPart + ")."
+                                    : " Различие разброса в сериях незначимо (" + fPart + ").";
+    return c;
+}
+
+Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &choices, char sep)
+{
+    Analysis analysis;
+    analysis.confidence = checkedConfidence(choices.confidence.value_or(kDefaultConfidence), sep);
+    const double P = analysis.confidence;
+
+    bool anyLimit = false;
+    for (int q = 0; q < kQuantityCount; ++q) {
+        const std::optional<double> &limit = choices.instrumentError[static_cast<std::size_t>(q)];
+        if (!limit)
+            continue;
+        if (!std::isfinite(*limit) || *limit < 0.0)
+            throw AnalysisError("Предел погрешности " + quantityName(q) +
+                                " должен быть неотрицательным числом, а не " + shown(*limit, sep) + ".");
+        anyLimit = anyLimit || *limit > 0.0;
+    }
+    for (int row : choices.excludedRows)
+        if (row < 1 || row > 2 * kSeriesSize)
+            throw AnalysisError("Исключить можно только опыт в строках 1–20, а не в строке " +
+                                std::to_string(row) + ".");
+
+    for (std::size_t k = 0; k < analysis.series.size(); ++k) {
+        SeriesAnalysis &series = analysis.series[k];
+        series.name = kSeries[k].name;
+        series.firstRow = kSeries[k].firstRow;
+        const int first = series.firstRow, last = first + kSeriesSize - 1;
+
+        for (int row : choices.excludedRows)
+            if (row >= first && row <= last &&
+                std::find(series.excluded.begin(), series.excluded.end(), row) == series.excluded.end()) {
+                series.excluded.push_back(row);
+                if (static_cast<int>(series.excluded.size()) > kMaxExclusionsPerSeries)
+                    throw AnalysisError("В серии «" + series.name + "» исключено больше " +
+                                        std::to_string(kMaxExclusionsPerSeries) + " опытов.", row, -1);
+            }
+        std::sort(series.excluded.begin(), series.excluded.end());
+
+        std::vector<double> values;
+        for (int row = first; row <= last; ++row) {
+            const double x = readCell(measurement, mcol::Coefficient, row, "нет коэффициента трения", sep);
+            series.x[static_cast<std::size_t>(row - first)] = x;
+            if (std::find(series.excluded.begin(), series.excluded.end(), row) != series.excluded.end())
+                continue;
+            series.rows.push_back(row);
+            values.push_back(x);
+        }
+
+        const SampleStatistics st = sampleStatistics(values, P);
+        series.n = st.n;
+        series.mean = st.mean;
+        series.s = st.s;
+        series.sMean = st.sMean;
+        series.t = st.t;
+        series.eps = st.eps;
+        series.gMax = st.grubbs.gMax;
+        series.gMin = st.grubbs.gMin;
+        series.grubbsCritical = st.grubbs.critical;
+        for (std::size_t i : st.grubbs.suspects)
+            series.suspects.push_back(series.rows[i]);
+        if (!st.grubbs.gMax)
+            series.notes.push_back("Все значения серии одинаковы (S = 0): проверка на грубые погрешности не "
+                                   "проводится.");
+
+        if (anyLimit) {
+            FormulaPoint point{};
+            double d1 = 0.0, d2 = 0.0;
+            for (int row : series.rows) {
+                d1 += readCell(measurement, mcol::D1, row, "нет показания D1", sep);
+                d2 += readCell(measurement, mcol::D2, row, "нет показания D2", sep);
+            }
+            point[static_cast<std::size_t>(Quantity::D1)] = d1 / static_cast<double>(series.n);
+            point[static_cast<std::size_t>(Quantity::D2)] = d2 / static_cast<double>(series.n);
+            for (int q = static_cast<int>(Quantity::L1); q < kQuantityCount; ++q)
+                point[static_cast<std::size_t>(q)] =
+                    readCell(measurement, mcol::D1 + q, first, "не задана постоянная " + quantityName(q), sep);
+            try {
+                series.theta = instrumentContributions(frictionPartials(point), choices.instrumentError);
+            } catch (const AnalysisError &e) {
+                throw AnalysisError(e.message(), first, -1);
+            }
+        }
+        series.bigTheta = instrumentBound(series.theta, P);
+        series.bound = errorBound(series.eps, series.sMean, series.bigTheta, P);
+        if (!std::isfinite(series.bound.delta))
+            throw AnalysisError("Граница погрешности серии выходит за пределы диапазона чисел.", first, -1);
+
+        series.statement = *stateResult(roundTripText(series.mean, sep), roundTripText(series.bound.delta, sep), sep);
+        series.statementText = writeResultStatement(series.statement) + ", P = " + writeLevel(P, sep);
+    }
+
+    const auto summary = [](const SeriesAnalysis &s) { return SampleSummary{s.n, s.mean, s.s}; };
+    analysis.comparison = compareSeries(summary(analysis.series[0]), summary(analysis.series[1]), P, sep);
+    analysis.comparisonSentence = analysis.comparison
+                                      ? analysis.comparison->sentence
+                                      : "Сравнение серий невозможно: в обеих сериях все значения одинаковы (S = 0).";
+    return analysis;
+}
+
+} // namespace sheets

@@ -1,0 +1,162 @@
+#pragma once
+// The analysis of the results (ГОСТ Р 8.736-2011): for each series of the measurement sheet the mean,
+// its random error, the Grubbs outlier screen, the instrument error from the limits of error of the
+// formula's quantities, and the bound that combines both; then dry against wet by Welch's test.
+//
+// It works on the coefficients as the measurement sheet holds them (the texts of column 9, read with
+// the separator in use, as the processing does) and never changes the sheet. Arithmetic is in double.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "sheets/analysis_choices.h"
+#include "sheets/result_statement.h"
+#include "sheets/sheet.h"
+
+namespace sheets {
+
+inline constexpr double kDefaultConfidence = 0.95;
+inline constexpr int kMaxExclusionsPerSeries = 3;
+// The confidence levels a student may choose.
+inline constexpr std::array<double, 3> kConfidenceLevels{0.90, 0.95, 0.99};
+
+// An error of the analysis: a Russian message (or the calculations' own message of a text that is not a
+// number) and the measurement-sheet cell it concerns; row and column are -1 when it concerns no cell.
+class AnalysisError : public std::runtime_error {
+public:
+    AnalysisError(const std::string &message, int row = -1, int column = -1);
+    const std::string &message() const noexcept { return m_message; }
+    int row() const noexcept { return m_row; }
+    int column() const noexcept { return m_column; }
+
+private:
+    std::string m_message;
+    int m_row;
+    int m_column;
+};
+
+// ---- One function per quantity --------------------------------------------------------------------
+
+// The confidence level as one of kConfidenceLevels; AnalysisError for any other, its message written
+// with the decimal separator given.
+double checkedConfidence(double confidence, char decimalSeparator);
+
+// x̄ of n >= 1 values.
+double sampleMean(std::span<const double> x);
+// S = √(Σ(xᵢ − x̄)² / (n − 1)), n >= 2.
+double sampleDeviation(std::span<const double> x, double mean);
+// S_x̄ = S / √n.
+double meanDeviation(double s, std::size_t n);
+// ε = t(P, n − 1) · S_x̄.
+double randomError(double confidence, std::size_t n, double sMean);
+
+// The Grubbs screen of a sample: G_max = (x_max − x̄)/S, G_min = (x̄ − x_min)/S against G_T(n, 1 − P).
+// With S = 0 there is nothing to screen: no G, no suspect, and a note says so.
+struct GrubbsScreen {
+    std::optional<double> gMax, gMin;
+    double critical = 0.0;
+    std::vector<std::size_t> suspects; // indices into the sample, ascending
+};
+GrubbsScreen grubbsScreen(std::span<const double> x, double mean, double s, double confidence);
+
+// A point of the friction formula x = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1)), its values in
+// the order of Quantity.
+using FormulaPoint = std::array<double, kQuantityCount>;
+// The partial derivatives ∂x/∂v at the point, in the order of Quantity. AnalysisError when the point lies
+// outside the formula's domain (a = 0, R·l2·D2 <= |H·l1·D1|).
+std::array<double, kQuantityCount> frictionPartials(const FormulaPoint &point);
+// θᵥ = |∂x/∂v| · Δv; an unset limit of error is exact and gives 0.
+std::array<double, kQuantityCount> instrumentContributions(const std::array<double, kQuantityCount> &partials,
+                                                           const std::array<std::optional<double>, kQuantityCount> &limits);
+// k of Θ = k·√Σθᵥ²: 0.95 at P = 0.90, 1.1 at 0.95, 1.4 at 0.99.
+double instrumentFactor(double confidence);
+// Θ = k·√Σθᵥ².
+double instrumentBound(const std::array<double, kQuantityCount> &theta, double confidence);
+
+// How Θ and ε make the bound Δ: r = Θ/S_x̄ < 0.8 random only, r > 8 systematic only, else both.
+enum class BoundRule { Random, Systematic, Combined };
+// "случайная", "систематическая", "совместная".
+const char *boundRuleName(BoundRule rule);
+struct ErrorBound {
+    double ratio = 0.0; // r; +∞ when S_x̄ = 0 < Θ, NaN when both are 0
+    BoundRule rule = BoundRule::Random;
+    double delta = 0.0;
+};
+// S_Θ = Θ/(k√3), S_Σ = √(S_Θ² + S_x̄²), K = (ε + Θ)/(S_x̄ + S_Θ), Δ = K·S_Σ for the combined rule. With
+// S_x̄ = 0 the bound is Θ (systematic), or 0 when Θ is 0 too (random).
+ErrorBound errorBound(double eps, double sMean, double bigTheta, double confidence);
+
+// The statistics of the values of a series in use: x̄, S, S_x̄, t(P, n − 1), ε and the Grubbs screen.
+// AnalysisError when fewer than three values are left.
+struct SampleStatistics {
+    std::size_t n = 0;
+    double mean = 0.0, s = 0.0, sMean = 0.0, t = 0.0, eps = 0.0;
+    GrubbsScreen grubbs;
+};
+SampleStatistics sampleStatistics(std::span<const double> x, double confidence);
+
+// What one series gives to the comparison.
+struct SampleSummary {
+    std::size_t n = 0;
+    double mean = 0.0;
+    double s = 0.0;
+};
+
+// Dry against wet: Welch's t test on the means and the variance ratio against Fisher's F.
+struct SeriesComparison {
+    double difference = 0.0; // d = x̄₁ − x̄₂
+    double se = 0.0;         // √(S₁²/n₁ + S₂²/n₂)
+    double t = 0.0;          // d / se
+    double dof = 0.0;        // Welch–Satterthwaite ν
+    double critical = 0.0;   // t((1 + P)/2; ν)
+    double ciLow = 0.0, ciHigh = 0.0; // d ∓ critical·se
+    bool significant = false; // |t| > critical
+    double f = 0.0;           // larger variance over smaller; +∞ when only the smaller is 0
+    double fCritical = 0.0;   // F((1 + P)/2; ν of the larger, ν of the smaller)
+    bool variancesDiffer = false;
+    std::string sentence;     // Russian, numbers with the separator given
+};
+// Nothing when both series have S = 0: there is no spread to compare the difference against.
+std::optional<SeriesComparison> compareSeries(const SampleSummary &first, const SampleSummary &second,
+                                              double confidence, char decimalSeparator);
+
+// ---- The whole analysis of a measurement sheet ----------------------------------------------------
+
+struct SeriesAnalysis {
+    std::string name;                 // "Сухая, чистая", "Влажная, чистая"
+    int firstRow = 0;                 // 1 or 11
+    std::array<double, 10> x{};       // the coefficients of rows firstRow .. firstRow + 9, excluded ones too
+    std::vector<int> rows;            // the sheet rows in use
+    std::vector<int> excluded;        // the sheet rows left out
+    std::size_t n = 0;
+    double mean = 0.0, s = 0.0, sMean = 0.0, t = 0.0, eps = 0.0;
+    std::optional<double> gMax, gMin;
+    double grubbsCritical = 0.0;
+    std::vector<int> suspects;        // sheet rows
+    std::array<double, kQuantityCount> theta{};
+    double bigTheta = 0.0;
+    ErrorBound bound;
+    ResultStatement statement;        // x̄ ± Δ rounded by the rule of the report
+    std::string statementText;        // "x = 0.348 ± 0.023, P = 0.95"
+    std::vector<std::string> notes;   // Russian remarks, e.g. why the screen did not run
+};
+
+struct Analysis {
+    double confidence = kDefaultConfidence;
+    std::array<SeriesAnalysis, 2> series;
+    std::optional<SeriesComparison> comparison;
+    std::string comparisonSentence; // the comparison's sentence, or why there is none
+};
+
+// The analysis of both series with the student's choices (an unset confidence is kDefaultConfidence).
+// The readings and constants are read only when some limit of error is set. Throws AnalysisError: a text
+// that is not a number (the message of number reading) or an empty cell, with its cell; a confidence
+// level not in kConfidenceLevels; a negative or non-finite limit of error; an excluded row outside
+// 1-20 or more than kMaxExclusionsPerSeries in a series; fewer than 3 experiments left.
+Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &choices, char decimalSeparator);
+
+} // namespace sheets

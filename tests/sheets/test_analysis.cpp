@@ -1,0 +1,433 @@
+// The analysis of results: the quantiles it stands on, each quantity on the worked example, the rules
+// that combine the errors, exclusions, the comparison of the series, and its errors.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "sheets/analysis.h"
+#include "sheets/distribution_quantiles.h"
+#include "sheets/friction.h"
+#include "sheets/measurement_sheet.h"
+#include "tests/sheets/calculation_test_support.h"
+
+using namespace sheets;
+using calculation_tests::local;
+
+namespace {
+
+constexpr std::size_t idx(Quantity q)
+{
+    return static_cast<std::size_t>(q);
+}
+
+// The program's standard example: readings D1, D2 of both series; constants l1 = 0.5, l2 = 0.4,
+// H = 0.2, R = 0.15, a = 3.14 in both.
+const char *const kReadings[20][2] = {
+    {"12", "40"}, {"11", "37"}, {"10", "33"}, {"9", "31"}, {"12", "39"},
+    {"10", "34"}, {"11", "36"}, {"9", "30"}, {"10", "33.5"}, {"12", "41"},
+    {"10", "55"}, {"9", "50"}, {"11", "60"}, {"10", "54"}, {"12", "66"},
+    {"9", "48"}, {"11", "61"}, {"10", "56"}, {"12", "65"}, {"10", "53"},
+};
+
+// The worked example with its coefficients computed, as the measurement window holds it.
+TSheet workedExample(char sep = '.')
+{
+    TSheet sheet = makeMeasurementSheet();
+    fillMeasurementHeadings(sheet);
+    for (int b : {1, 11}) {
+        sheet.setCell(mcol::L1, b, local("0.5", sep));
+        sheet.setCell(mcol::L2, b, local("0.4", sep));
+        sheet.setCell(mcol::H, b, local("0.2", sep));
+        sheet.setCell(mcol::R, b, local("0.15", sep));
+        sheet.setCell(mcol::A, b, local("3.14", sep));
+    }
+    for (int r = 1; r <= 20; ++r) {
+        sheet.setCell(mcol::D1, r, local(kReadings[r - 1][0], sep));
+        sheet.setCell(mcol::D2, r, local(kReadings[r - 1][1], sep));
+    }
+    computeFriction(sheet, sep);
+    return sheet;
+}
+
+// A sheet holding only coefficient texts (typed in, nothing to compute from).
+TSheet typedCoefficients(const std::vector<std::string> &dry, const std::vector<std::string> &wet)
+{
+    TSheet sheet = makeMeasurementSheet();
+    for (int k = 0; k < 10; ++k) {
+        sheet.setCell(mcol::Coefficient, 1 + k, dry[static_cast<std::size_t>(k)]);
+        sheet.setCell(mcol::Coefficient, 11 + k, wet[static_cast<std::size_t>(k)]);
+    }
+    return sheet;
+}
+
+const std::vector<std::string> kWorkedWet = {"0.19927", "0.19715", "0.20104", "0.20321", "0.19927",
+                                             "0.20593", "0.19753", "0.19548", "0.20254", "0.20732"};
+
+AnalysisChoices readingErrors(double limit)
+{
+    AnalysisChoices choices;
+    choices.instrumentError[idx(Quantity::D1)] = limit;
+    choices.instrumentError[idx(Quantity::D2)] = limit;
+    return choices;
+}
+
+TEST(DistributionQuantiles, ReproduceTheTables)
+{
+    // ГОСТ Р 8.736-2011, the critical values of the Grubbs screen. For n = 3 every G is at most
+    // (n − 1)/√n = 1.1547 and the standard prints that bound for both levels; the formula gives 1.1543 at
+    // q = 5 %, within the table's last digit.
+    struct Row {
+        const char *why;
+        int n;
+        double q, expected, tolerance;
+    };
+    const Row grubbs[] = {
+        {"n = 3, q = 5 %: the bound of every G", 3, 0.05, 1.155, 1e-3},
+        {"n = 3, q = 1 %", 3, 0.01, 1.155, 5e-4},
+        {"n = 9, q = 5 %: a series after one exclusion", 9, 0.05, 2.215, 5e-4},
+        {"n = 9, q = 1 %", 9, 0.01, 2.387, 5e-4},
+        {"n = 10, q = 5 %: a whole series", 10, 0.05, 2.290, 5e-4},
+        {"n = 10, q = 1 %", 10, 0.01, 2.482, 5e-4},
+        {"n = 10, q = 10 %: P = 0.90", 10, 0.10, 2.176, 5e-4},
+    };
+    for (const Row &row : grubbs) {
+        SCOPED_TRACE(row.why);
+        EXPECT_NEAR(grubbsCritical(row.n, row.q), row.expected, row.tolerance);
+    }
+
+    // Student's table, two-sided; a fractional ν lies between its neighbours.
+    EXPECT_NEAR(studentTwoSided(0.95, 9), 2.262, 5e-4);
+    EXPECT_NEAR(studentTwoSided(0.95, 8), 2.306, 5e-4);
+    EXPECT_NEAR(studentTwoSided(0.90, 9), 1.833, 5e-4);
+    EXPECT_NEAR(studentTwoSided(0.99, 9), 3.250, 5e-4);
+    EXPECT_LT(studentTwoSided(0.95, 13.5), studentTwoSided(0.95, 13));
+    EXPECT_GT(studentTwoSided(0.95, 13.5), studentTwoSided(0.95, 14));
+    // Fisher's table: F(0.975; 9, 9) and F(0.975; 4, 9).
+    EXPECT_NEAR(fisherQuantile(0.975, 9, 9), 4.026, 5e-4);
+    EXPECT_NEAR(fisherQuantile(0.975, 4, 9), 4.718, 5e-4);
+}
+
+TEST(Analysis, WorkedExample)
+{
+    const TSheet sheet = workedExample();
+    const TSheet before = sheet;
+    const Analysis a = analyseMeasurements(sheet, readingErrors(0.5), '.');
+    EXPECT_EQ(sheet, before); // the sheet is only read
+    EXPECT_EQ(a.confidence, 0.95);
+
+    const SeriesAnalysis &dry = a.series[0];
+    EXPECT_EQ(dry.name, "Сухая, чистая");
+    EXPECT_EQ(dry.n, 10u);
+    EXPECT_EQ(dry.x[4], 0.36086); // row 5, as its text reads
+    EXPECT_NEAR(dry.mean, 0.34839, 5e-6);
+    EXPECT_NEAR(dry.s, 0.00786, 5e-6);
+    EXPECT_NEAR(dry.sMean, 0.00249, 5e-6);
+    EXPECT_NEAR(dry.t, 2.262, 5e-4);
+    EXPECT_NEAR(dry.eps, 0.00563, 5e-6);
+    ASSERT_TRUE(dry.gMax && dry.gMin);
+    EXPECT_NEAR(*dry.gMax, 1.585, 5e-4);
+    EXPECT_NEAR(dry.grubbsCritical, 2.290, 5e-4);
+    EXPECT_TRUE(dry.suspects.empty());
+    EXPECT_NEAR(dry.theta[idx(Quantity::D1)], 0.0199, 5e-5);
+    EXPECT_NEAR(dry.theta[idx(Quantity::D2)], 0.0060, 5e-5);
+    EXPECT_EQ(dry.theta[idx(Quantity::A)], 0.0); // the constants are exact
+    EXPECT_NEAR(dry.bigTheta, 0.0229, 5e-5);
+    EXPECT_NEAR(dry.bound.ratio, 9.2, 0.05);
+    EXPECT_EQ(dry.bound.rule, BoundRule::Systematic);
+    EXPECT_EQ(dry.bound.delta, dry.bigTheta);
+    EXPECT_EQ(dry.statementText, "x = 0.348 ± 0.023, P = 0.95");
+
+    const SeriesAnalysis &wet = a.series[1];
+    EXPECT_NEAR(wet.mean, 0.20087, 5e-6);
+    EXPECT_NEAR(wet.bigTheta, 0.0115, 5e-5);
+    EXPECT_EQ(wet.statementText, "x = 0.201 ± 0.012, P = 0.95");
+
+    ASSERT_TRUE(a.comparison);
+    const SeriesComparison &c = *a.comparison;
+    EXPECT_NEAR(c.difference, 0.1475, 5e-5);
+    EXPECT_NEAR(c.t, 53.2, 0.05);
+    EXPECT_NEAR(c.dof, 13.1, 0.05);
+    EXPECT_NEAR(c.ciLow, c.difference - c.critical * c.se, 1e-15);
+    EXPECT_TRUE(c.significant);
+    EXPECT_EQ(c.sentence.rfind("При P = 0.95 состояние ленты изменяет коэффициент трения", 0), 0u) << c.sentence;
+    EXPECT_EQ(a.comparisonSentence, c.sentence);
+}
+
+// With every limit of error unset only the coefficients are read: Θ = 0 and the random error is the bound.
+TEST(Analysis, ExactInstrumentsNeedOnlyTheCoefficients)
+{
+    const TSheet full = workedExample(',');
+    TSheet sheet = makeMeasurementSheet();
+    for (int r = 1; r <= 20; ++r)
+        sheet.setCell(mcol::Coefficient, r, full.cell(mcol::Coefficient, r));
+    const Analysis a = analyseMeasurements(sheet, AnalysisChoices{}, ',');
+    EXPECT_EQ(a.series[0].bigTheta, 0.0);
+    EXPECT_EQ(a.series[0].bound.rule, BoundRule::Random);
+    EXPECT_EQ(a.series[0].bound.delta, a.series[0].eps);
+    EXPECT_EQ(a.series[0].statementText, "x = 0,348 ± 0,006, P = 0,95");
+    EXPECT_EQ(a.comparisonSentence.rfind("При P = 0,95", 0), 0u);
+}
+
+TEST(Analysis, ConfidenceLevels)
+{
+    struct Row {
+        double p, t, k, critical;
+    };
+    const Row rows[] = {{0.90, 1.833, 0.95, 2.176}, {0.95, 2.262, 1.1, 2.290}, {0.99, 3.250, 1.4, 2.482}};
+    const TSheet sheet = workedExample();
+    for (const Row &row : rows) {
+        SCOPED_TRACE("P = " + std::to_string(row.p));
+        AnalysisChoices choices = readingErrors(0.5);
+        choices.confidence = row.p;
+        const SeriesAnalysis dry = analyseMeasurements(sheet, choices, '.').series[0];
+        EXPECT_NEAR(dry.t, row.t, 5e-4);
+        EXPECT_NEAR(dry.eps, dry.t * dry.sMean, 1e-15);
+        EXPECT_NEAR(dry.grubbsCritical, row.critical, 5e-4);
+        // √(θ_D1² + θ_D2²) = 0.020791 at every level; only k changes.
+        EXPECT_NEAR(dry.bigTheta, row.k * 0.020791, 5e-6);
+    }
+}
+
+// Row 5 holds the dry series' largest coefficient. Left out, the series has nine experiments: t(P, 8),
+// the screen's G_T(9), the readings' means without it. The sheet keeps it.
+TEST(Analysis, ExclusionRecomputesOnWhatIsLeft)
+{
+    const TSheet sheet = workedExample();
+    AnalysisChoices choices = readingErrors(0.5);
+    choices.excludedRows = {5};
+    const Analysis a = analyseMeasurements(sheet, choices, '.');
+    const SeriesAnalysis &dry = a.series[0];
+    EXPECT_EQ(dry.n, 9u);
+    EXPECT_EQ(dry.excluded, std::vector<int>{5});
+    EXPECT_EQ(dry.rows, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(dry.x[4], 0.36086);
+    EXPECT_NEAR(dry.t, 2.306, 5e-4);
+    EXPECT_NEAR(dry.grubbsCritical, 2.215, 5e-4);
+    EXPECT_NEAR(dry.mean, (0.34839 * 10 - 0.36086) / 9, 1e-5);
+    EXPECT_NEAR(dry.sMean, dry.s / 3.0, 1e-15);
+    // D1 of the nine is 94/9, D2 315.5/9: θ_D1 = 0.5·H·l1·2w/((w² − u²)·a) at that point.
+    const double u = 0.2 * 0.5 * 94.0 / 9, w = 0.15 * 0.4 * 315.5 / 9;
+    EXPECT_NEAR(dry.theta[idx(Quantity::D1)], 0.5 * 0.1 * 2 * w / ((w * w - u * u) * 3.14), 1e-12);
+    EXPECT_EQ(a.series[1].n, 10u); // the other series is untouched
+    // The comparison takes the nine too.
+    EXPECT_NEAR(a.comparison->se, std::sqrt(dry.s * dry.s / 9 + a.series[1].s * a.series[1].s / 10), 1e-15);
+}
+
+// A gross error is marked; left out, the screen runs again on the other nine and finds none.
+TEST(Analysis, SuspectAndItsExclusion)
+{
+    const std::vector<std::string> dry = {"0.350", "0.348", "0.352", "0.349", "0.351",
+                                          "0.347", "0.353", "0.350", "0.349", "0.420"};
+    const TSheet sheet = typedCoefficients(dry, kWorkedWet);
+    const SeriesAnalysis first = analyseMeasurements(sheet, {}, '.').series[0];
+    ASSERT_TRUE(first.gMax);
+    EXPECT_GT(*first.gMax, first.grubbsCritical);
+    EXPECT_EQ(first.suspects, std::vector<int>{10});
+
+    AnalysisChoices choices;
+    choices.excludedRows = {10};
+    const SeriesAnalysis second = analyseMeasurements(sheet, choices, '.').series[0];
+    EXPECT_EQ(second.n, 9u);
+    EXPECT_TRUE(second.suspects.empty());
+    EXPECT_LT(*second.gMax, second.grubbsCritical);
+}
+
+TEST(ErrorBound, EachRule)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        const char *why;
+        double eps, sMean, bigTheta, p;
+        BoundRule rule;
+        double delta, ratio;
+    };
+    const Row rows[] = {
+        {"r = 0.5 < 0.8: random only", 0.01, 0.004, 0.002, 0.95, BoundRule::Random, 0.01, 0.5},
+        {"r = 0.8 at the lower edge: both", 0.01, 0.004, 0.0032, 0.95, BoundRule::Combined, 0.0100827620, 0.8},
+        {"r = 2.5: both, k = 1.1", 0.01, 0.004, 0.01, 0.95, BoundRule::Combined, 0.0142704388, 2.5},
+        {"r = 8 at the upper edge: both, k = 1.4", 0.02, 0.005, 0.04, 0.99, BoundRule::Combined, 0.0481123980, 8},
+        {"r = 8.0000001: systematic only", 0.01, 0.004, 0.0320000004, 0.95, BoundRule::Systematic, 0.0320000004,
+         8.0000001},
+        {"r = 10 > 8: systematic only", 0.01, 0.004, 0.04, 0.95, BoundRule::Systematic, 0.04, 10},
+        {"no spread, an instrument error: systematic", 0.0, 0.0, 0.01, 0.95, BoundRule::Systematic, 0.01, inf},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.why);
+        const ErrorBound b = errorBound(row.eps, row.sMean, row.bigTheta, row.p);
+        EXPECT_EQ(b.rule, row.rule);
+        EXPECT_NEAR(b.delta, row.delta, 1e-10);
+        if (std::isinf(row.ratio))
+            EXPECT_EQ(b.ratio, row.ratio);
+        else
+            EXPECT_NEAR(b.ratio, row.ratio, 1e-9);
+    }
+    // The combined bound lies between the larger of its parts and their sum.
+    const ErrorBound both = errorBound(0.01, 0.004, 0.01, 0.95);
+    EXPECT_GT(both.delta, 0.01);
+    EXPECT_LT(both.delta, 0.02);
+    const ErrorBound none = errorBound(0.0, 0.0, 0.0, 0.95);
+    EXPECT_EQ(none.rule, BoundRule::Random);
+    EXPECT_EQ(none.delta, 0.0);
+    EXPECT_TRUE(std::isnan(none.ratio));
+}
+
+// Every partial derivative against a central difference of the formula itself: a wrong factor or sign
+// in any of the seven shows.
+TEST(InstrumentError, PartialsMatchTheFormula)
+{
+    const auto formula = [](const FormulaPoint &p) {
+        const double u = p[idx(Quantity::H)] * p[idx(Quantity::L1)] * p[idx(Quantity::D1)];
+        const double w = p[idx(Quantity::R)] * p[idx(Quantity::L2)] * p[idx(Quantity::D2)];
+        return std::log((w + u) / (w - u)) / p[idx(Quantity::A)];
+    };
+    const FormulaPoint point{10.6, 35.45, 0.5, 0.4, 0.2, 0.15, 3.14};
+    const auto partials = frictionPartials(point);
+    for (std::size_t q = 0; q < point.size(); ++q) {
+        SCOPED_TRACE(std::string(kQuantityNames[q]));
+        const double h = point[q] * 1e-6;
+        FormulaPoint up = point, down = point;
+        up[q] += h;
+        down[q] -= h;
+        const double numeric = (formula(up) - formula(down)) / (2 * h);
+        EXPECT_NEAR(partials[q], numeric, 1e-7 * std::fabs(numeric));
+    }
+    EXPECT_LT(partials[idx(Quantity::D2)], 0.0); // a larger D2 gives a smaller coefficient
+
+    std::array<std::optional<double>, kQuantityCount> limits{};
+    limits[idx(Quantity::D2)] = 0.5;
+    const auto theta = instrumentContributions(partials, limits);
+    EXPECT_EQ(theta[idx(Quantity::D2)], -partials[idx(Quantity::D2)] * 0.5); // θ is a magnitude
+    EXPECT_EQ(theta[idx(Quantity::D1)], 0.0);
+}
+
+TEST(Comparison, WelchOnUnequalVariances)
+{
+    // n₁ = 10, S₁ = 1; n₂ = 5, S₂ = 3: se = √1.9, ν = 1.9² / (0.1²/9 + 1.8²/4) = 4.4507.
+    const auto c = compareSeries({10, 1.0, 1.0}, {5, 0.0, 3.0}, 0.95, ',');
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->se, 1.3784048752, 1e-9);
+    EXPECT_NEAR(c->t, 0.7254762501, 1e-9);
+    EXPECT_NEAR(c->dof, 4.4506849315, 1e-9);
+    EXPECT_NEAR(c->critical, studentTwoSided(0.95, 4.4506849315), 1e-9);
+    EXPECT_GT(c->critical, 2.571); // between ν = 5 and ν = 4 of the table
+    EXPECT_LT(c->critical, 2.776);
+    EXPECT_FALSE(c->significant);
+    EXPECT_NEAR(c->ciHigh - c->ciLow, 2 * c->critical * c->se, 1e-12);
+    // The larger variance is on top, with its own degrees of freedom: F(0.975; 4, 9).
+    EXPECT_NEAR(c->f, 9.0, 1e-12);
+    EXPECT_NEAR(c->fCritical, 4.718, 5e-4);
+    EXPECT_TRUE(c->variancesDiffer);
+    EXPECT_EQ(c->sentence, "При P = 0,95 нельзя утверждать, что состояние ленты изменяет коэффициент трения: "
+                           "разность средних 1 незначима (|t| = 0,72548 ≤ 2,669). Разброс в сериях различается "
+                           "значимо (F = 9 > 4,7181).");
+    // The same means, ten times the experiments: now significant.
+    EXPECT_TRUE(compareSeries({1000, 1.0, 1.0}, {500, 0.0, 3.0}, 0.95, '.')->significant);
+}
+
+// A series of equal values has no spread: no screen (and a note why), the bound is the instrument's; two
+// such series cannot be compared.
+TEST(Analysis, SeriesWithoutSpread)
+{
+    const std::vector<std::string> same(10, "0.25000");
+    const Analysis one = analyseMeasurements(typedCoefficients(same, kWorkedWet), {}, '.');
+    const SeriesAnalysis &flat = one.series[0];
+    EXPECT_EQ(flat.s, 0.0);
+    EXPECT_FALSE(flat.gMax);
+    EXPECT_TRUE(flat.suspects.empty());
+    ASSERT_EQ(flat.notes.size(), 1u);
+    EXPECT_NE(flat.notes[0].find("проверка на грубые погрешности не проводится"), std::string::npos);
+    EXPECT_EQ(flat.bound.delta, 0.0);
+    EXPECT_EQ(flat.statementText, "x = 0.25 ± 0, P = 0.95");
+    ASSERT_TRUE(one.comparison); // the wet series has spread
+    EXPECT_TRUE(std::isinf(one.comparison->f));
+
+    const Analysis both = analyseMeasurements(typedCoefficients(same, same), {}, '.');
+    EXPECT_FALSE(both.comparison);
+    EXPECT_EQ(both.comparisonSentence, "Сравнение серий невозможно: в обеих сериях все значения одинаковы (S = 0).");
+}
+
+TEST(Analysis, FewerThanThreeValuesAreRefused)
+{
+    const std::vector<double> two = {0.3, 0.31};
+    try {
+        sampleStatistics(two, 0.95);
+        FAIL() << "no error";
+    } catch (const AnalysisError &e) {
+        EXPECT_EQ(e.message(), "В серии осталось опытов: 2, а для обработки нужно не меньше трёх.");
+    }
+    const std::vector<double> three = {0.3, 0.31, 0.33};
+    EXPECT_EQ(sampleStatistics(three, 0.95).n, 3u);
+}
+
+TEST(Analysis, Errors)
+{
+    struct Row {
+        const char *why;
+        std::function<void(TSheet &, AnalysisChoices &)> change;
+        std::string message;
+        int row, column;
+    };
+    const Row rows[] = {
+        {"a coefficient text that is not a number keeps number reading's message",
+         [](TSheet &s, AnalysisChoices &) { s.setCell(mcol::Coefficient, 13, "0.2x"); },
+         "'0.2x' is not a valid floating point value", 13, mcol::Coefficient},
+        {"a coefficient with the other separator",
+         [](TSheet &s, AnalysisChoices &) { s.setCell(mcol::Coefficient, 2, "0,34606"); },
+         "'0,34606' is not a valid floating point value", 2, mcol::Coefficient},
+        {"a coefficient not computed",
+         [](TSheet &s, AnalysisChoices &) { s.setCell(mcol::Coefficient, 7, ""); },
+         "В строке 7 нет коэффициента трения.", 7, mcol::Coefficient},
+        {"a missing constant, needed for the instrument error",
+         [](TSheet &s, AnalysisChoices &) { s.setCell(mcol::A, 11, ""); },
+         "В строке 11 не задана постоянная a.", 11, mcol::A},
+        {"a reading that is not a number, in a row in use",
+         [](TSheet &s, AnalysisChoices &) { s.setCell(mcol::D2, 4, "31 мм"); },
+         "'31 мм' is not a valid floating point value", 4, mcol::D2},
+        {"a = 0: no derivative",
+         [](TSheet &s, AnalysisChoices &) { s.setCell(mcol::A, 1, "0"); },
+         "Постоянная a равна нулю: погрешность прибора не определена.", 1, -1},
+        {"a confidence level not offered",
+         [](TSheet &, AnalysisChoices &c) { c.confidence = 0.5; },
+         "Доверительная вероятность может быть только 0.90, 0.95 или 0.99, а не 0.5.", -1, -1},
+        {"a negative limit of error",
+         [](TSheet &, AnalysisChoices &c) { c.instrumentError[idx(Quantity::L2)] = -0.001; },
+         "Предел погрешности l2 должен быть неотрицательным числом, а не -0.001.", -1, -1},
+        {"a fourth exclusion in one series",
+         [](TSheet &, AnalysisChoices &c) { c.excludedRows = {11, 12, 13, 20}; },
+         "В серии «Влажная, чистая» исключено больше 3 опытов.", 20, -1},
+        {"an excluded row beyond the sheet",
+         [](TSheet &, AnalysisChoices &c) { c.excludedRows = {21}; },
+         "Исключить можно только опыт в строках 1–20, а не в строке 21.", -1, -1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.why);
+        TSheet sheet = workedExample();
+        AnalysisChoices choices = readingErrors(0.5);
+        row.change(sheet, choices);
+        try {
+            analyseMeasurements(sheet, choices, '.');
+            ADD_FAILURE() << "no error";
+        } catch (const AnalysisError &e) {
+            EXPECT_EQ(e.message(), row.message);
+            EXPECT_EQ(e.row(), row.row);
+            EXPECT_EQ(e.column(), row.column);
+        }
+    }
+
+    // What is not read cannot fail: a broken reading in an excluded row, a missing constant with exact
+    // instruments, three exclusions in each series.
+    TSheet sheet = workedExample();
+    sheet.setCell(mcol::D1, 3, "?");
+    AnalysisChoices choices = readingErrors(0.5);
+    choices.excludedRows = {1, 3, 10, 11, 15, 19};
+    EXPECT_EQ(analyseMeasurements(sheet, choices, '.').series[1].n, 7u);
+    sheet.setCell(mcol::H, 1, "");
+    EXPECT_NO_THROW(analyseMeasurements(sheet, AnalysisChoices{}, '.'));
+}
+
+} // namespace
