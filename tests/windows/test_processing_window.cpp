@@ -252,7 +252,7 @@ private slots:
             file << a->objectName() + "=" + a->text();
         for (QAction *a : control<QMenu>(processingWindow(), "N6")->actions())
             help << a->objectName() + "=" + a->text();
-        QCOMPARE(bar, QStringList({"Файл", "Справка", "Таблица Стьюдента", "График"}));
+        QCOMPARE(bar, QStringList({"Файл", "Справка", "Таблица Стьюдента", "График", "Анализ"}));
         QVERIFY(!control<QAction>(processingWindow(), "N9")->menu()); // commands on the bar itself
         QVERIFY(!control<QAction>(processingWindow(), "chart")->menu());
         QCOMPARE(file, QStringList({"N2=Открыть", "N3=Сохранить", "workDetails=Сведения о работе...", "reportPdf=Отчёт в PDF...", "N4=Печатать",

@@ -87,6 +87,7 @@ void ProcessingWindow::createActions()
 {
     m_studentTableAction = newAction(this, "N9", QStringLiteral("Таблица Стьюдента"));
     m_chartAction = newAction(this, "chart", QStringLiteral("График"));
+    m_analysisAction = newAction(this, "analysis", QStringLiteral("Анализ"));
     m_reportAction = newAction(this, "reportPdf", QStringLiteral("Отчёт в PDF..."));
 }
 
@@ -95,6 +96,7 @@ void ProcessingWindow::setupMenuBar()
     m_commands->fileMenu()->insertAction(m_commands->printAction(), m_reportAction);
     menuBar()->addAction(m_studentTableAction); // commands on the menu bar itself
     menuBar()->addAction(m_chartAction);
+    menuBar()->addAction(m_analysisAction);
 }
 
 void ProcessingWindow::setupContents()
@@ -282,6 +284,7 @@ void ProcessingWindow::connectHandlers()
     connect(m_backButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_studentTableAction, &QAction::triggered, this, &ProcessingWindow::studentTableRequested);
     connect(m_chartAction, &QAction::triggered, this, &ProcessingWindow::chartRequested);
+    connect(m_analysisAction, &QAction::triggered, this, &ProcessingWindow::analysisRequested);
     connectHandler(m_reportAction, &QAction::triggered, this, &ProcessingWindow::writeReport);
     connect(m_commands, &WorkCommands::helpRequested, this, &ProcessingWindow::helpRequested);
     connect(m_commands, &WorkCommands::aboutRequested, this, &ProcessingWindow::aboutRequested);

@@ -36,6 +36,7 @@ signals:
     void aboutRequested();
     void studentTableRequested();
     void chartRequested();
+    void analysisRequested();
     // The window was closed ("Назад", "Выход" or its frame): the measurement window takes over.
     void closed();
 
@@ -65,6 +66,7 @@ private:
     WorkCommands *m_commands = nullptr;
     QAction *m_studentTableAction = nullptr;
     QAction *m_chartAction = nullptr;
+    QAction *m_analysisAction = nullptr;
     QAction *m_reportAction = nullptr;
     QFileDialog *m_reportDialog = nullptr; // made on first use
 

@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "windows/forms/about_window.h"
+#include "windows/forms/analysis_window.h"
 #include "windows/forms/measurement_window.h"
 #include "windows/forms/processing_window.h"
 #include "windows/forms/student_table_window.h"
@@ -53,6 +54,7 @@ WindowSet::WindowSet(FeatureModuleFactory makeFeatures, QObject *parent)
 WindowSet::~WindowSet()
 {
     m_chart.reset();
+    m_analysisWindow.reset();
     m_studentTableWindow.reset();
     m_processingWindow.reset();
     m_aboutWindow.reset();
@@ -73,6 +75,7 @@ ProcessingWindow &WindowSet::processingWindow()
         connect(window, &ProcessingWindow::aboutRequested, this, &WindowSet::showAbout);
         connect(window, &ProcessingWindow::studentTableRequested, this, &WindowSet::showStudentTable);
         connectHandler(window, &ProcessingWindow::chartRequested, this, &WindowSet::showChart);
+        connect(window, &ProcessingWindow::analysisRequested, this, &WindowSet::showAnalysis);
     }
     return *m_processingWindow;
 }
@@ -122,6 +125,18 @@ void WindowSet::showAbout()
 void WindowSet::showStudentTable()
 {
     showInFront(&studentTableWindow());
+}
+
+AnalysisWindow &WindowSet::analysisWindow()
+{
+    if (!m_analysisWindow)
+        m_analysisWindow = std::make_unique<AnalysisWindow>(*m_session);
+    return *m_analysisWindow;
+}
+
+void WindowSet::showAnalysis()
+{
+    showInFront(&analysisWindow());
 }
 
 void WindowSet::showChart()

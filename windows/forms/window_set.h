@@ -19,6 +19,7 @@ class QWidget;
 namespace talviro {
 
 class AboutWindow;
+class AnalysisWindow;
 class DecimalSeparatorWatch;
 class HelpViewer;
 class LabSession;
@@ -45,6 +46,7 @@ public:
     ProcessingWindow &processingWindow();
     AboutWindow &aboutWindow();
     StudentTableWindow &studentTableWindow();
+    AnalysisWindow &analysisWindow();
     // The results chart window; null until it was first shown.
     QWidget *chart() const { return m_chart.get(); }
     HelpViewer &helpViewer() const { return *m_helpViewer; }
@@ -71,6 +73,7 @@ public:
     void showAbout();
     void showStudentTable();
     void showChart();
+    void showAnalysis();
     void showHelp();
 
 signals:
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<AboutWindow> m_aboutWindow;
     std::unique_ptr<ProcessingWindow> m_processingWindow;
     std::unique_ptr<StudentTableWindow> m_studentTableWindow;
+    std::unique_ptr<AnalysisWindow> m_analysisWindow;
     std::unique_ptr<QWidget> m_chart;
 };
 

@@ -1,0 +1,153 @@
+// The analysis window: opened from the processing window, it follows the session and shows the worked
+// example's analysis with the locale's separator; the choices it takes are the session's; a limit that is
+// not a number is named and changes nothing; leaving out an experiment that is no suspect asks first;
+// "Подставить t" writes the Student coefficient for the processing.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "tests/windows/modal_watch.h"
+#include "tests/windows/ui_fixture.h"
+#include "windows/forms/analysis_window.h"
+
+using namespace ui_test;
+
+namespace {
+
+talviro::AnalysisWindow *analysis()
+{
+    return &windowSet().analysisWindow();
+}
+
+QString statistics(const char *series)
+{
+    return control<QLabel>(analysis(), series)->text();
+}
+
+void typeLimit(const char *name, const QString &text)
+{
+    QLineEdit *field = control<QLineEdit>(analysis(), name);
+    field->setText(text);
+    emit field->editingFinished();
+}
+
+} // namespace
+
+class TestAnalysisWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(startWindowSet()); }
+    void cleanupTestCase() { destroyWindowSet(); }
+
+    // Nothing computed yet: the window says why there is no analysis.
+    void beforeTheCalculation()
+    {
+        control<QAction>(processingWindow(), "analysis")->trigger();
+        QVERIFY(analysis()->isVisible() && analysis()->isWindow());
+        QCOMPARE(analysis()->windowTitle(), QStringLiteral("Анализ результатов"));
+        QVERIFY(control<QLabel>(analysis(), "analysisFailure")
+                    ->text()
+                    .startsWith(QStringLiteral("Анализ невозможен:")));
+    }
+
+    // The worked example, P = 0,95: first the random error alone, then with ΔD1 = ΔD2 = 0,5 the reading
+    // error dominates.
+    void workedExample()
+    {
+        loadExample(',');
+        session().computeFriction();
+        QVERIFY(control<QLabel>(analysis(), "analysisFailure")->text().isEmpty());
+        const QString dry = statistics("dryStatistics");
+        for (const char *part :
+             {"x̄ = 0,34839", "S = 0,00786", "S_x̄ = S/√n = 0,00249", "t(P = 0,95; 9) = 2,262",
+              "ε = t·S_x̄ = 0,00563", "G_max = 1,585", "G_T = 2,290 — промахов нет", "Θ = 0"})
+            QVERIFY2(dry.contains(QString::fromUtf8(part)), part);
+        QCOMPARE(control<QTableWidget>(analysis(), "dryExperiments")->item(0, 0)->text(),
+                 QStringLiteral("0,34988"));
+
+        typeLimit("limitD1", QStringLiteral("0,5"));
+        typeLimit("limitD2", QStringLiteral("0,5"));
+        QCOMPARE(session().choices().instrumentError[0], std::optional<double>(0.5));
+        QVERIFY(session().isModified());
+        const QString bound = statistics("dryStatistics");
+        for (const char *part :
+             {"θ_D1 = 0,0199", "θ_D2 = 0,0060", "Θ = 0,0229", "r = Θ/S_x̄ = 9,2", "систематическая",
+              "x = 0,348 ± 0,023, P = 0,95", "Погрешность отсчёта преобладает"})
+            QVERIFY2(bound.contains(QString::fromUtf8(part)), part);
+        QVERIFY(statistics("wetStatistics").contains(QStringLiteral("Θ = 0,0115")));
+        QVERIFY(control<QLabel>(analysis(), "comparison")->text().contains(QStringLiteral("изменяет")));
+    }
+
+    // A limit that is not a non-negative number is named under the fields; the choice stays as it was.
+    void badLimitChangesNothing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("not a number") << "abc";
+        QTest::newRow("negative") << "-0,1";
+        QTest::newRow("point in a comma locale") << "0.1";
+    }
+    void badLimitChangesNothing()
+    {
+        QFETCH(QString, text);
+        const sheets::AnalysisChoices before = session().choices();
+        typeLimit("limitl1", text);
+        QCOMPARE(
+            control<QLabel>(analysis(), "choiceError")->text(),
+            QStringLiteral("Предел погрешности l1 должен быть неотрицательным числом, а не «%1».").arg(text));
+        QVERIFY(session().choices() == before);
+        typeLimit("limitl1", QString());
+        QVERIFY(control<QLabel>(analysis(), "choiceError")->text().isEmpty());
+    }
+
+    // P = 0,99 changes t, and "Подставить t" writes t(P; 9) into the processing window's field.
+    void confidenceAndStudentCoefficient()
+    {
+        control<QComboBox>(analysis(), "confidence")->setCurrentIndex(2);
+        QCOMPARE(session().choices().confidence, std::optional<double>(0.99));
+        QVERIFY(statistics("dryStatistics").contains(QStringLiteral("t(P = 0,99; 9) = 3,250")));
+        control<QPushButton>(analysis(), "insertStudent")->click();
+        QCOMPARE(control<QLineEdit>(processingWindow(), "Edit1")->text(), QStringLiteral("3,250"));
+        control<QComboBox>(analysis(), "confidence")->setCurrentIndex(1);
+    }
+
+    // An experiment that is no suspect is left out only after "Да"; the series is then one shorter.
+    void excludingAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("excluded");
+        QTest::newRow("no") << int(QMessageBox::No) << false;
+        QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    }
+    void excludingAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, excluded);
+        ModalWatchdog watchdog;
+        QString question;
+        whenModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            question = box->text();
+            box->button(QMessageBox::StandardButton(answer))->click();
+        });
+        control<QTableWidget>(analysis(), "dryExperiments")->item(4, 2)->setCheckState(Qt::Checked);
+        QTRY_VERIFY(!question.isEmpty());
+        QCOMPARE(question,
+                 QStringLiteral("Опыт 5 серии «Сухая, чистая» не отмечен как промах. Всё равно исключить "
+                                "его из анализа?"));
+        QCOMPARE(session().choices().excludedRows == std::vector<int>{5}, excluded);
+        QCOMPARE(control<QTableWidget>(analysis(), "dryExperiments")->item(4, 2)->checkState(),
+                 excluded ? Qt::Checked : Qt::Unchecked);
+        QCOMPARE(statistics("dryStatistics").contains(QStringLiteral("n = 9 (исключены опыты 5)")), excluded);
+        QCOMPARE(session().measurements().cell(9, 5), std::string("0,36086")); // the sheet keeps it
+        QVERIFY(!watchdog.fired());
+    }
+};
+
+TALVIRO_UI_TEST_MAIN(TestAnalysisWindow, "ru_RU.UTF-8")
+#include "test_analysis_window.moc"

@@ -1,0 +1,376 @@
+#include "windows/forms/analysis_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "sheets/analysis.h"
+#include "sheets/distribution_quantiles.h"
+#include "sheets/errors.h"
+#include "sheets/number_text.h"
+#include "windows/platform/error_box.h"
+#include "windows/session/lab_session.h"
+
+namespace talviro {
+
+namespace {
+
+constexpr int kSeriesLength = 10;
+const char *const kSeriesNames[2] = {"Сухая, чистая", "Влажная, чистая"};
+
+// A value with a fixed number of decimals and the separator in use.
+QString shown(double value, int decimals, char separator)
+{
+    QString text = QString::number(value, 'f', decimals);
+    text.replace(QLatin1Char('.'), QLatin1Char(separator));
+    return text;
+}
+
+QString rowList(const std::vector<int> &rows, int firstRow)
+{
+    QStringList numbers;
+    for (int row : rows)
+        numbers << QString::number(row - firstRow + 1);
+    return numbers.join(QStringLiteral(", "));
+}
+
+// The statistics of one series as lines of text.
+QString seriesText(const sheets::SeriesAnalysis &s, double confidence, char sep)
+{
+    QStringList lines;
+    lines << QStringLiteral("n = %1%2")
+                 .arg(s.n)
+                 .arg(s.excluded.empty()
+                          ? QString()
+                          : QStringLiteral(" (исключены опыты %1)").arg(rowList(s.excluded, s.firstRow)));
+    lines << QStringLiteral("x̄ = %1;  S = %2;  S_x̄ = S/√n = %3")
+                 .arg(shown(s.mean, 5, sep), shown(s.s, 5, sep), shown(s.sMean, 5, sep));
+    lines << QStringLiteral("t(P = %1; %2) = %3;  ε = t·S_x̄ = %4")
+                 .arg(shown(confidence, 2, sep))
+                 .arg(s.n - 1)
+                 .arg(shown(s.t, 3, sep), shown(s.eps, 5, sep));
+    if (s.gMax && s.gMin)
+        lines << QStringLiteral("Грубые погрешности (Граббс): G_max = %1, G_min = %2, G_T = %3 — %4")
+                     .arg(
+                         shown(*s.gMax, 3, sep), shown(*s.gMin, 3, sep), shown(s.grubbsCritical, 3, sep),
+                         s.suspects.empty()
+                             ? QStringLiteral("промахов нет")
+                             : QStringLiteral("подозрительны опыты %1").arg(rowList(s.suspects, s.firstRow)));
+    QStringList parts;
+    for (int q = 0; q < sheets::kQuantityCount; ++q)
+        if (s.theta[static_cast<std::size_t>(q)] > 0.0)
+            parts << QStringLiteral("θ_%1 = %2")
+                         .arg(QString::fromUtf8(
+                                  sheets::kQuantityNames[static_cast<std::size_t>(q)].data(),
+                                  qsizetype(sheets::kQuantityNames[static_cast<std::size_t>(q)].size())),
+                              shown(s.theta[static_cast<std::size_t>(q)], 4, sep));
+    lines << (parts.isEmpty() ? QStringLiteral("Погрешность прибора: не задана (Θ = 0)")
+                              : QStringLiteral("Погрешность прибора: %1;  Θ = %2")
+                                    .arg(parts.join(QStringLiteral(", ")), shown(s.bigTheta, 4, sep)));
+    const QString rule = QString::fromUtf8(sheets::boundRuleName(s.bound.rule));
+    if (std::isfinite(s.bound.ratio))
+        lines << QStringLiteral("r = Θ/S_x̄ = %1 → граница %2: Δ = %3")
+                     .arg(shown(s.bound.ratio, 1, sep), rule, shown(s.bound.delta, 5, sep));
+    else
+        lines << QStringLiteral("граница %1: Δ = %2").arg(rule, shown(s.bound.delta, 5, sep));
+    lines << QString::fromStdString(s.statementText);
+    if (s.bound.rule == sheets::BoundRule::Systematic && s.bigTheta > 0.0)
+        lines << QStringLiteral(
+            "Погрешность отсчёта преобладает над случайной: больше опытов её не уменьшат, "
+            "точнее нужно измерять.");
+    for (const std::string &note : s.notes)
+        lines << QString::fromStdString(note);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+AnalysisWindow::AnalysisWindow(LabSession &session, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_session(session)
+{
+    setObjectName(QStringLiteral("AnalysisWindow"));
+    setWindowTitle(QStringLiteral("Анализ результатов"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // The statistics are written with x̄, xᵢ and θ_v: a face that has the combining macron and the
+    // subscripts.
+    QFont face(QStringLiteral("DejaVu Sans"));
+    face.setPixelSize(12);
+    setFont(face);
+    new QVBoxLayout(this);
+    setupChoices();
+    setupSeries();
+    resize(1120, 600);
+
+    for (auto signal :
+         {&LabSession::measurementsComputed, &LabSession::measurementsReplaced, &LabSession::choicesChanged})
+        connect(&m_session, signal, this, &AnalysisWindow::refresh);
+    refresh();
+}
+
+void AnalysisWindow::setupChoices()
+{
+    auto *choices = new QGroupBox(QStringLiteral("Условия анализа"), this);
+    auto *grid = new QGridLayout(choices);
+    auto *confidenceLabel = new QLabel(QStringLiteral("Доверительная вероятность &P:"), choices);
+    m_confidence = new QComboBox(choices);
+    m_confidence->setObjectName(QStringLiteral("confidence"));
+    confidenceLabel->setBuddy(m_confidence);
+    grid->addWidget(confidenceLabel, 0, 0);
+    grid->addWidget(m_confidence, 0, 1);
+    m_insertT = new QPushButton(QStringLiteral("Подставить t"), choices);
+    m_insertT->setObjectName(QStringLiteral("insertStudent"));
+    m_insertT->setToolTip(QStringLiteral("Записать t(P; 9) в поле коэффициента Стьюдента окна обработки"));
+    grid->addWidget(m_insertT, 0, 2);
+
+    grid->addWidget(new QLabel(QStringLiteral("Пределы погрешности (пусто — точно):"), choices), 1, 0, 1, 3);
+    auto *limits = new QHBoxLayout;
+    for (int q = 0; q < sheets::kQuantityCount; ++q) {
+        const QString name =
+            QString::fromUtf8(sheets::kQuantityNames[static_cast<std::size_t>(q)].data(),
+                              qsizetype(sheets::kQuantityNames[static_cast<std::size_t>(q)].size()));
+        auto *label = new QLabel(QStringLiteral("Δ%1:").arg(name), choices);
+        auto *field = new QLineEdit(choices);
+        field->setObjectName(QStringLiteral("limit") + name);
+        field->setMaximumWidth(70);
+        field->setAccessibleName(QStringLiteral("Предел погрешности %1").arg(name));
+        label->setBuddy(field);
+        limits->addWidget(label);
+        limits->addWidget(field);
+        m_limits[static_cast<std::size_t>(q)] = field;
+        connect(field, &QLineEdit::editingFinished, this, [this, q] { applyLimit(q); });
+    }
+    limits->addStretch();
+    grid->addLayout(limits, 2, 0, 1, 3);
+    m_choiceError = new QLabel(choices);
+    m_choiceError->setObjectName(QStringLiteral("choiceError"));
+    m_choiceError->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_choiceError->setWordWrap(true);
+    grid->addWidget(m_choiceError, 3, 0, 1, 3);
+    grid->setColumnStretch(3, 1);
+    static_cast<QVBoxLayout *>(layout())->addWidget(choices);
+
+    m_confidence->addItems({QStringLiteral("0,90"), QStringLiteral("0,95"), QStringLiteral("0,99")});
+    connect(m_confidence, &QComboBox::currentIndexChanged, this, &AnalysisWindow::applyConfidence);
+    connectHandler(m_insertT, &QPushButton::clicked, this, &AnalysisWindow::insertStudentCoefficient);
+}
+
+void AnalysisWindow::setupSeries()
+{
+    auto *row = new QHBoxLayout;
+    for (int s = 0; s < 2; ++s) {
+        auto *group = new QGroupBox(QString::fromUtf8(kSeriesNames[s]), this);
+        group->setObjectName(s == 0 ? QStringLiteral("drySeries") : QStringLiteral("wetSeries"));
+        auto *inner = new QHBoxLayout(group);
+        auto *table = new QTableWidget(kSeriesLength, 3, group);
+        table->setObjectName(s == 0 ? QStringLiteral("dryExperiments") : QStringLiteral("wetExperiments"));
+        table->setHorizontalHeaderLabels(
+            {QStringLiteral("xᵢ"), QStringLiteral("Промах?"), QStringLiteral("Исключить")});
+        table->verticalHeader()->setDefaultSectionSize(22);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const int widths[3] = {72, 70, 78};
+        int width = 2 * table->frameWidth() + 28;
+        for (int c = 0; c < 3; ++c) {
+            table->setColumnWidth(c, widths[c]);
+            width += widths[c];
+        }
+        table->verticalHeader()->setFixedWidth(28);
+        table->setFixedSize(width, table->horizontalHeader()->sizeHint().height() + kSeriesLength * 22 +
+                                       2 * table->frameWidth());
+        for (int i = 0; i < kSeriesLength; ++i) {
+            table->setVerticalHeaderItem(i, new QTableWidgetItem(QString::number(i + 1)));
+            for (int c = 0; c < 3; ++c)
+                table->setItem(i, c, new QTableWidgetItem);
+            table->item(i, 2)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        }
+        connect(table, &QTableWidget::itemChanged, this, [this, s](QTableWidgetItem *item) {
+            if (!m_showing && item->column() == 2)
+                toggleExclusion(s, item->row());
+        });
+        auto *statistics = new QLabel(group);
+        statistics->setObjectName(s == 0 ? QStringLiteral("dryStatistics") : QStringLiteral("wetStatistics"));
+        statistics->setWordWrap(true);
+        statistics->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        statistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        inner->addWidget(table, 0, Qt::AlignTop);
+        inner->addWidget(statistics, 1);
+        m_experiments[static_cast<std::size_t>(s)] = table;
+        m_statistics[static_cast<std::size_t>(s)] = statistics;
+        row->addWidget(group, 1);
+    }
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->addLayout(row, 1);
+
+    auto *comparison = new QGroupBox(QStringLiteral("Сухая лента против влажной"), this);
+    auto *inner = new QVBoxLayout(comparison);
+    m_comparison = new QLabel(comparison);
+    m_comparison->setObjectName(QStringLiteral("comparison"));
+    m_comparison->setWordWrap(true);
+    m_comparison->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    inner->addWidget(m_comparison);
+    column->addWidget(comparison);
+
+    m_failure = new QLabel(this);
+    m_failure->setObjectName(QStringLiteral("analysisFailure"));
+    m_failure->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_failure->setWordWrap(true);
+    column->addWidget(m_failure);
+}
+
+double AnalysisWindow::confidence() const
+{
+    return m_session.choices().confidence.value_or(sheets::kDefaultConfidence);
+}
+
+void AnalysisWindow::showChoices()
+{
+    const sheets::AnalysisChoices &choices = m_session.choices();
+    const double p = confidence();
+    for (std::size_t i = 0; i < sheets::kConfidenceLevels.size(); ++i)
+        if (sheets::kConfidenceLevels[i] == p)
+            m_confidence->setCurrentIndex(int(i));
+    const char sep = m_session.decimalSeparator();
+    for (int q = 0; q < sheets::kQuantityCount; ++q) {
+        QLineEdit *field = m_limits[static_cast<std::size_t>(q)];
+        const std::optional<double> &limit = choices.instrumentError[static_cast<std::size_t>(q)];
+        const QString text = limit ? QString::fromStdString(sheets::writeGeneral(*limit, sep)) : QString();
+        if (!field->hasFocus())
+            field->setText(text);
+    }
+}
+
+void AnalysisWindow::refresh()
+{
+    m_showing = true;
+    showChoices();
+    const char sep = m_session.decimalSeparator();
+    try {
+        const sheets::Analysis analysis =
+            sheets::analyseMeasurements(m_session.measurements(), m_session.choices(), sep);
+        m_failure->clear();
+        for (std::size_t s = 0; s < 2; ++s) {
+            const sheets::SeriesAnalysis &series = analysis.series[s];
+            QTableWidget *table = m_experiments[s];
+            for (int i = 0; i < kSeriesLength; ++i) {
+                const int row = series.firstRow + i;
+                const bool excluded = std::count(series.excluded.begin(), series.excluded.end(), row) > 0;
+                const bool suspect = std::count(series.suspects.begin(), series.suspects.end(), row) > 0;
+                table->item(i, 0)->setText(shown(series.x[static_cast<std::size_t>(i)], 5, sep));
+                table->item(i, 1)->setText(suspect ? QStringLiteral("промах") : QString());
+                table->item(i, 2)->setCheckState(excluded ? Qt::Checked : Qt::Unchecked);
+            }
+            m_statistics[s]->setText(seriesText(series, analysis.confidence, sep));
+        }
+        m_comparison->setText(QString::fromStdString(analysis.comparisonSentence));
+    } catch (const sheets::AnalysisError &error) {
+        m_failure->setText(QStringLiteral("Анализ невозможен: %1")
+                               .arg(QString::fromStdString(sheets::errorBoxText(error.message()))));
+        for (std::size_t s = 0; s < 2; ++s) {
+            for (int i = 0; i < kSeriesLength; ++i) {
+                m_experiments[s]->item(i, 0)->setText(QString());
+                m_experiments[s]->item(i, 1)->setText(QString());
+            }
+            m_statistics[s]->clear();
+        }
+        m_comparison->clear();
+    }
+    m_showing = false;
+}
+
+void AnalysisWindow::applyConfidence()
+{
+    if (m_showing)
+        return;
+    sheets::AnalysisChoices choices = m_session.choices();
+    choices.confidence =
+        sheets::kConfidenceLevels[static_cast<std::size_t>(std::max(0, m_confidence->currentIndex()))];
+    m_session.setChoices(choices);
+}
+
+void AnalysisWindow::applyLimit(int quantity)
+{
+    QLineEdit *field = m_limits[static_cast<std::size_t>(quantity)];
+    const QString text = field->text().trimmed();
+    sheets::AnalysisChoices choices = m_session.choices();
+    std::optional<double> &limit = choices.instrumentError[static_cast<std::size_t>(quantity)];
+    const QString name =
+        QString::fromUtf8(sheets::kQuantityNames[static_cast<std::size_t>(quantity)].data(),
+                          qsizetype(sheets::kQuantityNames[static_cast<std::size_t>(quantity)].size()));
+    if (text.isEmpty()) {
+        limit.reset();
+    } else {
+        double value = -1.0;
+        try {
+            value = static_cast<double>(sheets::readNumber(text.toStdString(), m_session.decimalSeparator()));
+        } catch (const sheets::CalcError &) {
+        }
+        if (!(value >= 0.0) || !std::isfinite(value)) {
+            m_choiceError->setText(
+                QStringLiteral("Предел погрешности %1 должен быть неотрицательным числом, а не «%2».")
+                    .arg(name, text));
+            return; // the text stays in the field to be corrected; the choice is unchanged
+        }
+        limit = value;
+    }
+    m_choiceError->clear();
+    m_session.setChoices(choices);
+}
+
+void AnalysisWindow::toggleExclusion(int series, int index)
+{
+    const int row = series * kSeriesLength + 1 + index;
+    sheets::AnalysisChoices choices = m_session.choices();
+    std::vector<int> &rows = choices.excludedRows;
+    const auto found = std::find(rows.begin(), rows.end(), row);
+    if (found != rows.end()) {
+        rows.erase(found);
+    } else {
+        const int first = series * kSeriesLength + 1;
+        const auto inSeries = std::count_if(
+            rows.begin(), rows.end(), [first](int r) { return r >= first && r < first + kSeriesLength; });
+        QTableWidget *table = m_experiments[static_cast<std::size_t>(series)];
+        if (inSeries >= sheets::kMaxExclusionsPerSeries) {
+            QMessageBox::information(this, applicationTitle(),
+                                     QStringLiteral("В серии можно исключить не больше трёх опытов."));
+            refresh();
+            return;
+        }
+        if (table->item(index, 1)->text().isEmpty()) {
+            QMessageBox question(
+                QMessageBox::Question, applicationTitle(),
+                QStringLiteral("Опыт %1 серии «%2» не отмечен как промах. Всё равно исключить его "
+                               "из анализа?")
+                    .arg(index + 1)
+                    .arg(QString::fromUtf8(kSeriesNames[series])),
+                QMessageBox::Yes | QMessageBox::No, this);
+            question.setObjectName(QStringLiteral("excludeQuestion"));
+            question.setDefaultButton(QMessageBox::No);
+            if (question.exec() != QMessageBox::Yes) {
+                refresh();
+                return;
+            }
+        }
+        rows.insert(std::upper_bound(rows.begin(), rows.end(), row), row);
+    }
+    m_session.setChoices(choices);
+}
+
+void AnalysisWindow::insertStudentCoefficient()
+{
+    QString text = QString::number(sheets::studentTwoSided(confidence(), kSeriesLength - 1), 'f', 3);
+    text.replace(QLatin1Char('.'), QLatin1Char(m_session.decimalSeparator()));
+    m_session.setStudentText(text);
+}
+
+} // namespace talviro

@@ -1,0 +1,55 @@
+#pragma once
+// "Анализ результатов": the analysis a metrology lab asks for, beside the processing window. The student
+// chooses the confidence level P and the limits of error of the formula's quantities, sees for each
+// series its coefficients with the Grubbs suspects marked, may leave experiments out, and reads the
+// statistics, the instrument error Θ with its parts, the rule that combines them, the bound Δ and the
+// statement; then dry against wet. The window follows the session like the chart: every calculation,
+// every opened document and every change of the choices is analysed afresh. The measurement sheet is
+// never changed; the choices are kept in the session (and so in the document).
+#include <QWidget>
+#include <array>
+
+#include "sheets/analysis_choices.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace talviro {
+
+class LabSession;
+
+class AnalysisWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A top-level window (object name "AnalysisWindow"), hidden until shown. The session must outlive it.
+    explicit AnalysisWindow(LabSession &session, QWidget *parent = nullptr);
+
+    // Analyses the session's sheets with its choices and shows the outcome; never throws.
+    void refresh();
+
+private:
+    void setupChoices();
+    void setupSeries();
+    void showChoices();
+    void applyConfidence();
+    void applyLimit(int quantity);
+    void toggleExclusion(int series, int index);
+    void insertStudentCoefficient();
+    double confidence() const;
+
+    LabSession &m_session;
+    QComboBox *m_confidence = nullptr;
+    std::array<QLineEdit *, sheets::kQuantityCount> m_limits{};
+    QLabel *m_choiceError = nullptr;
+    std::array<QTableWidget *, 2> m_experiments{};
+    std::array<QLabel *, 2> m_statistics{};
+    QLabel *m_comparison = nullptr;
+    QLabel *m_failure = nullptr;
+    QPushButton *m_insertT = nullptr;
+    bool m_showing = false; // filling the controls from the session: their signals change nothing
+};
+
+} // namespace talviro
