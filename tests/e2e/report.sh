@@ -15,11 +15,11 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 document=$out/работа.csv
 cp "$data/worked-comma.csv" "$document"
-printf 'Студент;Иванова А. А.\nГруппа;ПТМ-21\n' >>"$document"
+printf 'Студент;Иванова А. А.\nГруппа;ПТМ-21\nДоверительная вероятность;0,99\nПогрешность D1;0,5\nПогрешность D2;0,5\n' >>"$document"
 
 russian --report "$out/отчёт.pdf" "$document" 2>"$out/stderr" || fail "exit $?: $(cat "$out/stderr")"
 text=$(pdftotext -enc UTF-8 "$out/отчёт.pdf" -)
-for wanted in "Студент: Иванова А. А." "Группа: ПТМ-21" "0,34839" "x = 0,348 ± 0,006" "x = 0,2009 ± 0,0028" "t = 2,262"; do
+for wanted in "Студент: Иванова А. А." "Группа: ПТМ-21" "0,34839" "t = 3,250" "P = 0,99" "Θ = 0,0291" "систематическая"; do
   grep -qF -- "$wanted" <<<"$text" || fail "the report lacks «$wanted»"
 done
 

@@ -42,8 +42,14 @@ talviro::LabReportTexts labelTexts(const worked::Sheets &sheets, const char *stu
 {
     using sheets::ResultLabel;
     auto q = [&](ResultLabel label) { return QString::fromStdString(sheets.labels.text(label)); };
-    return {QString::fromStdString(worked::local(student, sheets.sep)), q(ResultLabel::DryMean),
-            q(ResultLabel::DryError), q(ResultLabel::WetMean), q(ResultLabel::WetError), {}};
+    return {QString::fromStdString(worked::local(student, sheets.sep)),
+            q(ResultLabel::DryMean),
+            q(ResultLabel::DryError),
+            q(ResultLabel::WetMean),
+            q(ResultLabel::WetError),
+            {},
+            {},
+            {}};
 }
 
 const QDateTime kWhen(QDate(2026, 3, 14), QTime(10, 0));
@@ -95,7 +101,7 @@ private slots:
         expect("P ≈ 0.95");
         expect("t = 2.3");
         for (const char *words : {"Отчёт о лабораторной работе", "Дата: 14.03.2026", "Сухая, чистая",
-                                  "Влажная, чистая", "Номер опыта", "Страница 3 из 3"})
+                                  "Влажная, чистая", "Номер опыта", "Страница 4 из 4"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
         // The formulas, as text.
         for (const char *formula : {"μ = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1))",
@@ -119,12 +125,46 @@ private slots:
         const QString first = poppler(QStringLiteral("pdftotext"),
                                       {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
                                        QStringLiteral("1"), path, QStringLiteral("-")});
-        for (const char *line : {"Студент: Иванова Анна <А.>", "Группа: ПТМ-21", "Преподаватель: Петров П. П.",
-                                 "Дата опыта: 12.03.2026", "Выполнил:", "Проверил:"})
+        for (const char *line :
+             {"Студент: Иванова Анна <А.>", "Группа: ПТМ-21", "Преподаватель: Петров П. П.",
+              "Дата опыта: 12.03.2026", "Выполнил:", "Проверил:"})
             QVERIFY2(first.contains(QString::fromUtf8(line)), line);
         QVERIFY(!first.contains(QStringLiteral("Вариант:")));
         const QString meta = poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
         QVERIFY2(meta.contains(QStringLiteral("<rdf:li>Иванова Анна &lt;А.&gt;</rdf:li>")), qPrintable(meta));
+    }
+
+    // The analysis page writes each step with its numbers; without an analysis it says why there is none.
+    void analysisPage()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
+        sheets::AnalysisChoices choices;
+        choices.instrumentError[0] = 0.5;
+        choices.instrumentError[1] = 0.5;
+        texts.analysis = sheets::analyseMeasurements(sheets.measurement, choices, '.');
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, '.', kWhen);
+        const QString page = poppler(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
+                                      QStringLiteral("4"), path, QStringLiteral("-")})
+                                 .simplified();
+        for (const char *step :
+             {"5. Анализ результатов (ГОСТ Р 8.736-2011), P = 0.95", "Сухая, чистая: n = 10",
+              "S_x̄ = S/√n = 0.00786/√10 = 0.00249", "ε = t(P; n − 1)·S_x̄ = 2.262 · 0.00249 = 0.00563",
+              "G_T(10; 0.05) = 2.290 — промахов нет", "Θ = k·√Σθ² = 1.10·√(0.0199² + 0.0060²) = 0.0229",
+              "r = Θ/S_x̄ = 0.0229/0.00249 = 9.2", "r > 8: граница систематическая",
+              "x = 0.348 ± 0.023, P = 0.95", "критерий Уэлча", "= 0.34839 − 0.20087 = 0.14752"})
+            QVERIFY2(page.contains(QString::fromUtf8(step)),
+                     qPrintable(QString::fromUtf8(step) + " in " + page));
+
+        texts.analysis.reset();
+        texts.analysisFailure = QStringLiteral("в строке 3 нет коэффициента трения.");
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, '.', kWhen);
+        QVERIFY(
+            pdfText(path).contains(QStringLiteral("Анализ невозможен: в строке 3 нет коэффициента трения.")));
     }
 
     // Nothing calculated yet: the same pages, the tables empty, the results stated as missing.

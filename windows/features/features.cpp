@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include "sheets/errors.h"
 #include "windows/chart/results_chart.h"
 #include "windows/features/window_print.h"
 #include "windows/report/lab_report.h"
@@ -24,12 +25,20 @@ public:
     void writeLabReport(const QString &path, const LabSession &session) override
     {
         const ProcessingResults &results = session.results();
-        const LabReportTexts texts{session.processedStudentText(),
-                                   results.dryMean,
-                                   results.dryError,
-                                   results.wetMean,
-                                   results.wetError,
-                                   session.details()};
+        LabReportTexts texts{session.processedStudentText(),
+                             results.dryMean,
+                             results.dryError,
+                             results.wetMean,
+                             results.wetError,
+                             session.details(),
+                             {},
+                             {}};
+        try {
+            texts.analysis = sheets::analyseMeasurements(session.measurements(), session.choices(),
+                                                         session.decimalSeparator());
+        } catch (const sheets::AnalysisError &error) {
+            texts.analysisFailure = QString::fromStdString(sheets::errorBoxText(error.message()));
+        }
         talviro::writeLabReport(path, session.measurements(), session.summary(), texts,
                                 session.decimalSeparator());
     }

@@ -21,6 +21,7 @@
 #include "windows/chart/chart_drawing.h"
 #include "windows/platform/atomic_file.h"
 #include "windows/platform/user_error.h"
+#include "windows/report/analysis_steps.h"
 
 namespace talviro {
 
@@ -278,6 +279,35 @@ void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const L
     }
 }
 
+void analysisPage(ReportLayout &layout, const LabReportTexts &texts, char sep)
+{
+    if (!texts.analysis) {
+        layout.heading(QStringLiteral("5. Анализ результатов"));
+        layout.text(QStringLiteral("Анализ невозможен: %1").arg(texts.analysisFailure), 10.0);
+        return;
+    }
+    QString level = QString::number(texts.analysis->confidence, 'f', 2);
+    level.replace(QLatin1Char('.'), QLatin1Char(sep));
+    layout.heading(QStringLiteral("5. Анализ результатов (ГОСТ Р 8.736-2011), P = %1").arg(level));
+    for (const ReportLine &line : analysisSteps(*texts.analysis, sep)) {
+        switch (line.kind) {
+        case ReportLine::Kind::Heading:
+            layout.space(2.0);
+            layout.text(line.text, 11.0, true, 1.5);
+            break;
+        case ReportLine::Kind::Step:
+            layout.text(line.text, 9.0, false, 0.8);
+            break;
+        case ReportLine::Kind::Statement:
+            layout.text(line.text, 10.0, true, 1.5);
+            break;
+        case ReportLine::Kind::Remark:
+            layout.text(line.text, 9.0, false, 1.0);
+            break;
+        }
+    }
+}
+
 // The document's XMP metadata naming the student as its author (dc:creator); QPdfWriter has no setter
 // for the author of its own.
 QByteArray xmpMetadata(const QString &author)
@@ -342,6 +372,11 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
             false, 3.0);
         layout.picture(sheets::chartData(measurement, summary, decimalSeparator), decimalSeparator);
         layout.footer(3);
+
+        writer.newPage();
+        layout.startPage();
+        analysisPage(layout, texts, decimalSeparator);
+        layout.footer(4);
 
         if (!painter.end())
             throwUserError(failure, QStringLiteral("не удалось завершить документ PDF"));

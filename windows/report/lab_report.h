@@ -4,6 +4,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
+#include "sheets/analysis.h"
 #include "sheets/analysis_choices.h"
 #include "sheets/sheet.h"
 
@@ -20,11 +23,15 @@ struct LabReportTexts {
     QString wetError;
     // Who did the work: on the first page with the signature lines, the student as the PDF's author.
     sheets::WorkDetails details;
+    // The analysis of the results, or why there is none (its page then says so).
+    std::optional<sheets::Analysis> analysis;
+    QString analysisFailure;
 };
 
 // The report has always this many pages: 1 the title, date and the measurement sheet with the block
-// constants; 2 the formulas, the summary sheet and the results; 3 the results chart.
-inline constexpr int kLabReportPages = 3;
+// constants; 2 the formulas, the summary sheet and the results; 3 the results chart; 4 the analysis
+// of the results with its steps.
+inline constexpr int kLabReportPages = 4;
 
 // Writes the report of the measurement sheet (11 x 21) and the summary sheet (8 x 21) to path as PDF:
 //  - every cell text as it stands (blanks at either end trimmed); empty sheets give empty tables;

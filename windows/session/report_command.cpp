@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "sheets/analysis.h"
 #include "sheets/errors.h"
 #include "sheets/result_statement.h"
 #include "windows/platform/feature_module.h"
@@ -11,8 +12,6 @@
 namespace talviro {
 
 namespace {
-
-constexpr double kReportConfidence = 0.95;
 
 QString errorText(const std::string &message)
 {
@@ -28,7 +27,9 @@ QString writeReportOf(const QString &documentPath, const QString &reportPath, Fe
     try {
         session.openDocument(documentPath);
         session.computeFriction();
-        QString student = QString::number(sheets::studentCoefficient(kReportConfidence), 'f', 3);
+        QString student = QString::number(
+            sheets::studentCoefficient(session.choices().confidence.value_or(sheets::kDefaultConfidence)),
+            'f', 3);
         student.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
         session.setStudentText(student);
         session.runProcessing();

@@ -7,8 +7,9 @@ namespace talviro {
 class FeatureModule;
 
 // Opens the document, runs the friction calculation and the statistical processing as the two
-// "Рассчитать" buttons would — the Student coefficient being t(P, 9) for P = 0,95, written with three
-// decimals as the student would type it — and writes the report to reportPath. Returns the first
+// "Рассчитать" buttons would — the Student coefficient being t(P, 9) for the document's confidence level
+// P (0,95 when it names none), written with three decimals as the student would type it — and writes the
+// report, its analysis page with the document's choices, to reportPath. Returns the first
 // error's message (as the error box would show it), or an empty text when the report was written.
 QString writeReportOf(const QString &documentPath, const QString &reportPath, FeatureModule &features,
                       char decimalSeparator);
