@@ -37,7 +37,7 @@ constexpr DetailLine kDetails[] = {
     {"Вариант", &sheets::WorkDetails::variant},
 };
 
-void printSeries(std::ostream &out, const sheets::SeriesAnalysis &s, char sep)
+void printSeries(std::ostream &out, const sheets::SeriesAnalysis &s, bool outlierScreen, char sep)
 {
     out << "  " << s.name << " (строки " << s.firstRow << "–" << s.firstRow + 9 << ")\n";
     if (!s.excluded.empty())
@@ -51,9 +51,11 @@ void printSeries(std::ostream &out, const sheets::SeriesAnalysis &s, char sep)
     out << "    критерий Граббса: ";
     if (s.gMax)
         out << "G_max = " << num(*s.gMax, sep) << ", G_min = " << num(*s.gMin, sep) << ", ";
-    out << "G_T = " << num(s.grubbsCritical, sep) << "; "
-        << (s.suspects.empty() ? "подозрительных опытов нет" : "подозрительные опыты в строках: " + rowList(s.suspects))
-        << '\n';
+    out << "G_T = " << num(s.grubbsCritical, sep);
+    if (outlierScreen) // else a note says the screen is off
+        out << "; "
+            << (s.suspects.empty() ? "подозрительных опытов нет" : "подозрительные опыты в строках: " + rowList(s.suspects));
+    out << '\n';
     for (const std::string &note : s.notes)
         out << "    " << note << '\n';
     out << "    θ:";
@@ -115,10 +117,12 @@ void writeSeries(JsonWriter &json, const sheets::SeriesAnalysis &s)
 
 } // namespace
 
-void printAnalysisText(std::ostream &out, const std::string &file, const sheets::WorkDetails &details,
-                       const AnalysisOutcome &outcome, char sep)
+void printAnalysisText(std::ostream &out, const std::string &file, const std::string &department,
+                       const sheets::WorkDetails &details, const AnalysisOutcome &outcome, char sep)
 {
     out << file << '\n';
+    if (!department.empty())
+        out << "  Кафедра: " << department << '\n';
     for (const DetailLine &line : kDetails)
         if (!(details.*line.field).empty())
             out << "  " << line.label << ": " << details.*line.field << '\n';
@@ -135,7 +139,7 @@ void printAnalysisText(std::ostream &out, const std::string &file, const sheets:
     const int hundredths = static_cast<int>(std::lround(a.confidence * 100));
     out << "  P = 0" << sep << hundredths / 10 << hundredths % 10 << '\n';
     for (const sheets::SeriesAnalysis &series : a.series)
-        printSeries(out, series, sep);
+        printSeries(out, series, a.outlierScreen, sep);
     out << "  Сравнение серий (критерий Уэлча)\n";
     if (const auto &c = a.comparison) {
         out << "    разность средних d = " << num(c->difference, sep) << ", se = " << num(c->se, sep) << '\n';
@@ -148,11 +152,13 @@ void printAnalysisText(std::ostream &out, const std::string &file, const sheets:
     out << "    " << a.comparisonSentence << '\n';
 }
 
-std::string analysisJson(const std::string &file, const sheets::WorkDetails &details, const AnalysisOutcome &outcome)
+std::string analysisJson(const std::string &file, const std::string &department, const sheets::WorkDetails &details,
+                         const AnalysisOutcome &outcome)
 {
     JsonWriter json;
     json.beginObject();
     json.key("file").value(file);
+    json.key("department").value(department);
     json.key("about").beginObject();
     json.key("student").value(details.student);
     json.key("group").value(details.group);
@@ -177,6 +183,8 @@ std::string analysisJson(const std::string &file, const sheets::WorkDetails &det
     const sheets::Analysis *a = outcome.analysis ? &*outcome.analysis : nullptr;
     json.key("p");
     a ? json.value(a->confidence) : json.null();
+    json.key("outlier_screen");
+    a ? json.value(a->outlierScreen) : json.null();
     json.key("series").beginArray();
     if (a)
         for (const sheets::SeriesAnalysis &series : a->series)

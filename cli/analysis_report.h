@@ -23,12 +23,14 @@ struct AnalysisOutcome {
     std::optional<AnalysisFailure> failure;
 };
 
-// Per series n, x̄, S, S_x̄, t, ε, the Grubbs screen, each θ, Θ, r, the rule, Δ and the statement, then the
-// comparison; numbers with the decimal separator given.
-void printAnalysisText(std::ostream &out, const std::string &file, const sheets::WorkDetails &details,
-                       const AnalysisOutcome &outcome, char decimalSeparator);
+// The file, the department (when not empty) and the work's details; then per series n, x̄, S, S_x̄, t, ε,
+// the Grubbs screen, each θ, Θ, r, the rule, Δ and the statement, then the comparison; numbers with the
+// decimal separator given.
+void printAnalysisText(std::ostream &out, const std::string &file, const std::string &department,
+                       const sheets::WorkDetails &details, const AnalysisOutcome &outcome, char decimalSeparator);
 
 // One JSON object, without a line end.
-std::string analysisJson(const std::string &file, const sheets::WorkDetails &details, const AnalysisOutcome &outcome);
+std::string analysisJson(const std::string &file, const std::string &department, const sheets::WorkDetails &details,
+                         const AnalysisOutcome &outcome);
 
 } // namespace cli

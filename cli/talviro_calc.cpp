@@ -18,6 +18,7 @@
 
 #include "cli/analysis_report.h"
 #include "sheets/analysis.h"
+#include "sheets/department_profile.h"
 #include "sheets/document.h"
 #include "sheets/errors.h"
 #include "sheets/friction.h"
@@ -34,14 +35,14 @@ constexpr const char *kProgram = "talviro-calc";
 constexpr const char *kUsage =
     "Использование: talviro-calc [--decimal-separator C] [--student T] [--processing-only] [--sheets] ФАЙЛ...\n"
     "       talviro-calc --analysis | --json [--confidence P] [--instrument-error ИМЯ=ЗНАЧЕНИЕ]...\n"
-    "                    [--exclude СТРОКА]... [--decimal-separator C] ФАЙЛ...\n"
+    "                    [--exclude СТРОКА]... [--profile ПРОФИЛЬ] [--decimal-separator C] ФАЙЛ...\n"
     "\n"
     "Считает документы таблицы измерений (CSV): коэффициенты трения и средние по сериям,\n"
     "а с ключом --student — и статистическую обработку обеих серий.\n"
     "С ключом --analysis или --json после расчёта коэффициентов выполняет анализ результатов\n"
     "(ГОСТ Р 8.736-2011): случайная и приборная погрешности, критерий Граббса, граница погрешности,\n"
     "сравнение серий по критерию Уэлча. Выбор, сохранённый в документе, действует, пока его\n"
-    "не заменит ключ.\n"
+    "не заменит ключ; выбор из профиля кафедры — пока его не заменят документ или ключ.\n"
     "\n"
     "  --decimal-separator C  десятичный разделитель (один символ); иначе — разделитель локали\n"
     "  --student T            коэффициент Стьюдента, текст как в поле окна обработки\n"
@@ -55,6 +56,8 @@ constexpr const char *kUsage =
     "                         (пустое значение — величина точная); можно повторять\n"
     "  --exclude СТРОКА       исключить опыт в строке листа 1–20 (не больше 3 на серию);\n"
     "                         можно повторять\n"
+    "  --profile ПРОФИЛЬ      профиль кафедры (INI): P, проверка Граббса, пределы погрешности\n"
+    "                         и название кафедры по умолчанию\n"
     "  --help                 эта справка\n"
     "  --version              версия программы\n"
     "\n"
@@ -71,6 +74,7 @@ struct Options {
     std::optional<double> confidence;
     std::array<std::optional<std::optional<double>>, sheets::kQuantityCount> instrumentError{};
     std::optional<std::vector<int>> excluded;
+    std::optional<std::string> profile; // the path of the department profile
     bool help = false;
     bool version = false;
     std::vector<std::string> files;
@@ -163,7 +167,8 @@ Options parseArguments(int argc, char **argv)
             arg.resize(eq);
         }
         const bool repeatable = arg == "--instrument-error" || arg == "--exclude";
-        const bool takesValue = arg == "--decimal-separator" || arg == "--student" || arg == "--confidence" || repeatable;
+        const bool takesValue = arg == "--decimal-separator" || arg == "--student" || arg == "--confidence" ||
+                                arg == "--profile" || repeatable;
         const bool known = takesValue || arg == "--processing-only" || arg == "--sheets" || arg == "--analysis" ||
                            arg == "--json" || arg == "--help" || arg == "--version";
         if (!known)
@@ -202,6 +207,10 @@ Options parseArguments(int argc, char **argv)
             parseInstrumentError(value, options);
         } else if (arg == "--exclude") {
             parseExclude(value, options);
+        } else if (arg == "--profile") {
+            if (value.empty())
+                throw UsageError{"ключу --profile нужен путь к файлу профиля кафедры"};
+            options.profile = value;
         } else if (arg == "--help") {
             options.help = true;
         } else {
@@ -225,7 +234,7 @@ Options parseArguments(int argc, char **argv)
                 throw UsageError{std::string("ключ ") + other + " нельзя задать вместе с ключом " +
                                  (options.analysis ? "--analysis" : "--json")};
     } else {
-        for (const char *choice : {"--confidence", "--instrument-error", "--exclude"})
+        for (const char *choice : {"--confidence", "--instrument-error", "--exclude", "--profile"})
             if (given(choice))
                 throw UsageError{std::string("ключу ") + choice + " нужен ключ --analysis или --json"};
     }
@@ -242,20 +251,25 @@ char localeSeparator()
     return separator;
 }
 
-// A document's bytes; reading stops one byte past the size limit, which the loader then rejects.
-std::string readFileBytes(const std::string &path)
+// A file that cannot be opened or read; the message is a Russian sentence.
+struct FileError {
+    std::string message;
+};
+
+// A file's bytes; reading stops one byte past the size limit, which the reader of the text then rejects.
+std::string readFileBytes(const std::string &path, std::size_t limit)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw sheets::DocumentError(0, "Не удаётся открыть файл.");
+        throw FileError{"Не удаётся открыть файл."};
     std::string bytes;
     char buffer[65536];
-    while (bytes.size() <= sheets::kMaxDocumentBytes && in.read(buffer, sizeof buffer).gcount() > 0)
+    while (bytes.size() <= limit && in.read(buffer, sizeof buffer).gcount() > 0)
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
     if (in.bad())
-        throw sheets::DocumentError(0, "Не удаётся прочитать файл.");
-    if (bytes.size() > sheets::kMaxDocumentBytes + 1)
-        bytes.resize(sheets::kMaxDocumentBytes + 1);
+        throw FileError{"Не удаётся прочитать файл."};
+    if (bytes.size() > limit + 1)
+        bytes.resize(limit + 1);
     return bytes;
 }
 
@@ -301,11 +315,11 @@ struct Work {
         }
     }
 
-    // The friction calculation, then the analysis with the document's choices, each option replacing
-    // its part of them.
-    void analyse(const Options &options, char separator)
+    // The friction calculation, then the analysis with the document's choices over the profile's
+    // defaults, each option replacing its part of them.
+    void analyse(const Options &options, const sheets::DepartmentProfile &profile, char separator)
     {
-        sheets::AnalysisChoices choices = extras.choices;
+        sheets::AnalysisChoices choices = sheets::effectiveChoices(extras.choices, profile);
         if (options.confidence)
             choices.confidence = options.confidence;
         for (std::size_t q = 0; q < choices.instrumentError.size(); ++q)
@@ -315,7 +329,8 @@ struct Work {
             choices.excludedRows = *options.excluded;
         try {
             sheets::computeFriction(measurement, separator);
-            analysis.analysis = sheets::analyseMeasurements(measurement, choices, separator);
+            analysis.analysis =
+                sheets::analyseMeasurements(measurement, choices, separator, sheets::analysisOptions(profile));
         } catch (const sheets::CalcError &e) {
             analysis.failure = cli::AnalysisFailure{sheets::errorBoxText(e.message())};
         } catch (const sheets::AnalysisError &e) {
@@ -395,13 +410,30 @@ int main(int argc, char **argv)
     }
     const char separator = options.separator ? *options.separator : localeSeparator();
 
+    sheets::DepartmentProfile profile;
+    if (options.profile) {
+        try {
+            profile = sheets::readDepartmentProfile(readFileBytes(*options.profile, sheets::kMaxProfileBytes));
+        } catch (const FileError &e) {
+            std::cerr << kProgram << ": профиль кафедры " << *options.profile << ": " << e.message << '\n';
+            return 2;
+        } catch (const sheets::ProfileError &e) {
+            std::cerr << kProgram << ": профиль кафедры " << *options.profile << ": " << e.what() << '\n';
+            return 2;
+        }
+    }
+
     // Every file is loaded before anything is computed or printed, so a file that is not a document
     // leaves stdout empty.
     std::vector<Work> works;
     for (const std::string &file : options.files) {
         works.emplace_back(options.student.value_or(std::string()));
         try {
-            sheets::loadDocument(readFileBytes(file), works.back().measurement, works.back().extras);
+            sheets::loadDocument(readFileBytes(file, sheets::kMaxDocumentBytes), works.back().measurement,
+                                 works.back().extras);
+        } catch (const FileError &e) {
+            std::cerr << kProgram << ": " << file << ": " << e.message << '\n';
+            return 2;
         } catch (const sheets::DocumentError &e) {
             std::cerr << kProgram << ": " << file << ": " << e.what() << '\n';
             return 2;
@@ -411,11 +443,14 @@ int main(int argc, char **argv)
     for (std::size_t k = 0; k < works.size(); ++k) {
         Work &work = works[k];
         if (options.analysis || options.json) {
-            work.analyse(options, separator);
+            work.analyse(options, profile, separator);
             if (options.json)
-                std::cout << cli::analysisJson(options.files[k], work.extras.details, work.analysis) << '\n';
+                std::cout << cli::analysisJson(options.files[k], profile.department, work.extras.details,
+                                               work.analysis)
+                          << '\n';
             else
-                cli::printAnalysisText(std::cout, options.files[k], work.extras.details, work.analysis, separator);
+                cli::printAnalysisText(std::cout, options.files[k], profile.department, work.extras.details,
+                                       work.analysis, separator);
         } else {
             work.run(options, separator);
             if (options.sheets)

@@ -296,9 +296,11 @@ std::optional<SeriesComparison> compareSeries(const SampleSummary &first, const 
     return c;
 }
 
-Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &choices, char sep)
+Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &choices, char sep,
+                             const AnalysisOptions &options)
 {
     Analysis analysis;
+    analysis.outlierScreen = options.outlierScreen;
     analysis.confidence = checkedConfidence(choices.confidence.value_or(kDefaultConfidence), sep);
     const double P = analysis.confidence;
 
@@ -353,9 +355,12 @@ Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &c
         series.gMax = st.grubbs.gMax;
         series.gMin = st.grubbs.gMin;
         series.grubbsCritical = st.grubbs.critical;
-        for (std::size_t i : st.grubbs.suspects)
-            series.suspects.push_back(series.rows[i]);
-        if (!st.grubbs.gMax)
+        if (options.outlierScreen)
+            for (std::size_t i : st.grubbs.suspects)
+                series.suspects.push_back(series.rows[i]);
+        if (!options.outlierScreen)
+            series.notes.push_back("Проверка на грубые погрешности отключена: подозрительные опыты не отмечаются.");
+        else if (!st.grubbs.gMax)
             series.notes.push_back("Все значения серии одинаковы (S = 0): проверка на грубые погрешности не "
                                    "проводится.");
 

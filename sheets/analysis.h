@@ -147,9 +147,17 @@ struct SeriesAnalysis {
 
 struct Analysis {
     double confidence = kDefaultConfidence;
+    bool outlierScreen = true; // whether the Grubbs screen marked suspects (AnalysisOptions)
     std::array<SeriesAnalysis, 2> series;
     std::optional<SeriesComparison> comparison;
     std::string comparisonSentence; // the comparison's sentence, or why there is none
+};
+
+// How the analysis runs beyond the student's choices; the department sets it, not the document.
+struct AnalysisOptions {
+    // Off: G_max, G_min and G_T are still computed, but no experiment is marked as suspect, and each
+    // series has a note saying the screen is off.
+    bool outlierScreen = true;
 };
 
 // The analysis of both series with the student's choices (an unset confidence is kDefaultConfidence).
@@ -157,6 +165,7 @@ struct Analysis {
 // that is not a number (the message of number reading) or an empty cell, with its cell; a confidence
 // level not in kConfidenceLevels; a negative or non-finite limit of error; an excluded row outside
 // 1-20 or more than kMaxExclusionsPerSeries in a series; fewer than 3 experiments left.
-Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &choices, char decimalSeparator);
+Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &choices, char decimalSeparator,
+                             const AnalysisOptions &options = {});
 
 } // namespace sheets

@@ -6,6 +6,7 @@ set(TALVIRO_SHEETS_SOURCE_NAMES
   checked_math.cpp
   distribution_quantiles.cpp
   document.cpp
+  department_profile.cpp
   document_records.cpp
   errors.cpp
   friction.cpp

@@ -182,7 +182,7 @@ expect_text out "$work/four.csv
 name="an analysis error, JSON"
 run --json --decimal-separator . "$work/four.csv"
 expect_rc 1
-expect_contains out '"status":"error","error":{"message":"В серии «Сухая, чистая» исключено больше 3 опытов.","row":5,"column":null},"p":null,"series":[],"comparison":null'
+expect_contains out '"status":"error","error":{"message":"В серии «Сухая, чистая» исключено больше 3 опытов.","row":5,"column":null},"p":null,"outlier_screen":null,"series":[],"comparison":null'
 
 name="a failing friction calculation, JSON"
 run --json --decimal-separator . "$data/failing.csv"
@@ -190,6 +190,84 @@ expect_rc 1
 expect_text err "Invalid floating point operation.
 "
 expect_contains out '"status":"error","error":{"message":"Invalid floating point operation.","row":null,"column":null}'
+
+# profile.ini gives P = 0,99, ΔD1 = ΔD2 = 0.5, Δl1 = 0.001 and the department's name. Each run with it
+# must equal a run without it that gives the same choices as options, once the name is taken out.
+profile="$data/profile.ini"
+department="Кафедра подъёмно-транспортных машин"
+run_pair() { # the run with the profile to $work/with, the same without it to $work/without
+    "$calc" --profile "$profile" "$@" >"$work/with" 2>"$work/err"
+    rc=$?
+    sed -i "s|\"department\":\"$department\",|\"department\":\"\",|" "$work/with"
+}
+same_as() { # options of the run without the profile
+    "$calc" "$@" >"$work/without" 2>/dev/null
+    cmp -s "$work/with" "$work/without" || { fail "differs from the run with $*"; diff "$work/without" "$work/with" | head -6; }
+}
+{ cat "$data/worked.csv"; printf 'Погрешность D1;0,2\n'; } >"$work/own-d1.csv"
+
+name="the profile's defaults"
+run_pair --json --decimal-separator . "$data/worked.csv"
+expect_rc 0; expect_empty err
+same_as --json --decimal-separator . --confidence 0.99 --instrument-error D1=0.5 --instrument-error D2=0.5 \
+    --instrument-error l1=0.001 "$data/worked.csv"
+grep -qF '"p":0.99,' "$work/with" || fail "the profile's P is not used"
+
+name="the document's limit over the profile's"
+run_pair --json --decimal-separator . "$work/own-d1.csv"
+expect_rc 0; expect_empty err
+same_as --json --decimal-separator . --confidence 0.99 --instrument-error D2=0.5 --instrument-error l1=0.001 \
+    "$work/own-d1.csv"
+
+name="options over the document and the profile"
+run_pair --json --decimal-separator . --confidence 0.95 --instrument-error l1= --instrument-error D2=0.1 "$work/own-d1.csv"
+expect_rc 0; expect_empty err
+same_as --json --decimal-separator . --confidence 0.95 --instrument-error D2=0.1 "$work/own-d1.csv"
+
+name="the department in JSON and in the text's header"
+run --json --profile "$profile" --decimal-separator . "$data/worked.csv"
+expect_contains out "{\"file\":\"$data/worked.csv\",\"department\":\"$department\",\"about\":"
+run_pair --analysis --decimal-separator . "$data/worked.csv"
+expect_rc 0
+[ "$(sed -n 2p "$work/with")" = "  Кафедра: $department" ] || fail "second line: $(sed -n 2p "$work/with")"
+sed -i 2d "$work/with"
+same_as --analysis --decimal-separator . --confidence 0.99 --instrument-error D1=0.5 --instrument-error D2=0.5 \
+    --instrument-error l1=0.001 "$data/worked.csv"
+
+# gross.csv has a gross error in row 10, which the screen marks.
+sed 's/^            10;;12;41;/            10;;12;60;/' "$data/worked.csv" >"$work/gross.csv"
+printf '[analysis]\noutlier_screen=false\n' >"$work/screen-off.ini"
+name="the outlier screen off"
+run --json --decimal-separator . "$work/gross.csv"
+expect_contains out '"outlier_screen":true,'
+expect_contains out '"critical":2.2899540844795996,"suspects":[10]}'
+run --json --profile "$work/screen-off.ini" --decimal-separator . "$work/gross.csv"
+expect_rc 0; expect_empty err
+expect_contains out '"outlier_screen":false,'
+expect_contains out '"g_min":2.802096074792817,"critical":2.2899540844795996,"suspects":[]}'
+expect_contains out '"notes":["Проверка на грубые погрешности отключена: подозрительные опыты не отмечаются."]'
+run --analysis --profile "$work/screen-off.ini" --decimal-separator . "$work/gross.csv"
+expect_contains out "    критерий Граббса: G_max = 0.58945, G_min = 2.8021, G_T = 2.29
+    Проверка на грубые погрешности отключена: подозрительные опыты не отмечаются.
+"
+
+name="a malformed profile"
+printf '[analysis]\r\nconfidence=0,95\r\n' >"$work/comma.ini"
+run --json --profile "$work/comma.ini" "$data/worked.csv"
+expect_rc 2; expect_empty out
+expect_text err "talviro-calc: профиль кафедры $work/comma.ini: Строка 2: в значении ключа «confidence» запятая вне кавычек: так записывается список; возьмите значение в двойные кавычки, например \"0,95\".
+"
+
+name="a missing profile"
+run --analysis --profile "$data/no-such.ini" "$data/worked.csv"
+expect_rc 2; expect_empty out
+expect_text err "talviro-calc: профиль кафедры $data/no-such.ini: Не удаётся открыть файл.
+"
+
+name="a profile over the size"
+head -c 65537 /dev/zero | tr '\0' '\n' >"$work/big.ini"
+run --analysis --profile "$work/big.ini" "$data/worked.csv"
+expect_rc 2; expect_empty out; expect_contains err "Файл профиля больше 64 КиБ."
 
 name="an option error names the option"
 run --analysis --confidence 0.5 "$data/worked.csv"
@@ -214,6 +292,10 @@ usage_cases=(
     "a row that is not a number|--json|--exclude|5a|$data/worked.csv"
     "a row excluded twice|--json|--exclude|5|--exclude|5|$data/worked.csv"
     "four exclusions in a series|--json|--exclude|11|--exclude|12|--exclude|13|--exclude|20|$data/worked.csv"
+    "a profile without the analysis|--profile|$data/profile.ini|$data/worked.csv"
+    "a profile given twice|--json|--profile|$data/profile.ini|--profile=$data/profile.ini|$data/worked.csv"
+    "a profile with an empty path|--json|--profile=|$data/worked.csv"
+    "a profile that is a folder|--json|--profile|$data|$data/worked.csv"
 
     "unknown option|--bogus|$data/worked.csv"
     "repeated option|--sheets|--sheets|$data/worked.csv"

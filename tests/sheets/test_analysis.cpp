@@ -237,6 +237,39 @@ TEST(Analysis, SuspectAndItsExclusion)
     EXPECT_LT(*second.gMax, second.grubbsCritical);
 }
 
+// With the screen off the same gross error is computed but not marked, a note says why, and nothing
+// else of the analysis changes; a series without spread gets that note instead of the S = 0 one.
+TEST(Analysis, OutlierScreenOff)
+{
+    const std::vector<std::string> dry = {"0.350", "0.348", "0.352", "0.349", "0.351",
+                                          "0.347", "0.353", "0.350", "0.349", "0.420"};
+    const TSheet sheet = typedCoefficients(dry, kWorkedWet);
+    const Analysis on = analyseMeasurements(sheet, {}, '.');
+    const Analysis off = analyseMeasurements(sheet, {}, '.', AnalysisOptions{.outlierScreen = false});
+    EXPECT_TRUE(on.outlierScreen);
+    EXPECT_FALSE(off.outlierScreen);
+    const std::string note = "Проверка на грубые погрешности отключена: подозрительные опыты не отмечаются.";
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const SeriesAnalysis &a = on.series[k], &b = off.series[k];
+        EXPECT_TRUE(b.suspects.empty());
+        EXPECT_EQ(b.notes, std::vector<std::string>{note});
+        EXPECT_EQ(b.gMax, a.gMax);
+        EXPECT_EQ(b.gMin, a.gMin);
+        EXPECT_EQ(b.grubbsCritical, a.grubbsCritical);
+        EXPECT_EQ(b.mean, a.mean);
+        EXPECT_EQ(b.bound.delta, a.bound.delta);
+        EXPECT_EQ(b.statementText, a.statementText);
+    }
+    EXPECT_EQ(on.series[0].suspects, std::vector<int>{10});
+    EXPECT_EQ(off.comparisonSentence, on.comparisonSentence);
+
+    const std::vector<std::string> flat(10, "0.25");
+    const Analysis flatOff = analyseMeasurements(typedCoefficients(flat, flat), {}, '.', {.outlierScreen = false});
+    EXPECT_FALSE(flatOff.series[0].gMax);
+    EXPECT_EQ(flatOff.series[0].notes, std::vector<std::string>{note});
+}
+
 TEST(ErrorBound, EachRule)
 {
     const double inf = std::numeric_limits<double>::infinity();

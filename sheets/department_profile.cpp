@@ -1,0 +1,365 @@
+#include "sheets/department_profile.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "sheets/errors.h"
+#include "sheets/number_text.h"
+
+namespace sheets {
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kAnalysisSection = "analysis";
+constexpr std::string_view kDepartmentSection = "department";
+constexpr std::string_view kConfidenceKey = "confidence";
+constexpr std::string_view kScreenKey = "outlier_screen";
+constexpr std::string_view kLimitKeyPrefix = "error_"; // then the quantity's name
+constexpr std::string_view kNameKey = "name";
+
+[[noreturn]] void fail(int line, const std::string &fault)
+{
+    // Line 0 stands for the whole file; the fault is then a sentence of its own.
+    if (line > 0)
+        throw ProfileError(line, "Строка " + std::to_string(line) + ": " + fault + ".");
+    throw ProfileError(0, fault + ".");
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A text of the file in a message: in guillemets, cut after 40 characters.
+std::string shown(std::string_view text)
+{
+    constexpr int kShownCharacters = 40;
+    std::size_t end = 0;
+    int characters = 0;
+    while (end < text.size()) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && characters++ == kShownCharacters)
+            break;
+        ++end;
+    }
+    return "«" + std::string(text.substr(0, end)) + (end < text.size() ? "…»" : "»");
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool isUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF; // range of the second byte
+        if (b < 0x80)
+            length = 1;
+        else if (b >= 0xC2 && b <= 0xDF)
+            length = 2;
+        else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            low = b == 0xE0 ? 0xA0 : low;
+            high = b == 0xED ? 0x9F : high;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            low = b == 0xF0 ? 0x90 : low;
+            high = b == 0xF4 ? 0x8F : high;
+        }
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+void appendUtf8(std::string &out, unsigned code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// The lines of the text with their numbers; LF, CRLF and a lone CR each end a line, as QSettings reads.
+std::vector<std::string_view> splitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r')
+            continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+struct KeyLine {
+    std::string_view key;
+    std::string_view value; // as written, up to a comment; blanks and quotes still in it
+};
+
+// A line "key = value ; comment": the first '=' and ';' outside quotes count; a backslash escapes the
+// character after it. The caller has taken blank lines, comments and section headings away.
+KeyLine splitKeyLine(std::string_view line, int number)
+{
+    std::optional<std::size_t> equals;
+    std::size_t end = line.size();
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\\') {
+            if (i + 1 == line.size())
+                fail(number, "обратная косая черта в конце строки: значение на несколько строк не поддерживается");
+            ++i;
+        } else if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (c == '=' && !inQuotes && !equals) {
+            equals = i;
+        } else if (c == ';' && !inQuotes) {
+            end = i;
+            break;
+        }
+    }
+    if (inQuotes)
+        fail(number, "кавычка не закрыта до конца строки");
+    if (!equals || *equals > end)
+        fail(number, "строка не является ни заголовком раздела [имя], ни записью «ключ=значение», ни "
+                     "комментарием (после «;» или «#» в начале строки)");
+    const std::string_view key = trimmed(line.substr(0, *equals));
+    if (key.empty())
+        fail(number, "перед знаком «=» нет ключа");
+    return {key, line.substr(*equals + 1, end - *equals - 1)};
+}
+
+// A value as QSettings reads it: blanks before it and, outside quotes, after it dropped; the parts in
+// double quotes kept as they are; backslash escapes (\" \\ \n \t \xHHHH \ooo and the rest of C's)
+// replaced. A comma outside quotes is refused: QSettings would read a list of values there.
+std::string readValue(std::string_view raw, std::string_view key, int number)
+{
+    std::string value;
+    bool inQuotes = false, quoted = false;
+    std::size_t keep = 0; // trailing blanks past this length are dropped when the value is not quoted
+    std::size_t i = 0;
+    while (i < raw.size() && isBlank(raw[i]))
+        ++i;
+    while (i < raw.size()) {
+        const char c = raw[i++];
+        if (c == '"') {
+            inQuotes = !inQuotes;
+            quoted = true;
+            if (!inQuotes)
+                while (i < raw.size() && isBlank(raw[i]))
+                    ++i;
+            keep = value.size();
+        } else if (c == ',' && !inQuotes) {
+            fail(number, "в значении ключа «" + std::string(key) +
+                             "» запятая вне кавычек: так записывается список; возьмите значение в двойные "
+                             "кавычки, например \"0,95\"");
+        } else if (c == '\\') {
+            const char e = raw[i++]; // splitKeyLine saw that a character follows
+            static constexpr std::string_view kFrom = "abfnrtv\"?'\\", kTo = "\a\b\f\n\r\t\v\"?'\\";
+            if (const auto at = kFrom.find(e); at != std::string_view::npos) {
+                value += kTo[at];
+            } else if (e == 'x' || (e >= '0' && e <= '7')) {
+                const int base = e == 'x' ? 16 : 8;
+                unsigned code = e == 'x' ? 0 : static_cast<unsigned>(e - '0');
+                std::size_t digits = e == 'x' ? 0 : 1;
+                for (; i < raw.size(); ++i, ++digits) {
+                    const char d = raw[i];
+                    const int v = d >= '0' && d <= '9'                  ? d - '0'
+                                  : base == 16 && d >= 'a' && d <= 'f' ? d - 'a' + 10
+                                  : base == 16 && d >= 'A' && d <= 'F' ? d - 'A' + 10
+                                                                       : -1;
+                    if (v < 0 || v >= base)
+                        break;
+                    code = code * static_cast<unsigned>(base) + static_cast<unsigned>(v);
+                    if (code > 0xFFFF)
+                        break;
+                }
+                if (digits == 0 || code > 0xFFFF || (code >= 0xD800 && code <= 0xDFFF))
+                    fail(number, "в значении ключа «" + std::string(key) + "» недопустимый код символа после «\\" +
+                                     std::string(1, e) + "»");
+                appendUtf8(value, code);
+            } else {
+                fail(number, "в значении ключа «" + std::string(key) + "» неизвестная последовательность «\\" +
+                                 std::string(1, e) + "»; обратную косую черту пишите как \\\\");
+            }
+            keep = value.size();
+        } else {
+            value += c;
+        }
+    }
+    if (!quoted)
+        while (value.size() > keep && isBlank(value.back()))
+            value.pop_back();
+    return value;
+}
+
+// A number with a decimal comma or a point.
+std::optional<double> readTypedNumber(const std::string &text)
+{
+    for (const char separator : {',', '.'}) {
+        try {
+            return static_cast<double>(readNumber(text, separator));
+        } catch (const CalcError &) {
+        }
+    }
+    return std::nullopt;
+}
+
+double readConfidence(const std::string &text, int number)
+{
+    if (const std::optional<double> p = readTypedNumber(text))
+        for (double level : kConfidenceLevels)
+            if (std::fabs(*p - level) < 1e-9)
+                return level;
+    fail(number, "доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не " + shown(text));
+}
+
+double readLimit(const std::string &text, int quantity, int number)
+{
+    const std::optional<double> limit = readTypedNumber(text);
+    if (!limit || !std::isfinite(*limit) || !(*limit >= 0.0))
+        fail(number, "погрешность " + std::string(kQuantityNames[static_cast<std::size_t>(quantity)]) +
+                         " должна быть неотрицательным числом, а не " + shown(text));
+    return *limit == 0.0 ? 0.0 : *limit; // "-0" is a limit of 0
+}
+
+bool readSwitch(const std::string &text, int number)
+{
+    std::string lower = text;
+    for (char &c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    if (lower == "true" || lower == "1")
+        return true;
+    if (lower == "false" || lower == "0")
+        return false;
+    fail(number, "проверка на грубые погрешности (outlier_screen) задаётся как true или false (1 или 0), а не " +
+                     shown(text));
+}
+
+std::string readName(const std::string &text, int number)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
+            fail(number, "в названии кафедры управляющий символ: название пишется одной строкой");
+    return text;
+}
+
+std::optional<int> limitKeyQuantity(std::string_view key)
+{
+    if (!key.starts_with(kLimitKeyPrefix))
+        return std::nullopt;
+    key.remove_prefix(kLimitKeyPrefix.size());
+    for (int q = 0; q < kQuantityCount; ++q)
+        if (kQuantityNames[static_cast<std::size_t>(q)] == key)
+            return q;
+    return std::nullopt;
+}
+
+} // namespace
+
+ProfileError::ProfileError(int line, const std::string &message) : std::runtime_error(message), m_line(line) {}
+
+DepartmentProfile readDepartmentProfile(std::string_view text)
+{
+    if (text.size() > kMaxProfileBytes)
+        fail(0, "Файл профиля больше " + std::to_string(kMaxProfileBytes / 1024) + " КиБ");
+    if (text.starts_with(kBom))
+        text.remove_prefix(kBom.size());
+
+    DepartmentProfile profile;
+    std::string section;                  // the current section's name, empty before the first one
+    std::map<std::string, int> seenAt;    // "section/key" of each known key read, and its line
+    const std::vector<std::string_view> lines = splitLines(text);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const int number = static_cast<int>(k) + 1;
+        if (!isUtf8(lines[k]))
+            fail(number, "текст не в кодировке UTF-8 (недопустимый байт)");
+        const std::string_view line = trimmed(lines[k]);
+        if (line.empty() || line.front() == ';' || line.front() == '#')
+            continue;
+        if (line.front() == '[') {
+            const std::size_t close = line.find(']');
+            if (close == std::string_view::npos)
+                fail(number, "в заголовке раздела нет закрывающей скобки «]»");
+            const std::string_view rest = trimmed(line.substr(close + 1));
+            if (!rest.empty() && rest.front() != ';' && rest.front() != '#')
+                fail(number, "после заголовка раздела лишний текст " + shown(rest));
+            section = std::string(trimmed(line.substr(1, close - 1)));
+            continue;
+        }
+
+        const KeyLine entry = splitKeyLine(line, number);
+        const int quantity = section == kAnalysisSection ? limitKeyQuantity(entry.key).value_or(-1) : -1;
+        const bool known = (section == kAnalysisSection &&
+                            (entry.key == kConfidenceKey || entry.key == kScreenKey || quantity >= 0)) ||
+                           (section == kDepartmentSection && entry.key == kNameKey);
+        if (!known)
+            continue; // another version's key, or one for another program
+        const std::string where = section + "/" + std::string(entry.key);
+        if (const auto seen = seenAt.find(where); seen != seenAt.end())
+            fail(number, "ключ «" + std::string(entry.key) + "» раздела [" + section + "] повторяется, он уже был в строке " +
+                             std::to_string(seen->second));
+        seenAt.emplace(where, number);
+
+        const std::string value = readValue(entry.value, entry.key, number);
+        if (entry.key == kNameKey)
+            profile.department = readName(value, number);
+        else if (value.empty())
+            continue; // an empty value leaves the default
+        else if (entry.key == kConfidenceKey)
+            profile.confidence = readConfidence(value, number);
+        else if (entry.key == kScreenKey)
+            profile.outlierScreen = readSwitch(value, number);
+        else
+            profile.instrumentError[static_cast<std::size_t>(quantity)] = readLimit(value, quantity, number);
+    }
+    return profile;
+}
+
+AnalysisChoices effectiveChoices(const AnalysisChoices &document, const DepartmentProfile &profile)
+{
+    AnalysisChoices choices = document;
+    if (!choices.confidence)
+        choices.confidence = profile.confidence;
+    for (std::size_t q = 0; q < choices.instrumentError.size(); ++q)
+        if (!choices.instrumentError[q])
+            choices.instrumentError[q] = profile.instrumentError[q];
+    return choices;
+}
+
+AnalysisOptions analysisOptions(const DepartmentProfile &profile)
+{
+    return AnalysisOptions{.outlierScreen = profile.outlierScreen};
+}
+
+} // namespace sheets

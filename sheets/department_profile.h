@@ -1,0 +1,61 @@
+#pragma once
+// The department profile: one INI file a lab administrator writes once for every seat, with the
+// defaults of the analysis (the level P, the outlier screen, the limits of error) and the department's
+// name for the About box and the report. The file is in the form QSettings (IniFormat) writes and reads,
+// UTF-8; docs/department-profile.md describes it. The reader here has no Qt in it, so the calculator and
+// the program read a profile by the same rules.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "sheets/analysis.h"
+#include "sheets/analysis_choices.h"
+
+namespace sheets {
+
+inline constexpr std::size_t kMaxProfileBytes = 64 * 1024;
+
+// A profile that does not read. line() is the 1-based line of the fault (0 for the whole file); what()
+// is a Russian sentence naming the line and the fault.
+class ProfileError : public std::runtime_error {
+public:
+    ProfileError(int line, const std::string &message);
+    int line() const noexcept { return m_line; }
+
+private:
+    int m_line;
+};
+
+struct DepartmentProfile {
+    // The default level P: 0.90, 0.95 or 0.99; unset when the profile does not give it.
+    std::optional<double> confidence;
+    // Whether the Grubbs screen marks suspect experiments.
+    bool outlierScreen = true;
+    // The default limit of error of each quantity (D1 and D2 in reading units); unset when not given.
+    std::array<std::optional<double>, kQuantityCount> instrumentError{};
+    // The department's name; empty when not given.
+    std::string department;
+
+    bool operator==(const DepartmentProfile &) const = default;
+};
+
+// Reads a profile's text: [analysis] confidence, outlier_screen, error_D1 … error_a; [department] name.
+// Comments (';' or '#' first on a line, ';' after a value outside quotes), blank lines, blanks around
+// '=', double-quoted values with QSettings' backslash escapes, a BOM and LF, CRLF or CR line ends are
+// accepted; other sections and keys are ignored. An empty value is the same as a missing key. Throws
+// ProfileError for a line that is neither a section, a key and value nor a comment, for an unclosed
+// quote, a text that is not UTF-8, a known key given twice, and a value that does not read for its key
+// (a comma outside quotes among them: QSettings would read a list there).
+DepartmentProfile readDepartmentProfile(std::string_view iniText);
+
+// The choices the analysis runs with: the document's own level and limits where set, the profile's
+// elsewhere; the excluded rows are always the document's.
+AnalysisChoices effectiveChoices(const AnalysisChoices &document, const DepartmentProfile &profile);
+
+// The options of the analysis the profile sets.
+AnalysisOptions analysisOptions(const DepartmentProfile &profile);
+
+} // namespace sheets

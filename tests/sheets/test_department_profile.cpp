@@ -1,0 +1,229 @@
+// The department profile: what each form of the INI file reads as, the message of each line that does
+// not read, and how the profile's defaults sit under the document's choices.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "sheets/department_profile.h"
+
+using namespace sheets;
+
+namespace {
+
+constexpr std::size_t idx(Quantity q)
+{
+    return static_cast<std::size_t>(q);
+}
+
+struct Expected {
+    std::optional<double> confidence;
+    bool outlierScreen = true;
+    std::optional<double> d1, d2, a;
+    std::string department;
+};
+
+DepartmentProfile profileOf(const Expected &e)
+{
+    DepartmentProfile p;
+    p.confidence = e.confidence;
+    p.outlierScreen = e.outlierScreen;
+    p.instrumentError[idx(Quantity::D1)] = e.d1;
+    p.instrumentError[idx(Quantity::D2)] = e.d2;
+    p.instrumentError[idx(Quantity::A)] = e.a;
+    p.department = e.department;
+    return p;
+}
+
+} // namespace
+
+namespace sheets {
+// For readable failures.
+void PrintTo(const DepartmentProfile &p, std::ostream *os)
+{
+    const auto number = [os](const std::optional<double> &v) { *os << (v ? std::to_string(*v) : "—"); };
+    *os << "{P ";
+    number(p.confidence);
+    *os << ", screen " << p.outlierScreen << ", limits";
+    for (const auto &limit : p.instrumentError) {
+        *os << ' ';
+        number(limit);
+    }
+    *os << ", «" << p.department << "»}";
+}
+} // namespace sheets
+
+TEST(DepartmentProfile, ReadsEveryWrittenForm)
+{
+    const struct {
+        const char *name;
+        std::string text;
+        Expected expected;
+    } cases[] = {
+        {"empty file", "", {}},
+        {"every key as QSettings writes them",
+         "[analysis]\nconfidence=0.99\nerror_D1=0.5\nerror_D2=0.25\nerror_a=0.01\noutlier_screen=false\n"
+         "[department]\nname=Кафедра подъёмно-транспортных машин\n",
+         {0.99, false, 0.5, 0.25, 0.01, "Кафедра подъёмно-транспортных машин"}},
+        {"blanks around '=' and comments after values",
+         "[analysis]\n  confidence =  0.90   ; 0.90, 0.95 или 0.99\nerror_D1\t=\t0.5;\n"
+         "[department] ; кто мы\nname = Кафедра ПТМ   ; на отчёте\n",
+         {0.90, true, 0.5, {}, {}, "Кафедра ПТМ"}},
+        {"a comma in quotes",
+         "[analysis]\nconfidence=\"0,95\"\nerror_D1 = \"0,5\" \n",
+         {0.95, true, 0.5, {}, {}, ""}},
+        {"quoted name keeps its blanks, commas, ';', '=' and escapes",
+         "[department]\nname=\"  Кафедра \\\"ПТМ\\\"; корпус 2, ауд. 3\\\\4 = да \"\n",
+         {{}, true, {}, {}, {}, "  Кафедра \"ПТМ\"; корпус 2, ауд. 3\\4 = да "}},
+        {"quotes inside a value are taken away with the blanks after them, as QSettings does",
+         "[department]\nname=Кафедра \"ПТМ\" СТФ\n",
+         {{}, true, {}, {}, {}, "Кафедра ПТМСТФ"}},
+        {"escapes outside quotes, hex and octal",
+         "[department]\nname=A\\x2014z\\101\\\\\n",
+         {{}, true, {}, {}, {}, "A—zA\\"}},
+        {"'=' in an unquoted value", "[department]\nname=a=b\n", {{}, true, {}, {}, {}, "a=b"}},
+        {"comments and blank lines",
+         "; профиль кафедры\n# второй вид комментария\n\n[analysis]\n  ; отступ\n\nconfidence=0.9\n\n",
+         {0.90, true, {}, {}, {}, ""}},
+        {"BOM and CRLF",
+         "\xEF\xBB\xBF[analysis]\r\nconfidence=0.99\r\n[department]\r\nname=ПТМ\r\n",
+         {0.99, true, {}, {}, {}, "ПТМ"}},
+        {"lone CR line ends", "[analysis]\rerror_a=0.01\r", {{}, true, {}, {}, 0.01, ""}},
+        {"other sections and keys, and keys outside a section, are ignored",
+         "confidence=0.90\n[General]\nconfidence=0.90\n[Analysis]\nconfidence=0.90\n"
+         "[analysis]\nConfidence=0.90\nerror_L1=x\nerror_=x\nfuture=1,2,\"3\"\n[window]\ngeometry=@ByteArray(\\x1)\n"
+         "[department]\nname2=x\n",
+         {}},
+        {"empty values leave the defaults",
+         "[analysis]\nconfidence=\nerror_D1=  \noutlier_screen=\n[department]\nname=\"\"\n", {}},
+        {"the switch as 0", "[analysis]\noutlier_screen=0\n", {{}, false, {}, {}, {}, ""}},
+        {"the switch in capitals", "[analysis]\noutlier_screen=FALSE\n", {{}, false, {}, {}, {}, ""}},
+        {"a section given twice adds to itself",
+         "[analysis]\nconfidence=0.9\n[department]\nname=X\n[analysis]\nerror_D2=1\n",
+         {0.90, true, {}, 1.0, {}, "X"}},
+        {"numbers as a student types them", "[analysis]\nerror_D1=5E-1\nerror_D2=-0\nerror_a= .01 \n",
+         {{}, true, 0.5, 0.0, 0.01, ""}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readDepartmentProfile(c.text), profileOf(c.expected));
+    }
+}
+
+TEST(DepartmentProfile, EachQuantityHasItsKey)
+{
+    std::string text = "[analysis]\n";
+    for (int q = 0; q < kQuantityCount; ++q)
+        text += "error_" + std::string(kQuantityNames[static_cast<std::size_t>(q)]) + "=" + std::to_string(q + 1) + "\n";
+    const DepartmentProfile p = readDepartmentProfile(text);
+    for (int q = 0; q < kQuantityCount; ++q)
+        EXPECT_EQ(p.instrumentError[static_cast<std::size_t>(q)], q + 1.0) << kQuantityNames[static_cast<std::size_t>(q)];
+}
+
+TEST(DepartmentProfile, RejectsALineThatDoesNotRead)
+{
+    const std::string longText = "0,9" + std::string(60, '5');
+    const struct {
+        const char *name;
+        std::string text;
+        int line;
+        std::string message;
+    } cases[] = {
+        {"no '='", "[analysis]\nconfidence 0.95\n", 2,
+         "Строка 2: строка не является ни заголовком раздела [имя], ни записью «ключ=значение», ни комментарием "
+         "(после «;» или «#» в начале строки)."},
+        {"'=' only in the comment", "[analysis]\nconfidence ; =0.95\n", 2,
+         "Строка 2: строка не является ни заголовком раздела [имя], ни записью «ключ=значение», ни комментарием "
+         "(после «;» или «#» в начале строки)."},
+        {"a broken line in another section too", "[future]\nнечто\n", 2,
+         "Строка 2: строка не является ни заголовком раздела [имя], ни записью «ключ=значение», ни комментарием "
+         "(после «;» или «#» в начале строки)."},
+        {"no ']'", "[analysis\nconfidence=0.95\n", 1, "Строка 1: в заголовке раздела нет закрывающей скобки «]»."},
+        {"text after the heading", "[analysis] confidence=0.95\n", 1,
+         "Строка 1: после заголовка раздела лишний текст «confidence=0.95»."},
+        {"no key", "[analysis]\n = 0.95\n", 2, "Строка 2: перед знаком «=» нет ключа."},
+        {"quote not closed", "[department]\nname=\"Кафедра\n", 2, "Строка 2: кавычка не закрыта до конца строки."},
+        {"backslash last", "[department]\nname=Кафедра\\\n", 2,
+         "Строка 2: обратная косая черта в конце строки: значение на несколько строк не поддерживается."},
+        {"unknown escape", "[department]\nname=C:\\temp\\q\n", 2,
+         "Строка 2: в значении ключа «name» неизвестная последовательность «\\q»; обратную косую черту пишите как "
+         "\\\\."},
+        {"\\x without digits", "[department]\nname=a\\xZ\n", 2,
+         "Строка 2: в значении ключа «name» недопустимый код символа после «\\x»."},
+        {"a surrogate", "[department]\nname=\\xD800\n", 2,
+         "Строка 2: в значении ключа «name» недопустимый код символа после «\\x»."},
+        {"a control character in the name", "[department]\nname=\"ПТМ\\nСТФ\"\n", 2,
+         "Строка 2: в названии кафедры управляющий символ: название пишется одной строкой."},
+        {"a comma outside quotes", "[analysis]\nconfidence=0,95\n", 2,
+         "Строка 2: в значении ключа «confidence» запятая вне кавычек: так записывается список; возьмите значение "
+         "в двойные кавычки, например \"0,95\"."},
+        {"a comma outside quotes in the name", "[department]\nname=Кафедра ПТМ, СТФ\n", 2,
+         "Строка 2: в значении ключа «name» запятая вне кавычек: так записывается список; возьмите значение "
+         "в двойные кавычки, например \"0,95\"."},
+        {"level not one of three", "[analysis]\nconfidence=0.93\n", 2,
+         "Строка 2: доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не «0.93»."},
+        {"level in per cent", "[analysis]\nconfidence=95\n", 2,
+         "Строка 2: доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не «95»."},
+        {"long text shown cut", "[analysis]\nconfidence=\"" + longText + "\"\n", 2,
+         "Строка 2: доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не «" + longText.substr(0, 40) +
+             "…»."},
+        {"negative limit", "[analysis]\nerror_D2=-0.1\n", 2,
+         "Строка 2: погрешность D2 должна быть неотрицательным числом, а не «-0.1»."},
+        {"limit with a unit", "[analysis]\nerror_l1=0.1 мм\n", 2,
+         "Строка 2: погрешность l1 должна быть неотрицательным числом, а не «0.1 мм»."},
+        {"limit beyond a double", "[analysis]\nerror_a=1E400\n", 2,
+         "Строка 2: погрешность a должна быть неотрицательным числом, а не «1E400»."},
+        {"switch as a word", "[analysis]\noutlier_screen=да\n", 2,
+         "Строка 2: проверка на грубые погрешности (outlier_screen) задаётся как true или false (1 или 0), а не "
+         "«да»."},
+        {"a key given twice, the first empty", "[analysis]\nconfidence=\nerror_H=1\n[analysis]\nconfidence=0.9\n", 5,
+         "Строка 5: ключ «confidence» раздела [analysis] повторяется, он уже был в строке 2."},
+        {"not UTF-8", "[department]\r\n\r\nname=\xCF\xD2\xCC\r\n", 3,
+         "Строка 3: текст не в кодировке UTF-8 (недопустимый байт)."},
+        {"lines counted through CR and CRLF", "\xEF\xBB\xBF[analysis]\r\rconfidence=1\r\n", 3,
+         "Строка 3: доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не «1»."},
+        {"a file over the size", std::string(kMaxProfileBytes + 1, '\n'), 0, "Файл профиля больше 64 КиБ."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            readDepartmentProfile(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const ProfileError &e) {
+            EXPECT_EQ(e.line(), c.line);
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+    EXPECT_NO_THROW(readDepartmentProfile(std::string(kMaxProfileBytes, '\n')));
+}
+
+// The document's level and limits win where set, a limit of 0 among them; the profile fills the rest;
+// the excluded rows are the document's alone.
+TEST(DepartmentProfile, SitsUnderTheDocumentsChoices)
+{
+    DepartmentProfile profile;
+    profile.confidence = 0.99;
+    profile.instrumentError[idx(Quantity::D1)] = 0.5;
+    profile.instrumentError[idx(Quantity::D2)] = 0.5;
+    profile.instrumentError[idx(Quantity::H)] = 0.001;
+
+    AnalysisChoices document;
+    document.instrumentError[idx(Quantity::D1)] = 0.25;
+    document.instrumentError[idx(Quantity::H)] = 0.0;
+    document.excludedRows = {5, 12};
+
+    AnalysisChoices expected = document;
+    expected.confidence = 0.99;
+    expected.instrumentError[idx(Quantity::D2)] = 0.5;
+    EXPECT_EQ(effectiveChoices(document, profile), expected);
+
+    document.confidence = 0.90;
+    expected.confidence = 0.90;
+    EXPECT_EQ(effectiveChoices(document, profile), expected);
+
+    EXPECT_EQ(effectiveChoices(document, DepartmentProfile{}), document);
+    EXPECT_TRUE(analysisOptions(DepartmentProfile{}).outlierScreen);
+    profile.outlierScreen = false;
+    EXPECT_FALSE(analysisOptions(profile).outlierScreen);
+}
