@@ -12,6 +12,7 @@
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
 #include "windows/platform/feature_module.h"
+#include "windows/session/department_profile_file.h"
 #include "windows/session/recovery_keeper.h"
 #include "windows/session/report_command.h"
 
@@ -60,9 +61,12 @@ int writeReport(const QString &reportPath, const QStringList &documents)
     }
     QString failure;
     try {
+        const talviro::LoadedProfile profile = talviro::loadDepartmentProfile();
+        if (!profile.failure.isEmpty())
+            std::fprintf(stderr, "%s\n", qUtf8Printable(profile.failure));
         const std::unique_ptr<talviro::FeatureModule> features = talviro::loadFeatureModule();
         failure = talviro::writeReportOf(documents.first(), reportPath, *features,
-                                         talviro::decimalSeparatorOf(QLocale::system()));
+                                         talviro::decimalSeparatorOf(QLocale::system()), profile.profile);
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
     }

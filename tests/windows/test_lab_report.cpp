@@ -49,6 +49,7 @@ talviro::LabReportTexts labelTexts(const worked::Sheets &sheets, const char *stu
             q(ResultLabel::WetError),
             {},
             {},
+            {},
             {}};
 }
 

@@ -13,6 +13,9 @@
 #include "windows/forms/student_table_window.h"
 #include "windows/platform/decimal_separator.h"
 
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include "windows/platform/feature_module.h"
@@ -93,8 +96,9 @@ private slots:
         QMetaObject::invokeMethod(&withoutModule.processingWindow(), "chartRequested");
         QCOMPARE(int(watchdog.boxes().size()), 1);
         QCOMPARE(watchdog.boxes()[0].icon, QMessageBox::Critical);
-        QVERIFY2(watchdog.boxes()[0].text.startsWith(QStringLiteral("Модуль графика, отчёта и печати не найден.")),
-                 qPrintable(watchdog.boxes()[0].text));
+        QVERIFY2(
+            watchdog.boxes()[0].text.startsWith(QStringLiteral("Модуль графика, отчёта и печати не найден.")),
+            qPrintable(watchdog.boxes()[0].text));
         QVERIFY(watchdog.boxes()[0].text.contains(candidates.value(1)));
         QVERIFY(!withoutModule.chart());
     }
@@ -110,7 +114,8 @@ private slots:
         BoxWatchdog watchdog;
         started.openDocument(dir.filePath(QStringLiteral("нет такой.csv")));
         QCOMPARE(int(watchdog.boxes().size()), 1);
-        QVERIFY2(watchdog.boxes()[0].text.contains(QStringLiteral("не найден")), qPrintable(watchdog.boxes()[0].text));
+        QVERIFY2(watchdog.boxes()[0].text.contains(QStringLiteral("не найден")),
+                 qPrintable(watchdog.boxes()[0].text));
         QCOMPARE(started.session().documentPath(), QString());
 
         started.openDocument(path);
@@ -118,6 +123,55 @@ private slots:
         QCOMPARE(started.session().documentPath(), path);
         QCOMPARE(started.measurementWindow().windowTitle(), path);
         QVERIFY(started.session().measurements() == session().measurements());
+    }
+
+    // The seat's department profile, found in the user's config folder: its name in About and its defaults
+    // under the document's choices; a profile that does not read is told once, without blocking the work.
+    void departmentProfileIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("read")
+            << QByteArray("[analysis]\nconfidence=0.99\nerror_D1=0.5\n[department]\nname=Кафедра ПТМ\n")
+            << QString();
+        QTest::newRow("broken") << QByteArray("[analysis]\nconfidence=0.5\n")
+                                << QStringLiteral("не прочитан");
+    }
+    void departmentProfileIsRead()
+    {
+        QFETCH(QByteArray, profile);
+        QFETCH(QString, notice);
+        QTemporaryDir config;
+        QVERIFY(QDir().mkpath(config.filePath(QStringLiteral("talviro"))));
+        QFile file(config.filePath(QStringLiteral("talviro/profile.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(profile);
+        file.close();
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        talviro::WindowSet seat(talviro::makeFeatureModule);
+        qputenv("XDG_CONFIG_HOME", saved);
+        seat.show();
+        QMessageBox *box = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("profileNotice") && widget->isVisible())
+                box = qobject_cast<QMessageBox *>(widget);
+        if (notice.isEmpty()) {
+            QVERIFY(!box);
+            QCOMPARE(seat.session().analysisChoices().confidence, std::optional<double>(0.99));
+            QCOMPARE(seat.session().analysisChoices().instrumentError[0], std::optional<double>(0.5));
+            QCOMPARE(control<QLabel>(&seat.aboutWindow(), "Label4")->text(), QStringLiteral("Кафедра ПТМ"));
+            sheets::AnalysisChoices own;
+            own.confidence = 0.90; // the document's own choice wins
+            seat.session().setChoices(own);
+            QCOMPARE(seat.session().analysisChoices().confidence, std::optional<double>(0.90));
+        } else {
+            QVERIFY(box);
+            QVERIFY2(box->text().contains(notice), qPrintable(box->text()));
+            QCOMPARE(box->windowModality(), Qt::NonModal);
+            QVERIFY(!seat.session().analysisChoices().confidence);
+            box->close();
+        }
     }
 
     // Qt's own buttons speak Russian.

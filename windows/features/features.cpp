@@ -32,10 +32,12 @@ public:
                              results.wetError,
                              session.details(),
                              {},
-                             {}};
+                             {},
+                             QString::fromStdString(session.profile().department)};
         try {
-            texts.analysis = sheets::analyseMeasurements(session.measurements(), session.choices(),
-                                                         session.decimalSeparator());
+            texts.analysis =
+                sheets::analyseMeasurements(session.measurements(), session.analysisChoices(),
+                                            session.decimalSeparator(), session.analysisOptions());
         } catch (const sheets::AnalysisError &error) {
             texts.analysisFailure = QString::fromStdString(sheets::errorBoxText(error.message()));
         }

@@ -32,10 +32,10 @@ QLabel *addLabel(QWidget *parent, const QString &text, QPoint at, bool italic = 
 
 } // namespace
 
-AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent)
+AboutWindow::AboutWindow(const QString &department, QWidget *parent) : QWidget(parent)
 {
     setupWindow();
-    setupPanel();
+    setupPanel(department);
     setupButton();
 }
 
@@ -50,7 +50,7 @@ void AboutWindow::setupWindow()
     move(screenPosition);
 }
 
-void AboutWindow::setupPanel()
+void AboutWindow::setupPanel(const QString &department)
 {
     m_panel = new QFrame(this);
     m_panel->setObjectName(QStringLiteral("Panel1"));
@@ -73,7 +73,8 @@ void AboutWindow::setupPanel()
     QLabel *developerCaption = addLabel(m_panel, QStringLiteral("Разработчик:"), QPoint(23, 98));
     developerCaption->setObjectName(QStringLiteral("Label3"));
     QLabel *developer =
-        addLabel(m_panel, QStringLiteral(TALVIRO_DEVELOPER_DEPARTMENT), QPoint(19, 120), true);
+        addLabel(m_panel, department.isEmpty() ? QStringLiteral(TALVIRO_DEVELOPER_DEPARTMENT) : department,
+                 QPoint(19, 120), true);
     developer->setObjectName(QStringLiteral("Label4"));
 }
 

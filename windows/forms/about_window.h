@@ -11,14 +11,15 @@ namespace talviro {
 class AboutWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit AboutWindow(QWidget *parent = nullptr);
+    // department: the developer's line; empty gives the department this build names.
+    explicit AboutWindow(const QString &department = {}, QWidget *parent = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void setupWindow();
-    void setupPanel();
+    void setupPanel(const QString &department);
     void setupButton();
     void showProgramIcon();
 

@@ -230,12 +230,12 @@ void AnalysisWindow::setupSeries()
 
 double AnalysisWindow::confidence() const
 {
-    return m_session.choices().confidence.value_or(sheets::kDefaultConfidence);
+    return m_session.analysisChoices().confidence.value_or(sheets::kDefaultConfidence);
 }
 
 void AnalysisWindow::showChoices()
 {
-    const sheets::AnalysisChoices &choices = m_session.choices();
+    const sheets::AnalysisChoices choices = m_session.analysisChoices();
     const double p = confidence();
     for (std::size_t i = 0; i < sheets::kConfidenceLevels.size(); ++i)
         if (sheets::kConfidenceLevels[i] == p)
@@ -256,8 +256,8 @@ void AnalysisWindow::refresh()
     showChoices();
     const char sep = m_session.decimalSeparator();
     try {
-        const sheets::Analysis analysis =
-            sheets::analyseMeasurements(m_session.measurements(), m_session.choices(), sep);
+        const sheets::Analysis analysis = sheets::analyseMeasurements(
+            m_session.measurements(), m_session.analysisChoices(), sep, m_session.analysisOptions());
         m_failure->clear();
         for (std::size_t s = 0; s < 2; ++s) {
             const sheets::SeriesAnalysis &series = analysis.series[s];

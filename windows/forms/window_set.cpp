@@ -16,6 +16,7 @@
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
 #include "windows/platform/help_viewer.h"
+#include "windows/session/department_profile_file.h"
 #include "windows/session/lab_session.h"
 #include "windows/session/recovery_keeper.h"
 #include "windows/widgets/control_factory.h"
@@ -49,6 +50,10 @@ WindowSet::WindowSet(FeatureModuleFactory makeFeatures, QObject *parent)
     connect(window, &MeasurementWindow::helpRequested, this, &WindowSet::showHelp);
     connect(window, &MeasurementWindow::aboutRequested, this, &WindowSet::showAbout);
     connect(window, &MeasurementWindow::closed, this, &WindowSet::finished);
+
+    const LoadedProfile profile = loadDepartmentProfile();
+    m_session->setProfile(profile.profile);
+    m_profileFailure = profile.failure;
 }
 
 WindowSet::~WindowSet()
@@ -83,7 +88,8 @@ ProcessingWindow &WindowSet::processingWindow()
 AboutWindow &WindowSet::aboutWindow()
 {
     if (!m_aboutWindow)
-        m_aboutWindow = std::make_unique<AboutWindow>();
+        m_aboutWindow =
+            std::make_unique<AboutWindow>(QString::fromStdString(m_session->profile().department));
     return *m_aboutWindow;
 }
 
@@ -104,6 +110,9 @@ FeatureModule &WindowSet::features()
 void WindowSet::show()
 {
     m_measurementWindow->show();
+    if (!m_profileFailure.isEmpty())
+        notify(m_profileFailure, QStringLiteral("profileNotice"));
+    m_profileFailure.clear();
 }
 
 void WindowSet::showProcessing()
@@ -161,13 +170,15 @@ void WindowSet::startRecovery(const QString &folder)
         notify(QStringLiteral("В папке «%1» не удалось завести резервную копию (на диске нет места или нет "
                               "права записи). Несохранённые изменения не будут защищены от сбоя программы: "
                               "сохраняйте работу почаще.")
-                   .arg(QDir::toNativeSeparators(folder)));
+                   .arg(QDir::toNativeSeparators(folder)),
+               QStringLiteral("recoveryNotice"));
         return;
     }
     for (const QString &damaged : m_recovery->damagedCopies())
         notify(QStringLiteral("Резервная копия прошлого сеанса повреждена, и восстановить из неё таблицу "
                               "нельзя. Она не удалена и сохранена в файле «%1».")
-                   .arg(QDir::toNativeSeparators(damaged)));
+                   .arg(QDir::toNativeSeparators(damaged)),
+               QStringLiteral("recoveryNotice"));
     if (!m_recovery->orphan())
         return;
     if (askToRestore(m_measurementWindow.get(), *m_recovery->orphan()))
@@ -190,11 +201,11 @@ void WindowSet::finish()
         m_recovery->finish();
 }
 
-void WindowSet::notify(const QString &text)
+void WindowSet::notify(const QString &text, const QString &name)
 {
     auto *box = new QMessageBox(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Ok,
                                 m_measurementWindow.get());
-    box->setObjectName(QStringLiteral("recoveryNotice"));
+    box->setObjectName(name);
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();

@@ -81,10 +81,12 @@ signals:
     void finished();
 
 private:
-    void notify(const QString &text);
+    // A warning that does not block the work (object name name).
+    void notify(const QString &text, const QString &name);
 
     DecimalSeparatorWatch *m_separator = nullptr; // a child of the application
     std::unique_ptr<LabSession> m_session;
+    QString m_profileFailure; // told once the main window is shown
     std::unique_ptr<HelpViewer> m_helpViewer;
     FeatureModuleFactory m_makeFeatures;
     std::unique_ptr<FeatureModule> m_features;

@@ -136,8 +136,10 @@ private:
 };
 
 void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const sheets::WorkDetails &details,
-                     const QDateTime &when)
+                     const QString &department, const QDateTime &when)
 {
+    if (!department.isEmpty())
+        layout.text(department, 10.0, false, 2.0);
     layout.text(QStringLiteral("Отчёт о лабораторной работе"), 18.0, true, 2.0);
     layout.text(QStringLiteral("Определение коэффициента трения ленты конвейера о барабан"), 13.0, false,
                 2.0);
@@ -356,7 +358,7 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
         ReportLayout layout(painter, QRectF(0, 0, writer.width(), writer.height()));
 
         layout.startPage();
-        measurementPage(layout, measurement, texts.details, when);
+        measurementPage(layout, measurement, texts.details, texts.department, when);
         layout.footer(1);
 
         writer.newPage();

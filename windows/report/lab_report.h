@@ -26,6 +26,8 @@ struct LabReportTexts {
     // The analysis of the results, or why there is none (its page then says so).
     std::optional<sheets::Analysis> analysis;
     QString analysisFailure;
+    // The department named by the seat's profile, on the first page; empty for none.
+    QString department;
 };
 
 // The report has always this many pages: 1 the title, date and the measurement sheet with the block

@@ -158,6 +158,14 @@ void LabSession::noteMeasurementsEdited()
     emit measurementsEdited();
 }
 
+void LabSession::setProfile(const sheets::DepartmentProfile &profile)
+{
+    if (profile == m_profile)
+        return;
+    m_profile = profile;
+    emit choicesChanged();
+}
+
 void LabSession::replaceExtras(sheets::DocumentExtras extras)
 {
     const bool details = !(extras.details == m_extras.details);

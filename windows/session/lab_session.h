@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "sheets/analysis_choices.h"
+#include "sheets/department_profile.h"
 #include "sheets/document.h"
 #include "sheets/sheet.h"
 
@@ -53,6 +54,13 @@ public:
     // Everything the document holds after the sheet: details, choices, and keys of other programs,
     // kept as they came.
     const sheets::DocumentExtras &extras() const { return m_extras; }
+    // The department's defaults under the document's choices, as the analysis runs with them.
+    const sheets::DepartmentProfile &profile() const { return m_profile; }
+    sheets::AnalysisChoices analysisChoices() const
+    {
+        return sheets::effectiveChoices(m_extras.choices, m_profile);
+    }
+    sheets::AnalysisOptions analysisOptions() const { return sheets::analysisOptions(m_profile); }
     char decimalSeparator() const { return m_separator(); }
 
     // The two calculations. Each throws the calculation's error at the failing step.
@@ -75,6 +83,8 @@ public:
     // New details are a change that no Save has written yet.
     void setDetails(const sheets::WorkDetails &details);
     void setChoices(const sheets::AnalysisChoices &choices);
+    // The seat's department profile; not part of the work, so no change to save.
+    void setProfile(const sheets::DepartmentProfile &profile);
     // The grid wrote a typed, pasted or cleared cell into the measurement sheet.
     void noteMeasurementsEdited();
 
@@ -100,6 +110,7 @@ private:
     sheets::TSheet m_summary;
     QString m_studentText;
     sheets::DocumentExtras m_extras;
+    sheets::DepartmentProfile m_profile;
     ProcessingResults m_results;
     QString m_processedStudentText;
     QStringList m_statedResults;

@@ -21,15 +21,17 @@ QString errorText(const std::string &message)
 } // namespace
 
 QString writeReportOf(const QString &documentPath, const QString &reportPath, FeatureModule &features,
-                      char decimalSeparator)
+                      char decimalSeparator, const sheets::DepartmentProfile &profile)
 {
     LabSession session([decimalSeparator] { return decimalSeparator; });
+    session.setProfile(profile);
     try {
         session.openDocument(documentPath);
         session.computeFriction();
-        QString student = QString::number(
-            sheets::studentCoefficient(session.choices().confidence.value_or(sheets::kDefaultConfidence)),
-            'f', 3);
+        QString student =
+            QString::number(sheets::studentCoefficient(
+                                session.analysisChoices().confidence.value_or(sheets::kDefaultConfidence)),
+                            'f', 3);
         student.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
         session.setStudentText(student);
         session.runProcessing();
