@@ -16,6 +16,15 @@ inline constexpr int kQuantityCount = 7;
 // Their names as the sheet's headings, the document's keys ("Погрешность D1") and the JSON write them.
 inline constexpr std::array<std::string_view, kQuantityCount> kQuantityNames{"D1", "D2", "l1", "l2", "H", "R", "a"};
 
+// The quantity (its index in kQuantityNames) a name names, letter case as there; nothing for another name.
+inline std::optional<int> quantityNamed(std::string_view name)
+{
+    for (int q = 0; q < kQuantityCount; ++q)
+        if (kQuantityNames[static_cast<std::size_t>(q)] == name)
+            return q;
+    return std::nullopt;
+}
+
 struct AnalysisChoices {
     // The confidence level P: 0.90, 0.95 or 0.99; unset means the department's default, else 0.95.
     std::optional<double> confidence;

@@ -1,5 +1,7 @@
 #include "sheets/department_profile.h"
 
+#include "sheets/utf8.h"
+
 #include <cmath>
 #include <map>
 #include <vector>
@@ -55,38 +57,7 @@ std::string shown(std::string_view text)
     return "«" + std::string(text.substr(0, end)) + (end < text.size() ? "…»" : "»");
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF; // range of the second byte
-        if (b < 0x80)
-            length = 1;
-        else if (b >= 0xC2 && b <= 0xDF)
-            length = 2;
-        else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            low = b == 0xE0 ? 0xA0 : low;
-            high = b == 0xED ? 0x9F : high;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            low = b == 0xF0 ? 0x90 : low;
-            high = b == 0xF4 ? 0x8F : high;
-        }
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF))
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
+bool isUtf8(std::string_view text) { return !firstInvalidUtf8(text); }
 
 void appendUtf8(std::string &out, unsigned code)
 {
@@ -279,10 +250,7 @@ std::optional<int> limitKeyQuantity(std::string_view key)
     if (!key.starts_with(kLimitKeyPrefix))
         return std::nullopt;
     key.remove_prefix(kLimitKeyPrefix.size());
-    for (int q = 0; q < kQuantityCount; ++q)
-        if (kQuantityNames[static_cast<std::size_t>(q)] == key)
-            return q;
-    return std::nullopt;
+    return quantityNamed(key);
 }
 
 } // namespace

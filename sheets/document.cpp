@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sheets/document_records.h"
+#include "sheets/utf8.h"
 #include "sheets/measurement_sheet.h"
 
 namespace sheets {
@@ -31,40 +32,11 @@ int lineAt(std::string_view text, std::size_t offset)
     return line;
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+// The whole text must be UTF-8; the fault is named with its line.
 void checkUtf8(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF; // range of the second byte
-        if (b < 0x80)
-            length = 1;
-        else if (b >= 0xC2 && b <= 0xDF)
-            length = 2;
-        else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0)
-                low = 0xA0;
-            else if (b == 0xED)
-                high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0)
-                low = 0x90;
-            else if (b == 0xF4)
-                high = 0x8F;
-        }
-        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            valid = k == 1 ? (c >= low && c <= high) : (c >= 0x80 && c <= 0xBF);
-        }
-        if (!valid)
-            fail(lineAt(text, i), "текст не в кодировке UTF-8 (недопустимый байт)");
-        i += static_cast<std::size_t>(length);
-    }
+    if (const std::optional<std::size_t> at = firstInvalidUtf8(text))
+        fail(lineAt(text, *at), "текст не в кодировке UTF-8 (недопустимый байт)");
 }
 
 // Splits the text into records of ';'-separated fields. A quoted field may hold ';', doubled quotes,

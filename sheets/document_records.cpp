@@ -56,10 +56,7 @@ std::optional<int> limitKeyQuantity(std::string_view key)
     if (!key.starts_with(kLimitKeyPrefix))
         return std::nullopt;
     key.remove_prefix(kLimitKeyPrefix.size());
-    for (int q = 0; q < kQuantityCount; ++q)
-        if (kQuantityNames[static_cast<std::size_t>(q)] == key)
-            return q;
-    return std::nullopt;
+    return quantityNamed(key);
 }
 
 std::string limitKey(int quantity)

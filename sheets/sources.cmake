@@ -16,4 +16,5 @@ set(TALVIRO_SHEETS_SOURCE_NAMES
   result_statement.cpp
   sheet.cpp
   summary_sheet.cpp
+  utf8.cpp
 )
