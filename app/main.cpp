@@ -118,11 +118,12 @@ int main(int argc, char *argv[])
     QObject::connect(&windows, &talviro::WindowSet::finished, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     windows.show();
-    // The recovery copy is set up by the first turn of the event loop, once the window is on its way to
-    // the screen: nothing can be typed before that.
-    // A document named on the command line opens after that, so a restored copy is asked about first.
+    // The department profile and the recovery copy are set up by the first turn of the event loop, once
+    // the window is on its way to the screen: nothing can be typed before that. A document named on the
+    // command line opens after them, so a restored copy is asked about first.
     const QStringList documents = parser.positionalArguments();
     QTimer::singleShot(0, &windows, [&windows, documents] {
+        windows.readDepartmentProfile();
         windows.startRecovery(talviro::RecoveryKeeper::defaultFolder());
         if (!documents.isEmpty())
             windows.openDocument(documents.first());

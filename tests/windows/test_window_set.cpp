@@ -150,8 +150,9 @@ private slots:
         const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         talviro::WindowSet seat(talviro::makeFeatureModule);
-        qputenv("XDG_CONFIG_HOME", saved);
         seat.show();
+        seat.readDepartmentProfile();
+        qputenv("XDG_CONFIG_HOME", saved);
         QMessageBox *box = nullptr;
         for (QWidget *widget : QApplication::topLevelWidgets())
             if (widget->objectName() == QLatin1String("profileNotice") && widget->isVisible())

@@ -50,10 +50,14 @@ WindowSet::WindowSet(FeatureModuleFactory makeFeatures, QObject *parent)
     connect(window, &MeasurementWindow::helpRequested, this, &WindowSet::showHelp);
     connect(window, &MeasurementWindow::aboutRequested, this, &WindowSet::showAbout);
     connect(window, &MeasurementWindow::closed, this, &WindowSet::finished);
+}
 
+void WindowSet::readDepartmentProfile()
+{
     const LoadedProfile profile = loadDepartmentProfile();
     m_session->setProfile(profile.profile);
-    m_profileFailure = profile.failure;
+    if (!profile.failure.isEmpty())
+        notify(profile.failure, QStringLiteral("profileNotice"));
 }
 
 WindowSet::~WindowSet()
@@ -110,9 +114,6 @@ FeatureModule &WindowSet::features()
 void WindowSet::show()
 {
     m_measurementWindow->show();
-    if (!m_profileFailure.isEmpty())
-        notify(m_profileFailure, QStringLiteral("profileNotice"));
-    m_profileFailure.clear();
 }
 
 void WindowSet::showProcessing()

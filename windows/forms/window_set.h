@@ -57,6 +57,9 @@ public:
 
     // Shows the measurement window.
     void show();
+    // Reads the seat's department profile (its name for About and the report, the analysis defaults);
+    // one that does not read is told in a message that does not block the work.
+    void readDepartmentProfile();
     // From now on unsaved work is kept in a copy in folder; a dead session's copy is offered back once.
     // A folder where no copy can be kept, or a dead session's copy that cannot be read, is told to the
     // user in a message that does not block the work.
@@ -86,7 +89,6 @@ private:
 
     DecimalSeparatorWatch *m_separator = nullptr; // a child of the application
     std::unique_ptr<LabSession> m_session;
-    QString m_profileFailure; // told once the main window is shown
     std::unique_ptr<HelpViewer> m_helpViewer;
     FeatureModuleFactory m_makeFeatures;
     std::unique_ptr<FeatureModule> m_features;
