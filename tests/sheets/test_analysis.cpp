@@ -112,6 +112,14 @@ TEST(DistributionQuantiles, ReproduceTheTables)
     EXPECT_NEAR(fisherQuantile(0.975, 4, 9), 4.718, 5e-4);
 }
 
+// The pieces a caller may use alone, on the dry series' figures.
+TEST(Analysis, RandomErrorOfTheMean)
+{
+    EXPECT_NEAR(meanDeviation(0.00786, 10), 0.00249, 5e-6);
+    // t(0.95; n − 1 = 9) = 2.262, not t(0.95; 11) = 2.201.
+    EXPECT_NEAR(randomError(0.95, 10, 0.00249), 2.262 * 0.00249, 2e-6);
+}
+
 TEST(Analysis, WorkedExample)
 {
     const TSheet sheet = workedExample();

@@ -82,6 +82,9 @@ TEST(DepartmentProfile, ReadsEveryWrittenForm)
         {"escapes outside quotes, hex and octal",
          "[department]\nname=A\\x2014z\\101\\\\\n",
          {{}, true, {}, {}, {}, "A—zA\\"}},
+        // The edges of the escapes: U+0080 takes two bytes, and 'f' is a hex digit.
+        {"escapes at the edges: \\x80 and \\xff", "[department]\nname=\\x80\\xff\n",
+         {{}, true, {}, {}, {}, "\xC2\x80\xC3\xBF"}},
         {"'=' in an unquoted value", "[department]\nname=a=b\n", {{}, true, {}, {}, {}, "a=b"}},
         {"comments and blank lines",
          "; профиль кафедры\n# второй вид комментария\n\n[analysis]\n  ; отступ\n\nconfidence=0.9\n\n",
