@@ -185,11 +185,16 @@ private slots:
             file << a->objectName() + "=" + a->text();
         for (QAction *a : control<QMenu>(measurementWindow(), "N6")->actions())
             help << a->objectName() + "=" + a->text();
-        QCOMPARE(file, QStringList({"N2=Открыть...", "N3=Сохранить...", "workDetails=Сведения о работе...", "N4=Печатать...", "N5=Выход"}));
+        QCOMPARE(file, QStringList({"N2=Открыть...", "N3=Сохранить...", "workDetails=Сведения о работе...",
+                                    "N4=Печатать...", "N5=Выход"}));
         QCOMPARE(help, QStringList({"N7=Вызов справки", "N8=О программе"}));
+        // Open, Save and Print have the desktop's keys; nothing else has one.
+        QStringList keys;
         for (QAction *a : control<QMenu>(measurementWindow(), "N1")->actions() +
                               control<QMenu>(measurementWindow(), "N6")->actions())
-            QVERIFY(a->shortcut().isEmpty());
+            keys << a->objectName() + "=" + a->shortcut().toString(QKeySequence::PortableText);
+        QCOMPARE(keys,
+                 QStringList({"N2=Ctrl+O", "N3=Ctrl+S", "workDetails=", "N4=Ctrl+P", "N5=", "N7=", "N8="}));
     }
 
     void gridSettings()
@@ -529,6 +534,39 @@ private slots:
         QTest::newRow("menu item") << "menu";
         QTest::newRow("close box") << "close";
     }
+    // Ctrl+O, Ctrl+S and Ctrl+P run their commands from anywhere in the window, the grid included.
+    void standardKeysRunTheirCommands_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "OpenDialog1";
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << "SaveDialog1";
+        QTest::newRow("Ctrl+P") << int(Qt::Key_P) << "PrinterSetupDialog1";
+    }
+    void standardKeysRunTheirCommands()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, dialog);
+        measurementWindow()->show();
+        measurementWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(measurementWindow()));
+        QTemporaryDir dir;
+        session().saveDocument(dir.filePath(QStringLiteral("work.csv"))); // no question before Open
+        auto *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
+        grid->setFocus();
+        QTRY_COMPARE(QApplication::activeWindow(),
+                     static_cast<QWidget *>(measurementWindow())); // the dialog before is gone
+        ModalWatchdog watchdog;
+        QString seen;
+        whenModal([&](QWidget *modal) {
+            seen = modal->objectName();
+            static_cast<QDialog *>(modal)->reject();
+        });
+        QTest::keyClick(grid, Qt::Key(key), Qt::ControlModifier);
+        QTRY_COMPARE(seen, dialog);
+        QVERIFY(!watchdog.fired());
+    }
+
     // A saved sheet closes at once, without a question, however the window is closed.
     void exitCommandsEndTheProgram()
     {
@@ -585,7 +623,8 @@ private slots:
         } else {
             QVERIFY(session().details() == before);
         }
-        QCOMPARE(session().isModified(), accept && !(before.student == "Иванова А. А." && before.group == "ПТМ-21"));
+        QCOMPARE(session().isModified(),
+                 accept && !(before.student == "Иванова А. А." && before.group == "ПТМ-21"));
         QVERIFY(!watchdog.fired());
     }
 

@@ -27,6 +27,11 @@ WorkCommands::WorkCommands(QMainWindow *window, LabSession &session,
     m_help = newAction(window, "N7", texts.help);
     m_about = newAction(window, "N8", texts.about);
 
+    // The desktop's own keys for the three commands every document program has.
+    m_open->setShortcut(QKeySequence::Open);
+    m_save->setShortcut(QKeySequence::Save);
+    m_print->setShortcut(QKeySequence::Print);
+
     m_fileMenu = newMenu(window->menuBar(), "N1", QStringLiteral("Файл"));
     m_fileMenu->addActions({m_open, m_save, m_details, m_print, m_exit});
     m_helpMenu = newMenu(window->menuBar(), "N6", QStringLiteral("Справка"));
