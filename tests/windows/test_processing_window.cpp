@@ -99,6 +99,12 @@ private slots:
         QCOMPARE(processingWindow()->centralWidget()->y(), processingWindow()->menuBar()->height());
         QVERIFY(processingWindow()->minimumSize() !=
                 processingWindow()->maximumSize()); // an ordinary sizeable window
+        // It shrinks as well as it grows: a small screen gets the part of it that fits.
+        const QSize startSize = processingWindow()->size();
+        processingWindow()->resize(600, 400);
+        QTRY_COMPARE(processingWindow()->size(), QSize(600, 400));
+        processingWindow()->resize(startSize);
+        QTRY_COMPARE(processingWindow()->size(), startSize);
         QCOMPARE(processingWindow()->font().pixelSize(), 11);
         // Enlarging the window leaves every control where it was.
         const QRect before = control<QPushButton>(processingWindow(), "BitBtn10")->geometry();

@@ -103,7 +103,8 @@ void ProcessingWindow::setupContents()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setMinimumSize(kClientWidth, kClientHeight);
+    // It starts at its laid-out size but has no minimum: a sizeable frame may also be made smaller.
+    client->resize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
     setupFormulaColumn(client);
