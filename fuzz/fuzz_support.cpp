@@ -94,10 +94,11 @@ void checkCalcError(const CalcError &error, const std::vector<std::string> &read
         return;
     }
     for (const std::string &text : readable) {
-        // what() is a C string: a text holding a NUL byte shows only up to it. Known and reported;
-        // checked in that cut form so the rest of the property keeps its force.
-        const std::string full = "'" + text + "' is not a valid floating point value";
-        if (message == full.substr(0, full.find('\0')))
+        // The message shows a NUL byte of the text as \0.
+        std::string shown;
+        for (char c : text)
+            shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+        if (message == "'" + shown + "' is not a valid floating point value")
             return;
     }
     fail("a conversion error names a text the calculation read", quoted(message));

@@ -2,8 +2,26 @@
 
 namespace sheets {
 
+namespace {
+
+// The text as the message shows it: a NUL byte, kept in the cell but invisible on screen, as \0.
+std::string visibleText(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    for (char c : text) {
+        if (c == '\0')
+            shown += "\\0";
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+} // namespace
+
 EConvertError::EConvertError(std::string_view text)
-    : CalcError(ErrorKind::ConvertError, "'" + std::string(text) + "' is not a valid floating point value")
+    : CalcError(ErrorKind::ConvertError, "'" + visibleText(text) + "' is not a valid floating point value")
 {
 }
 
@@ -24,7 +42,8 @@ std::string errorBoxText(std::string_view message)
 std::string applicationTitle(std::string_view executablePath)
 {
     const auto slash = executablePath.find_last_of('/');
-    std::string_view name = slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
+    std::string_view name =
+        slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
     name = name.substr(0, name.find('.'));
     std::string title(name);
     for (std::size_t i = 1; i < title.size(); ++i) {

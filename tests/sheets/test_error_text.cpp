@@ -71,3 +71,23 @@ TEST(ErrorText, ApplicationTitle)
 }
 
 } // namespace
+
+// A text that is not a number is quoted as it is, but a NUL byte, which a cell may hold and a message
+// box would not show, is written as \0.
+TEST(ErrorText, ConvertMessageShowsTheText)
+{
+    struct Row {
+        const char *name;
+        std::string text;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"Plain", "1,2x", "'1,2x' is not a valid floating point value"},
+        {"NulInside", std::string("1\0" "2", 3), "'1\\02' is not a valid floating point value"},
+        {"OnlyNuls", std::string("\0\0", 2), "'\\0\\0' is not a valid floating point value"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(sheets::EConvertError(row.text).message(), row.message);
+    }
+}

@@ -50,9 +50,13 @@ std::string mirrored(std::string text, char sep)
     return text;
 }
 
+// The message names the text as it is, a NUL byte shown as \0.
 std::string convertMessage(const std::string &text)
 {
-    return "'" + text + "' is not a valid floating point value";
+    std::string shown;
+    for (char c : text)
+        shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+    return "'" + shown + "' is not a valid floating point value";
 }
 
 // Reads text and checks the outcome: a number equal in value and sign, or EConvertError naming the
@@ -72,7 +76,7 @@ void expectReading(const std::string &text, char sep, std::optional<Number> expe
         ADD_FAILURE() << "read as " << hex(v) << ", expected not a number";
     } catch (const CalcError &e) {
         EXPECT_EQ(e.kind(), ErrorKind::ConvertError);
-        EXPECT_EQ(e.message(), convertMessage(text)); // the whole text, a NUL byte included
+        EXPECT_EQ(e.message(), convertMessage(text)); // the whole text, a NUL byte shown
     }
 }
 
