@@ -82,11 +82,18 @@ AnalysisError::AnalysisError(const std::string &message, int row, int column)
 {
 }
 
-double checkedConfidence(double confidence, char decimalSeparator)
+std::optional<double> confidenceLevelOf(double value)
 {
     for (double level : kConfidenceLevels)
-        if (std::fabs(confidence - level) < 1e-9)
+        if (std::fabs(value - level) < 1e-9)
             return level;
+    return std::nullopt;
+}
+
+double checkedConfidence(double confidence, char decimalSeparator)
+{
+    if (const std::optional<double> level = confidenceLevelOf(confidence))
+        return *level;
     const std::string levels = writeLevel(kConfidenceLevels[0], decimalSeparator) + ", " +
                                writeLevel(kConfidenceLevels[1], decimalSeparator) + " или " +
                                writeLevel(kConfidenceLevels[2], decimalSeparator);

@@ -41,6 +41,8 @@ private:
 
 // ---- One function per quantity --------------------------------------------------------------------
 
+// The level of kConfidenceLevels a value names (within 1e-9), or nothing.
+std::optional<double> confidenceLevelOf(double value);
 // The confidence level as one of kConfidenceLevels; AnalysisError for any other, its message written
 // with the decimal separator given.
 double checkedConfidence(double confidence, char decimalSeparator);

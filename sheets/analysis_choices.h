@@ -1,6 +1,7 @@
 #pragma once
 // What a student chooses for the analysis of the results, and the details of the work: both are kept in
-// the document after the measurement sheet, and both are plain data here.
+// the document after the measurement sheet, and both are plain data here, read from typed texts by the
+// same rules wherever they come from (the document, the department profile).
 #include <array>
 #include <optional>
 #include <string>
@@ -14,7 +15,8 @@ namespace sheets {
 enum class Quantity { D1, D2, L1, L2, H, R, A };
 inline constexpr int kQuantityCount = 7;
 // Their names as the sheet's headings, the document's keys ("Погрешность D1") and the JSON write them.
-inline constexpr std::array<std::string_view, kQuantityCount> kQuantityNames{"D1", "D2", "l1", "l2", "H", "R", "a"};
+inline constexpr std::array<std::string_view, kQuantityCount> kQuantityNames{"D1", "D2", "l1", "l2",
+                                                                             "H",  "R",  "a"};
 
 // The quantity (its index in kQuantityNames) a name names, letter case as there; nothing for another name.
 inline std::optional<int> quantityNamed(std::string_view name)
@@ -24,6 +26,12 @@ inline std::optional<int> quantityNamed(std::string_view name)
             return q;
     return std::nullopt;
 }
+
+// A number as a student or an administrator types it, with a decimal comma or a point; nothing for a
+// text that is not a number either way.
+std::optional<double> readTypedNumber(std::string_view text);
+// A limit of error as typed: a finite number not below 0 ("-0" gives 0), or nothing.
+std::optional<double> readLimitOfError(std::string_view text);
 
 struct AnalysisChoices {
     // The confidence level P: 0.90, 0.95 or 0.99; unset means the department's default, else 0.95.

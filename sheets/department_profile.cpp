@@ -193,34 +193,21 @@ std::string readValue(std::string_view raw, std::string_view key, int number)
     return value;
 }
 
-// A number with a decimal comma or a point.
-std::optional<double> readTypedNumber(const std::string &text)
-{
-    for (const char separator : {',', '.'}) {
-        try {
-            return static_cast<double>(readNumber(text, separator));
-        } catch (const CalcError &) {
-        }
-    }
-    return std::nullopt;
-}
-
 double readConfidence(const std::string &text, int number)
 {
     if (const std::optional<double> p = readTypedNumber(text))
-        for (double level : kConfidenceLevels)
-            if (std::fabs(*p - level) < 1e-9)
-                return level;
+        if (const std::optional<double> level = confidenceLevelOf(*p))
+            return *level;
     fail(number, "доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не " + shown(text));
 }
 
 double readLimit(const std::string &text, int quantity, int number)
 {
-    const std::optional<double> limit = readTypedNumber(text);
-    if (!limit || !std::isfinite(*limit) || !(*limit >= 0.0))
+    const std::optional<double> limit = readLimitOfError(text);
+    if (!limit)
         fail(number, "погрешность " + std::string(kQuantityNames[static_cast<std::size_t>(quantity)]) +
                          " должна быть неотрицательным числом, а не " + shown(text));
-    return *limit == 0.0 ? 0.0 : *limit; // "-0" is a limit of 0
+    return *limit;
 }
 
 bool readSwitch(const std::string &text, int number)

@@ -69,18 +69,6 @@ bool isKnownKey(std::string_view key)
     return detailKey(key) || key == kConfidenceKey || limitKeyQuantity(key) || key == kExcludedKey;
 }
 
-// A number as a student types it, with a decimal comma or a point.
-std::optional<double> readTypedNumber(const std::string &text)
-{
-    for (const char separator : {',', '.'}) {
-        try {
-            return static_cast<double>(readNumber(text, separator));
-        } catch (const CalcError &) {
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<double> readConfidence(const std::string &text)
 {
     const std::optional<double> value = readTypedNumber(text);
@@ -88,14 +76,6 @@ std::optional<double> readConfidence(const std::string &text)
         if (value == level.value)
             return level.value;
     return std::nullopt;
-}
-
-std::optional<double> readLimit(const std::string &text)
-{
-    const std::optional<double> value = readTypedNumber(text);
-    if (!value || !std::isfinite(*value) || !(*value >= 0))
-        return std::nullopt;
-    return *value == 0 ? 0.0 : *value; // "-0" is a limit of 0
 }
 
 // The shortest text with a decimal comma that reads back as the value.
@@ -191,7 +171,7 @@ DocumentExtras readKeyRecords(std::span<const DocumentRecord> records)
         } else {
             const int quantity = *limitKeyQuantity(key);
             auto &limit = extras.choices.instrumentError[static_cast<std::size_t>(quantity)];
-            limit = readLimit(text);
+            limit = readLimitOfError(text);
             if (!limit)
                 documentFault(line, "погрешность " +
                                         std::string(kQuantityNames[static_cast<std::size_t>(quantity)]) +
