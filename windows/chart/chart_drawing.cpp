@@ -15,6 +15,8 @@
 #include <limits>
 #include <utility>
 
+#include "windows/platform/decimal_separator.h"
+
 namespace talviro {
 
 namespace {
@@ -59,9 +61,7 @@ QString tickText(double value, double step, int decimals, char separator)
 {
     if (std::fabs(value) < step * 1e-6)
         value = 0.0; // never "-0.000"
-    QString text = QString::number(value, 'f', decimals);
-    text.replace(QLatin1Char('.'), QLatin1Char(separator));
-    return text;
+    return fixedText(value, decimals, separator);
 }
 
 // The y axis: labelled ticks of a 1-2-5 step covering every value plotted, each label written with the

@@ -18,6 +18,7 @@
 #include "sheets/distribution_quantiles.h"
 #include "sheets/errors.h"
 #include "sheets/number_text.h"
+#include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
 #include "windows/session/lab_session.h"
 
@@ -27,14 +28,6 @@ namespace {
 
 constexpr int kSeriesLength = 10;
 const char *const kSeriesNames[2] = {"Сухая, чистая", "Влажная, чистая"};
-
-// A value with a fixed number of decimals and the separator in use.
-QString shown(double value, int decimals, char separator)
-{
-    QString text = QString::number(value, 'f', decimals);
-    text.replace(QLatin1Char('.'), QLatin1Char(separator));
-    return text;
-}
 
 QString rowList(const std::vector<int> &rows, int firstRow)
 {
@@ -54,15 +47,16 @@ QString seriesText(const sheets::SeriesAnalysis &s, double confidence, char sep)
                           ? QString()
                           : QStringLiteral(" (исключены опыты %1)").arg(rowList(s.excluded, s.firstRow)));
     lines << QStringLiteral("x̄ = %1;  S = %2;  S_x̄ = S/√n = %3")
-                 .arg(shown(s.mean, 5, sep), shown(s.s, 5, sep), shown(s.sMean, 5, sep));
+                 .arg(fixedText(s.mean, 5, sep), fixedText(s.s, 5, sep), fixedText(s.sMean, 5, sep));
     lines << QStringLiteral("t(P = %1; %2) = %3;  ε = t·S_x̄ = %4")
-                 .arg(shown(confidence, 2, sep))
+                 .arg(fixedText(confidence, 2, sep))
                  .arg(s.n - 1)
-                 .arg(shown(s.t, 3, sep), shown(s.eps, 5, sep));
+                 .arg(fixedText(s.t, 3, sep), fixedText(s.eps, 5, sep));
     if (s.gMax && s.gMin)
         lines << QStringLiteral("Грубые погрешности (Граббс): G_max = %1, G_min = %2, G_T = %3 — %4")
                      .arg(
-                         shown(*s.gMax, 3, sep), shown(*s.gMin, 3, sep), shown(s.grubbsCritical, 3, sep),
+                         fixedText(*s.gMax, 3, sep), fixedText(*s.gMin, 3, sep),
+                         fixedText(s.grubbsCritical, 3, sep),
                          s.suspects.empty()
                              ? QStringLiteral("промахов нет")
                              : QStringLiteral("подозрительны опыты %1").arg(rowList(s.suspects, s.firstRow)));
@@ -73,16 +67,16 @@ QString seriesText(const sheets::SeriesAnalysis &s, double confidence, char sep)
                          .arg(QString::fromUtf8(
                                   sheets::kQuantityNames[static_cast<std::size_t>(q)].data(),
                                   qsizetype(sheets::kQuantityNames[static_cast<std::size_t>(q)].size())),
-                              shown(s.theta[static_cast<std::size_t>(q)], 4, sep));
+                              fixedText(s.theta[static_cast<std::size_t>(q)], 4, sep));
     lines << (parts.isEmpty() ? QStringLiteral("Погрешность прибора: не задана (Θ = 0)")
                               : QStringLiteral("Погрешность прибора: %1;  Θ = %2")
-                                    .arg(parts.join(QStringLiteral(", ")), shown(s.bigTheta, 4, sep)));
+                                    .arg(parts.join(QStringLiteral(", ")), fixedText(s.bigTheta, 4, sep)));
     const QString rule = QString::fromUtf8(sheets::boundRuleName(s.bound.rule));
     if (std::isfinite(s.bound.ratio))
         lines << QStringLiteral("r = Θ/S_x̄ = %1 → граница %2: Δ = %3")
-                     .arg(shown(s.bound.ratio, 1, sep), rule, shown(s.bound.delta, 5, sep));
+                     .arg(fixedText(s.bound.ratio, 1, sep), rule, fixedText(s.bound.delta, 5, sep));
     else
-        lines << QStringLiteral("граница %1: Δ = %2").arg(rule, shown(s.bound.delta, 5, sep));
+        lines << QStringLiteral("граница %1: Δ = %2").arg(rule, fixedText(s.bound.delta, 5, sep));
     lines << QString::fromStdString(s.statementText);
     if (s.bound.rule == sheets::BoundRule::Systematic && s.bigTheta > 0.0)
         lines << QStringLiteral(
@@ -266,7 +260,7 @@ void AnalysisWindow::refresh()
                 const int row = series.firstRow + i;
                 const bool excluded = std::count(series.excluded.begin(), series.excluded.end(), row) > 0;
                 const bool suspect = std::count(series.suspects.begin(), series.suspects.end(), row) > 0;
-                table->item(i, 0)->setText(shown(series.x[static_cast<std::size_t>(i)], 5, sep));
+                table->item(i, 0)->setText(fixedText(series.x[static_cast<std::size_t>(i)], 5, sep));
                 table->item(i, 1)->setText(suspect ? QStringLiteral("промах") : QString());
                 table->item(i, 2)->setCheckState(excluded ? Qt::Checked : Qt::Unchecked);
             }
@@ -368,9 +362,8 @@ void AnalysisWindow::toggleExclusion(int series, int index)
 
 void AnalysisWindow::insertStudentCoefficient()
 {
-    QString text = QString::number(sheets::studentTwoSided(confidence(), kSeriesLength - 1), 'f', 3);
-    text.replace(QLatin1Char('.'), QLatin1Char(m_session.decimalSeparator()));
-    m_session.setStudentText(text);
+    m_session.setStudentText(
+        fixedText(sheets::studentTwoSided(confidence(), kSeriesLength - 1), 3, m_session.decimalSeparator()));
 }
 
 } // namespace talviro

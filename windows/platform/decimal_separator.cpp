@@ -13,6 +13,13 @@ char decimalSeparatorOf(const QLocale &locale)
     return static_cast<char>(point.at(0).unicode());
 }
 
+QString fixedText(double value, int decimals, char separator)
+{
+    QString text = QString::number(value, 'f', decimals);
+    text.replace(QLatin1Char('.'), QLatin1Char(separator));
+    return text;
+}
+
 DecimalSeparatorWatch::DecimalSeparatorWatch(QCoreApplication *application)
     : QObject(application), m_separator(decimalSeparatorOf(QLocale::system()))
 {

@@ -12,6 +12,10 @@ namespace talviro {
 // The separator of a locale: its decimal point when that is a single ASCII character, else a point.
 char decimalSeparatorOf(const QLocale &locale);
 
+// A value with a fixed number of decimals and the given separator, as the windows and the report write
+// the numbers they compute ("0,00249").
+QString fixedText(double value, int decimals, char separator);
+
 // Follows the system locale: reads the separator when made and again on every QEvent::LocaleChange the
 // application sees.
 class DecimalSeparatorWatch : public QObject {

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <cmath>
 
+#include "windows/platform/decimal_separator.h"
+
 namespace talviro {
 
 namespace {
@@ -13,12 +15,7 @@ class Steps {
 public:
     explicit Steps(char separator) : m_separator(separator) {}
 
-    QString number(double value, int decimals) const
-    {
-        QString text = QString::number(value, 'f', decimals);
-        text.replace(QLatin1Char('.'), QLatin1Char(m_separator));
-        return text;
-    }
+    QString number(double value, int decimals) const { return fixedText(value, decimals, m_separator); }
     void add(Kind kind, const QString &text) { m_lines.push_back({kind, text}); }
     std::vector<ReportLine> lines() && { return std::move(m_lines); }
 

@@ -20,6 +20,7 @@
 #include "sheets/summary_sheet.h"
 #include "windows/chart/chart_drawing.h"
 #include "windows/platform/atomic_file.h"
+#include "windows/platform/decimal_separator.h"
 #include "windows/platform/user_error.h"
 #include "windows/report/analysis_steps.h"
 
@@ -288,9 +289,8 @@ void analysisPage(ReportLayout &layout, const LabReportTexts &texts, char sep)
         layout.text(QStringLiteral("Анализ невозможен: %1").arg(texts.analysisFailure), 10.0);
         return;
     }
-    QString level = QString::number(texts.analysis->confidence, 'f', 2);
-    level.replace(QLatin1Char('.'), QLatin1Char(sep));
-    layout.heading(QStringLiteral("5. Анализ результатов (ГОСТ Р 8.736-2011), P = %1").arg(level));
+    layout.heading(QStringLiteral("5. Анализ результатов (ГОСТ Р 8.736-2011), P = %1")
+                       .arg(fixedText(texts.analysis->confidence, 2, sep)));
     for (const ReportLine &line : analysisSteps(*texts.analysis, sep)) {
         switch (line.kind) {
         case ReportLine::Kind::Heading:

@@ -5,6 +5,7 @@
 #include "sheets/analysis.h"
 #include "sheets/errors.h"
 #include "sheets/result_statement.h"
+#include "windows/platform/decimal_separator.h"
 #include "windows/platform/feature_module.h"
 #include "windows/platform/user_error.h"
 #include "windows/session/lab_session.h"
@@ -28,12 +29,8 @@ QString writeReportOf(const QString &documentPath, const QString &reportPath, Fe
     try {
         session.openDocument(documentPath);
         session.computeFriction();
-        QString student =
-            QString::number(sheets::studentCoefficient(
-                                session.analysisChoices().confidence.value_or(sheets::kDefaultConfidence)),
-                            'f', 3);
-        student.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
-        session.setStudentText(student);
+        const double level = session.analysisChoices().confidence.value_or(sheets::kDefaultConfidence);
+        session.setStudentText(fixedText(sheets::studentCoefficient(level), 3, decimalSeparator));
         session.runProcessing();
         features.writeLabReport(reportPath, session);
     } catch (const UserError &error) {
