@@ -84,19 +84,22 @@ void LabSession::runProcessing()
 {
     const char separator = decimalSeparator();
     SessionResults results(m_studentText, m_results);
-    runThen([&] { sheets::runProcessing(m_measurements, m_summary, results, separator); },
-            [&] {
-                emit summaryChanged();
-                emit resultsChanged();
-            });
-    // The report states the results with the coefficient they were computed with, even if the field
-    // is changed afterwards.
-    m_processedStudentText = m_studentText;
-    m_statedResults.clear();
-    for (const std::string &line :
-         sheets::resultLines(m_summary, m_processedStudentText.toStdString(), separator))
-        m_statedResults << QString::fromStdString(line);
-    emit resultsChanged();
+    // The summary and the results are announced once, also when the run stops part way.
+    runThen(
+        [&] {
+            sheets::runProcessing(m_measurements, m_summary, results, separator);
+            // The report states the results with the coefficient they were computed with, even if the
+            // field is changed afterwards.
+            m_processedStudentText = m_studentText;
+            m_statedResults.clear();
+            for (const std::string &line :
+                 sheets::resultLines(m_summary, m_processedStudentText.toStdString(), separator))
+                m_statedResults << QString::fromStdString(line);
+        },
+        [&] {
+            emit summaryChanged();
+            emit resultsChanged();
+        });
 }
 
 void LabSession::openDocument(const QString &path)
