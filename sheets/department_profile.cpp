@@ -20,6 +20,9 @@ constexpr std::string_view kConfidenceKey = "confidence";
 constexpr std::string_view kScreenKey = "outlier_screen";
 constexpr std::string_view kLimitKeyPrefix = "error_"; // then the quantity's name
 constexpr std::string_view kNameKey = "name";
+constexpr std::string_view kGradesSection = "grades";
+constexpr std::string_view kPointsKey = "points";
+constexpr std::string_view kDeductionKeyPrefix = "deduct_"; // then the problem's name
 
 [[noreturn]] void fail(int line, const std::string &fault)
 {
@@ -232,6 +235,28 @@ std::string readName(const std::string &text, int number)
     return text;
 }
 
+double readPoints(const std::string &text, std::string_view key, int number)
+{
+    const std::optional<double> points = readLimitOfError(text); // the same rule: finite, not below 0
+    if (!points)
+        fail(number, "баллы (" + std::string(key) + ") должны быть неотрицательным числом, а не " + shown(text));
+    return *points;
+}
+
+// The problem a [grades] key deducts for, -1 for the full points, nothing for another key.
+std::optional<int> gradeKeyProblem(std::string_view key)
+{
+    if (key == kPointsKey)
+        return -1;
+    if (!key.starts_with(kDeductionKeyPrefix))
+        return std::nullopt;
+    key.remove_prefix(kDeductionKeyPrefix.size());
+    for (int k = 0; k < kCheckProblemCount; ++k)
+        if (kCheckProblemNames[static_cast<std::size_t>(k)] == key)
+            return k;
+    return std::nullopt;
+}
+
 std::optional<int> limitKeyQuantity(std::string_view key)
 {
     if (!key.starts_with(kLimitKeyPrefix))
@@ -275,9 +300,11 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
 
         const KeyLine entry = splitKeyLine(line, number);
         const int quantity = section == kAnalysisSection ? limitKeyQuantity(entry.key).value_or(-1) : -1;
+        constexpr int kNoGradeKey = -2;
+        const int problem = section == kGradesSection ? gradeKeyProblem(entry.key).value_or(kNoGradeKey) : kNoGradeKey;
         const bool known = (section == kAnalysisSection &&
                             (entry.key == kConfidenceKey || entry.key == kScreenKey || quantity >= 0)) ||
-                           (section == kDepartmentSection && entry.key == kNameKey);
+                           (section == kDepartmentSection && entry.key == kNameKey) || problem != kNoGradeKey;
         if (!known)
             continue; // another version's key, or one for another program
         const std::string where = section + "/" + std::string(entry.key);
@@ -291,6 +318,10 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
             profile.department = readName(value, number);
         else if (value.empty())
             continue; // an empty value leaves the default
+        else if (problem == -1)
+            profile.grades.fullPoints = readPoints(value, entry.key, number);
+        else if (problem >= 0)
+            profile.grades.deduction[static_cast<std::size_t>(problem)] = readPoints(value, entry.key, number);
         else if (entry.key == kConfidenceKey)
             profile.confidence = readConfidence(value, number);
         else if (entry.key == kScreenKey)

@@ -29,6 +29,33 @@ private:
     int m_line;
 };
 
+// What the teacher's recheck (talviro-calc --check) finds in a document: the three faults of a document's
+// status and the warnings across a batch. Each kind costs the points the profile's [grades] section sets.
+enum class CheckProblem {
+    CalculationError, // "ошибка"
+    NotADocument,     // "не таблица измерений"
+    ResultsDiffer,    // "результаты не сходятся"
+    CopiedReadings,   // the readings of a series are those of another document
+    WorkedExample,    // the readings of a series are the lab manual's worked example
+    UniformReadings,  // a series' readings are all equal or step by one amount
+    LowScatter,       // the coefficients scatter far less than one reading step allows
+    SameStudent,      // the student hands in more than one document
+};
+inline constexpr int kCheckProblemCount = 8;
+// Their names in the profile (after "deduct_") and in the JSON of the recheck.
+inline constexpr std::array<std::string_view, kCheckProblemCount> kCheckProblemNames{
+    "error", "not_document", "results_differ", "copied_readings",
+    "worked_example", "uniform_readings", "low_scatter", "same_student"};
+
+// The points of a checked document: the full points less the deduction of each kind of problem found,
+// never below 0. The warnings cost nothing unless the department says so: they ask the teacher to look.
+struct GradeRule {
+    double fullPoints = 10.0;
+    std::array<double, kCheckProblemCount> deduction{5.0, 10.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+
+    bool operator==(const GradeRule &) const = default;
+};
+
 struct DepartmentProfile {
     // The default level P: 0.90, 0.95 or 0.99; unset when the profile does not give it.
     std::optional<double> confidence;
@@ -38,11 +65,14 @@ struct DepartmentProfile {
     std::array<std::optional<double>, kQuantityCount> instrumentError{};
     // The department's name; empty when not given.
     std::string department;
+    // The points the recheck gives.
+    GradeRule grades;
 
     bool operator==(const DepartmentProfile &) const = default;
 };
 
-// Reads a profile's text: [analysis] confidence, outlier_screen, error_D1 … error_a; [department] name.
+// Reads a profile's text: [analysis] confidence, outlier_screen, error_D1 … error_a; [department] name;
+// [grades] points and deduct_<problem> (numbers not below 0).
 // Comments (';' or '#' first on a line, ';' after a value outside quotes), blank lines, blanks around
 // '=', double-quoted values with QSettings' backslash escapes, a BOM and LF, CRLF or CR line ends are
 // accepted; other sections and keys are ignored. An empty value is the same as a missing key. Throws

@@ -15,17 +15,22 @@ constexpr int kBlockSize = 10;
 // (1 / a) * ln((D2*l2*R + D1*l1*H) / (D2*l2*R - D1*l1*H)), every step in extended precision.
 // The inputs are read in a fixed order (a first, so a zero a fails before anything else is read;
 // then D1, l1, H, D2, l2, R), which decides the text a conversion error names.
-double rowCoefficient(const TSheet &m, int r, int b, char sep)
+double rowCoefficient(const TSheet &m, int r, int b, char sep, SheetCell &at)
 {
-    const Number a = readNumber(m.cell(mcol::A, b), sep);
-    const Number inverseA = checkedDivide(1.0L, a);
+    const auto read = [&](int column, int row) {
+        at = {row, column};
+        return readNumber(m.cell(column, row), sep);
+    };
+    const Number a = read(mcol::A, b);
+    const Number inverseA = checkedDivide(1.0L, a); // a zero a: the fault is that cell's
 
-    const Number d1 = readNumber(m.cell(mcol::D1, r), sep);
-    const Number l1 = readNumber(m.cell(mcol::L1, b), sep);
-    const Number h = readNumber(m.cell(mcol::H, b), sep);
-    const Number d2 = readNumber(m.cell(mcol::D2, r), sep);
-    const Number l2 = readNumber(m.cell(mcol::L2, b), sep);
-    const Number rr = readNumber(m.cell(mcol::R, b), sep);
+    const Number d1 = read(mcol::D1, r);
+    const Number l1 = read(mcol::L1, b);
+    const Number h = read(mcol::H, b);
+    const Number d2 = read(mcol::D2, r);
+    const Number l2 = read(mcol::L2, b);
+    const Number rr = read(mcol::R, b);
+    at = {r, -1};
 
     const Number p1 = checkedMultiply(checkedMultiply(d1, l1), h);
     const Number p2 = checkedMultiply(checkedMultiply(d2, l2), rr);
@@ -48,16 +53,24 @@ Number blockMean(const TSheet &m, int firstRow, char sep)
 
 } // namespace
 
-void computeFriction(TSheet &measurement, char decimalSeparator)
+void computeFriction(TSheet &measurement, char decimalSeparator, SheetCell &at)
 {
     for (int b : kBlockFirstRows)
         for (int r = b; r < b + kBlockSize; ++r)
             measurement.setCell(mcol::Coefficient, r,
-                                writeFixed(rowCoefficient(measurement, r, b, decimalSeparator), decimalSeparator));
+                                writeFixed(rowCoefficient(measurement, r, b, decimalSeparator, at), decimalSeparator));
 
     // Only after all twenty coefficients: a text typed into column 9 never enters a mean.
-    for (int b : kBlockFirstRows)
+    for (int b : kBlockFirstRows) {
+        at = {b + 4, mcol::Mean};
         measurement.setCell(mcol::Mean, b + 4, writeFixed(blockMean(measurement, b, decimalSeparator), decimalSeparator));
+    }
+}
+
+void computeFriction(TSheet &measurement, char decimalSeparator)
+{
+    SheetCell at;
+    computeFriction(measurement, decimalSeparator, at);
 }
 
 } // namespace sheets

@@ -124,6 +124,28 @@ TEST(DepartmentProfile, EachQuantityHasItsKey)
         EXPECT_EQ(p.instrumentError[static_cast<std::size_t>(q)], q + 1.0) << kQuantityNames[static_cast<std::size_t>(q)];
 }
 
+// The recheck's points: every deduction has its key; unset ones keep the defaults, under which the
+// warnings cost nothing.
+TEST(DepartmentProfile, GradeRuleHasAKeyForEveryProblem)
+{
+    EXPECT_EQ(readDepartmentProfile("").grades, GradeRule{});
+    EXPECT_EQ(GradeRule{}.deduction[static_cast<std::size_t>(CheckProblem::CopiedReadings)], 0.0);
+
+    std::string text = "[grades]\npoints=\"20,5\"\n";
+    for (int k = 0; k < kCheckProblemCount; ++k)
+        text += "deduct_" + std::string(kCheckProblemNames[static_cast<std::size_t>(k)]) + "=" + std::to_string(k) + "\n";
+    const GradeRule rule = readDepartmentProfile(text).grades;
+    EXPECT_EQ(rule.fullPoints, 20.5);
+    for (int k = 0; k < kCheckProblemCount; ++k)
+        EXPECT_EQ(rule.deduction[static_cast<std::size_t>(k)], k) << kCheckProblemNames[static_cast<std::size_t>(k)];
+
+    for (const char *bad : {"[grades]\npoints=-1\n", "[grades]\ndeduct_error=много\n"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(readDepartmentProfile(bad), ProfileError);
+    }
+    EXPECT_EQ(readDepartmentProfile("[grades]\ndeduct_later=x\n[analysis]\npoints=x\n").grades, GradeRule{});
+}
+
 TEST(DepartmentProfile, RejectsALineThatDoesNotRead)
 {
     const std::string longText = "0,9" + std::string(60, '5');

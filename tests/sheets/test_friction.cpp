@@ -99,53 +99,54 @@ TEST(FrictionFailure, StopsAtTheFailingStepAndKeepsTheRest)
         std::function<void(TSheet &)> edit;
         int failingStep; // row 1-20, or one of the means
         const char *message;
+        SheetCell at; // where it stopped: the cell read, a row's arithmetic (column -1) or a mean
         char sep = '.';
     } cases[] = {
         {"a = 0 fails before anything is written", [](TSheet &s) { s.setCell(mcol::A, 1, "0"); }, 1,
-         "Floating point division by zero"},
-        {"texts with a point under a comma", [](TSheet &) {}, 1, "'3.14' is not a valid floating point value", ','},
-        {"empty D1", [](TSheet &s) { s.setCell(mcol::D1, 7, ""); }, 7, "'' is not a valid floating point value"},
+         "Floating point division by zero", {1, mcol::A}},
+        {"texts with a point under a comma", [](TSheet &) {}, 1, "'3.14' is not a valid floating point value", {1, mcol::A}, ','},
+        {"empty D1", [](TSheet &s) { s.setCell(mcol::D1, 7, ""); }, 7, "'' is not a valid floating point value", {7, mcol::D1}},
         {"text in D2 kept as typed", [](TSheet &s) { s.setCell(mcol::D2, 3, " 33 x"); }, 3,
-         "' 33 x' is not a valid floating point value"},
+         "' 33 x' is not a valid floating point value", {3, mcol::D2}},
         {"wet block left empty",
          [](TSheet &s) {
              for (int r = 11; r <= 20; ++r)
                  for (int c = mcol::D1; c <= mcol::A; ++c)
                      s.setCell(c, r, "");
          },
-         11, "'' is not a valid floating point value"},
+         11, "'' is not a valid floating point value", {11, mcol::A}},
         {"D1 and D2 swapped",
          [](TSheet &s) {
              s.setCell(mcol::D1, 4, "31");
              s.setCell(mcol::D2, 4, "9");
          },
-         4, "Invalid floating point operation"},
+         4, "Invalid floating point operation", {4, -1}},
         {"D1 = D2 = 0",
          [](TSheet &s) {
              s.setCell(mcol::D1, 15, "0");
              s.setCell(mcol::D2, 15, "0");
          },
-         15, "Invalid floating point operation"},
+         15, "Invalid floating point operation", {15, -1}},
         {"Q = 0 with N != 0",
          [](TSheet &s) {
              setConstants(s, 11, "1", "1", "1", "1", "1");
              s.setCell(mcol::D1, 12, "5");
              s.setCell(mcol::D2, 12, "5");
          },
-         12, "Floating point division by zero"},
+         12, "Floating point division by zero", {12, -1}},
         {"N = 0 with Q != 0: ln 0",
          [](TSheet &s) {
              setConstants(s, 11, "1", "1", "1", "1", "1");
              s.setCell(mcol::D1, 11, "-5");
              s.setCell(mcol::D2, 11, "5");
          },
-         11, "Floating point division by zero"},
+         11, "Floating point division by zero", {11, -1}},
         {"coefficient too large for a double", [](TSheet &s) { s.setCell(mcol::A, 11, "1E-400"); }, 11,
-         "Floating point overflow"},
+         "Floating point overflow", {11, -1}},
         {"dry sum overflows", [](TSheet &s) { s.setCell(mcol::A, 1, "3.6E-308"); }, kDryMean,
-         "Floating point overflow"},
+         "Floating point overflow", {5, mcol::Mean}},
         {"wet sum overflows", [](TSheet &s) { s.setCell(mcol::A, 11, "3E-308"); }, kWetMean,
-         "Floating point overflow"},
+         "Floating point overflow", {15, mcol::Mean}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +158,9 @@ TEST(FrictionFailure, StopsAtTheFailingStepAndKeepsTheRest)
         sheet.setCell(mcol::Mean, 15, "old");
         TSheet inputs = sheet;
 
-        EXPECT_EQ(errorOf([&] { computeFriction(sheet, c.sep); }), c.message);
+        SheetCell at;
+        EXPECT_EQ(errorOf([&] { computeFriction(sheet, c.sep, at); }), c.message);
+        EXPECT_EQ(at, c.at);
         for (int r = 1; r <= 20; ++r) {
             const bool isNew = r < c.failingStep;
             EXPECT_EQ(sheet.cell(mcol::Coefficient, r) != "old", isNew) << "row " << r;
