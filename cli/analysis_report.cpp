@@ -157,6 +157,14 @@ std::string analysisJson(const std::string &file, const std::string &department,
 {
     JsonWriter json;
     json.beginObject();
+    writeAnalysisFields(json, file, department, details, outcome);
+    json.endObject();
+    return json.text();
+}
+
+void writeAnalysisFields(JsonWriter &json, const std::string &file, const std::string &department,
+                         const sheets::WorkDetails &details, const AnalysisOutcome &outcome)
+{
     json.key("file").value(file);
     json.key("department").value(department);
     json.key("about").beginObject();
@@ -211,8 +219,6 @@ std::string analysisJson(const std::string &file, const std::string &department,
     }
     json.key("comparison_note");
     a && !a->comparison ? json.value(a->comparisonSentence) : json.null();
-    json.endObject();
-    return json.text();
 }
 
 } // namespace cli

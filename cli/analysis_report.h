@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/json_writer.h"
 #include "sheets/analysis.h"
 #include "sheets/analysis_choices.h"
 
@@ -32,5 +33,8 @@ void printAnalysisText(std::ostream &out, const std::string &file, const std::st
 // One JSON object, without a line end.
 std::string analysisJson(const std::string &file, const std::string &department, const sheets::WorkDetails &details,
                          const AnalysisOutcome &outcome);
+// The same object's members, into an object the caller has begun, so it may add its own.
+void writeAnalysisFields(JsonWriter &json, const std::string &file, const std::string &department,
+                         const sheets::WorkDetails &details, const AnalysisOutcome &outcome);
 
 } // namespace cli

@@ -6,9 +6,6 @@
 
 namespace cli {
 
-namespace {
-
-// The length of the valid UTF-8 sequence at the start of s, or 0 when it is not one.
 std::size_t utf8Length(std::string_view s)
 {
     const auto byte = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
@@ -37,8 +34,6 @@ std::size_t utf8Length(std::string_view s)
         return 0;
     return length;
 }
-
-} // namespace
 
 void JsonWriter::separate()
 {
@@ -151,9 +146,11 @@ void JsonWriter::writeString(std::string_view text)
             m_text += "\\t";
         } else if (c == '\r') {
             m_text += "\\r";
-        } else if (c < 0x20 || c == 0x7F) {
+        } else if (c < 0x20 || c == 0x7F || (c == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0)) {
+            // C1 controls too: a terminal would act on them when the output is shown there.
+            const unsigned code = length == 1 ? c : static_cast<unsigned char>(text[1]);
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
             m_text += escaped;
         } else {
             m_text.append(text.substr(0, length));

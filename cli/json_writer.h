@@ -10,6 +10,9 @@
 
 namespace cli {
 
+// The length of the valid UTF-8 sequence at the start of s (not empty), or 0 when it is not one.
+std::size_t utf8Length(std::string_view s);
+
 class JsonWriter {
 public:
     JsonWriter &beginObject();

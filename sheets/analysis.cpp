@@ -103,6 +103,9 @@ double checkedConfidence(double confidence, char decimalSeparator)
 
 double sampleMean(std::span<const double> x)
 {
+    // Equal values are their own mean: their sum in binary may not be, and S would not come out 0.
+    if (std::all_of(x.begin(), x.end(), [&x](double v) { return v == x.front(); }))
+        return x.front();
     double sum = 0.0;
     for (double v : x)
         sum += v;

@@ -261,7 +261,7 @@ expect_text err "talviro-calc: профиль кафедры $work/comma.ini: С
 name="a missing profile"
 run --analysis --profile "$data/no-such.ini" "$data/worked.csv"
 expect_rc 2; expect_empty out
-expect_text err "talviro-calc: профиль кафедры $data/no-such.ini: Не удаётся открыть файл.
+expect_text err "talviro-calc: профиль кафедры $data/no-such.ini: Нет такого файла.
 "
 
 name="a profile over the size"

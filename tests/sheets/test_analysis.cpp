@@ -374,19 +374,25 @@ TEST(Comparison, WelchOnUnequalVariances)
 // such series cannot be compared.
 TEST(Analysis, SeriesWithoutSpread)
 {
-    const std::vector<std::string> same(10, "0.25000");
-    const Analysis one = analyseMeasurements(typedCoefficients(same, kWorkedWet), {}, '.');
-    const SeriesAnalysis &flat = one.series[0];
-    EXPECT_EQ(flat.s, 0.0);
-    EXPECT_FALSE(flat.gMax);
-    EXPECT_TRUE(flat.suspects.empty());
-    ASSERT_EQ(flat.notes.size(), 1u);
-    EXPECT_NE(flat.notes[0].find("проверка на грубые погрешности не проводится"), std::string::npos);
-    EXPECT_EQ(flat.bound.delta, 0.0);
-    EXPECT_EQ(flat.statementText, "x = 0.25 ± 0, P = 0.95");
-    ASSERT_TRUE(one.comparison); // the wet series has spread
-    EXPECT_TRUE(std::isinf(one.comparison->f));
+    // Ten equal values have no spread, also where their sum is not exact in binary (0.19927 · 10).
+    for (const auto &[value, statement] : {std::pair{"0.25000", "x = 0.25 ± 0, P = 0.95"},
+                                           std::pair{"0.19927", "x = 0.19927 ± 0, P = 0.95"}}) {
+        SCOPED_TRACE(value);
+        const std::vector<std::string> flatValues(10, value);
+        const Analysis one = analyseMeasurements(typedCoefficients(flatValues, kWorkedWet), {}, '.');
+        const SeriesAnalysis &flat = one.series[0];
+        EXPECT_EQ(flat.s, 0.0);
+        EXPECT_FALSE(flat.gMax);
+        EXPECT_TRUE(flat.suspects.empty());
+        ASSERT_EQ(flat.notes.size(), 1u);
+        EXPECT_NE(flat.notes[0].find("проверка на грубые погрешности не проводится"), std::string::npos);
+        EXPECT_EQ(flat.bound.delta, 0.0);
+        EXPECT_EQ(flat.statementText, statement);
+        ASSERT_TRUE(one.comparison); // the wet series has spread
+        EXPECT_TRUE(std::isinf(one.comparison->f));
+    }
 
+    const std::vector<std::string> same(10, "0.25000");
     const Analysis both = analyseMeasurements(typedCoefficients(same, same), {}, '.');
     EXPECT_FALSE(both.comparison);
     EXPECT_EQ(both.comparisonSentence, "Сравнение серий невозможно: в обеих сериях все значения одинаковы (S = 0).");

@@ -1,0 +1,50 @@
+#pragma once
+// The command line of talviro-calc: which mode it runs in, its options and its files, read with
+// getopt_long (options may stand before or after the files; "--" ends them).
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sheets/analysis_choices.h"
+
+namespace cli {
+
+enum class Mode {
+    Summary,  // the friction calculation, and the processing with --student
+    Analysis, // --analysis: the analysis of the results as text
+    Json,     // --json: the same as one JSON object a file
+    Check,    // --check: the teacher's recheck of a whole batch
+};
+
+struct Options {
+    Mode mode = Mode::Summary;
+    std::optional<char> separator;
+    std::optional<std::string> student;
+    bool processingOnly = false;
+    bool sheets = false;
+    // The analysis choices given on the command line; each replaces the document's own.
+    std::optional<double> confidence;
+    std::array<std::optional<std::optional<double>>, sheets::kQuantityCount> instrumentError{};
+    std::optional<std::vector<int>> excluded;
+    std::optional<std::string> profile; // the path of the department profile
+    // The recheck.
+    bool json = false;                 // with --check: JSON lines instead of the table
+    std::optional<std::string> grades; // the gradebook file to write
+    unsigned jobs = 0;                 // 0: one a processor
+    bool help = false;
+    bool version = false;
+    std::vector<std::string> files; // "-" is standard input
+};
+
+// A command line that does not read; the message is Russian, without a full stop.
+struct UsageError {
+    std::string message;
+};
+
+Options parseArguments(int argc, char **argv);
+
+// The text of --help.
+extern const char *const kUsage;
+
+} // namespace cli

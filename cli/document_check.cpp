@@ -1,0 +1,355 @@
+#include "cli/document_check.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+
+#include "sheets/analysis.h"
+#include "sheets/document.h"
+#include "sheets/errors.h"
+#include "sheets/friction.h"
+#include "sheets/measurement_sheet.h"
+#include "sheets/number_text.h"
+
+namespace cli {
+
+namespace {
+
+constexpr int kSeriesFirstRows[] = {1, 11};
+constexpr int kSeriesSize = 10;
+
+// The readings D1, D2 of the worked example in the lab manual, dry series then wet.
+constexpr double kWorkedD1[2][kSeriesSize] = {{12, 11, 10, 9, 12, 10, 11, 9, 10, 12},
+                                              {10, 9, 11, 10, 12, 9, 11, 10, 12, 10}};
+constexpr double kWorkedD2[2][kSeriesSize] = {{40, 37, 33, 31, 39, 34, 36, 30, 33.5, 41},
+                                              {55, 50, 60, 54, 66, 48, 61, 56, 65, 53}};
+
+// FNV-1a over 64-bit words.
+class Fingerprint {
+public:
+    void add(std::uint64_t word)
+    {
+        for (int k = 0; k < 8; ++k) {
+            m_hash ^= (word >> (8 * k)) & 0xFF;
+            m_hash *= 0x100000001B3ULL;
+        }
+    }
+    void add(double value) { add(std::bit_cast<std::uint64_t>(value == 0.0 ? 0.0 : value)); }
+    // Never 0, which stands for "none".
+    std::uint64_t value() const { return m_hash == 0 ? 1 : m_hash; }
+
+private:
+    std::uint64_t m_hash = 0xCBF29CE484222325ULL;
+};
+
+// The readings of a series as numbers, and the finest decimal place they are typed to.
+struct SeriesReadings {
+    std::array<double, kSeriesSize> d1{}, d2{};
+    int decimals = 0;
+};
+
+std::optional<double> numberIn(const sheets::TSheet &sheet, int column, int row, char sep)
+{
+    try {
+        const double value = static_cast<double>(sheets::readNumber(sheet.cell(column, row), sep));
+        if (std::isfinite(value))
+            return value;
+    } catch (const sheets::CalcError &) {
+    }
+    return std::nullopt;
+}
+
+// Digits after the separator of a number text, up to an exponent.
+int decimalsOf(std::string_view text, char sep)
+{
+    const auto at = text.find(sep);
+    if (at == std::string_view::npos)
+        return 0;
+    int digits = 0;
+    for (std::size_t k = at + 1; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k)
+        ++digits;
+    return digits;
+}
+
+std::optional<SeriesReadings> readingsOf(const sheets::TSheet &sheet, int series, char sep)
+{
+    SeriesReadings readings;
+    for (int k = 0; k < kSeriesSize; ++k) {
+        const int row = kSeriesFirstRows[series] + k;
+        const std::optional<double> d1 = numberIn(sheet, sheets::mcol::D1, row, sep);
+        const std::optional<double> d2 = numberIn(sheet, sheets::mcol::D2, row, sep);
+        if (!d1 || !d2)
+            return std::nullopt;
+        readings.d1[static_cast<std::size_t>(k)] = *d1;
+        readings.d2[static_cast<std::size_t>(k)] = *d2;
+        readings.decimals = std::max({readings.decimals, decimalsOf(sheet.cell(sheets::mcol::D1, row), sep),
+                                      decimalsOf(sheet.cell(sheets::mcol::D2, row), sep)});
+    }
+    return readings;
+}
+
+std::uint64_t readingsFingerprint(const double (&d1)[kSeriesSize], const double (&d2)[kSeriesSize])
+{
+    Fingerprint f;
+    for (int k = 0; k < kSeriesSize; ++k) {
+        f.add(d1[k]);
+        f.add(d2[k]);
+    }
+    return f.value();
+}
+
+std::uint64_t readingsFingerprint(const SeriesReadings &r)
+{
+    double d1[kSeriesSize], d2[kSeriesSize];
+    std::copy(r.d1.begin(), r.d1.end(), d1);
+    std::copy(r.d2.begin(), r.d2.end(), d2);
+    return readingsFingerprint(d1, d2);
+}
+
+bool isWorkedExample(std::uint64_t fingerprint, int series)
+{
+    return fingerprint == readingsFingerprint(kWorkedD1[series], kWorkedD2[series]);
+}
+
+// The student's name as two documents are compared by it: without blanks and in lower case, so
+// "Иванов И. И." and "иванов и.и." are one student.
+std::uint64_t studentFingerprint(std::string_view name)
+{
+    std::string folded;
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(name[k]);
+        if (byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n')
+            continue;
+        if (byte >= 'A' && byte <= 'Z') {
+            folded += static_cast<char>(byte - 'A' + 'a');
+        } else if (byte == 0xD0 && k + 1 < name.size()) { // А-П, Р-Я, Ё in UTF-8
+            const auto next = static_cast<unsigned char>(name[k + 1]);
+            ++k;
+            if (next >= 0x90 && next <= 0x9F)
+                folded += "\xD0", folded += static_cast<char>(next + 0x20);
+            else if (next >= 0xA0 && next <= 0xAF)
+                folded += "\xD1", folded += static_cast<char>(next - 0x20);
+            else if (next == 0x81)
+                folded += "\xD1\x91";
+            else
+                folded += "\xD0", folded += static_cast<char>(next);
+        } else {
+            folded += static_cast<char>(byte);
+        }
+    }
+    if (folded.empty())
+        return 0;
+    Fingerprint f;
+    for (unsigned char c : folded)
+        f.add(static_cast<std::uint64_t>(c));
+    return f.value();
+}
+
+bool sameNumber(const std::string &a, const std::string &b, char sep)
+{
+    try {
+        return sheets::readNumber(a, sep) == sheets::readNumber(b, sep);
+    } catch (const sheets::CalcError &) {
+        return false;
+    }
+}
+
+// Whether values are all equal or step by one amount, within what decimal texts make of a difference.
+std::optional<const char *> uniformity(const std::array<double, kSeriesSize> &v)
+{
+    const double step = v[1] - v[0];
+    const double scale = std::max(1.0, *std::max_element(v.begin(), v.end(), [](double a, double b) {
+        return std::fabs(a) < std::fabs(b);
+    }));
+    for (std::size_t k = 1; k + 1 < v.size(); ++k)
+        if (std::fabs((v[k + 1] - v[k]) - step) > 1e-9 * scale)
+            return std::nullopt;
+    return std::fabs(step) <= 1e-9 * scale ? "все равны" : "идут с равным шагом";
+}
+
+std::string shortText(double value, char sep)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 2).ptr;
+    std::string text(buffer, end);
+    std::replace(text.begin(), text.end(), '.', sep);
+    return text;
+}
+
+// The smallest change of a coefficient that one reading step makes, over the experiments in use.
+std::optional<double> smallestStepEffect(const sheets::TSheet &sheet, const sheets::SeriesAnalysis &series,
+                                         const SeriesReadings &readings, char sep)
+{
+    sheets::FormulaPoint point{};
+    for (int q = static_cast<int>(sheets::Quantity::L1); q < sheets::kQuantityCount; ++q) {
+        const std::optional<double> constant = numberIn(sheet, sheets::mcol::D1 + q, series.firstRow, sep);
+        if (!constant)
+            return std::nullopt;
+        point[static_cast<std::size_t>(q)] = *constant;
+    }
+    const double step = std::pow(10.0, -readings.decimals);
+    std::optional<double> smallest;
+    for (int row : series.rows) {
+        const auto k = static_cast<std::size_t>(row - series.firstRow);
+        point[static_cast<std::size_t>(sheets::Quantity::D1)] = readings.d1[k];
+        point[static_cast<std::size_t>(sheets::Quantity::D2)] = readings.d2[k];
+        try {
+            const auto partials = sheets::frictionPartials(point);
+            for (sheets::Quantity q : {sheets::Quantity::D1, sheets::Quantity::D2}) {
+                const double effect = std::fabs(partials[static_cast<std::size_t>(q)]) * step;
+                if (std::isfinite(effect) && (!smallest || effect < *smallest))
+                    smallest = effect;
+            }
+        } catch (const sheets::AnalysisError &) {
+        }
+    }
+    return smallest;
+}
+
+// The warnings a document raises alone.
+void addOwnFlags(DocumentCheck &check, const sheets::TSheet &sheet, char sep)
+{
+    for (int series = 0; series < 2; ++series) {
+        const std::optional<SeriesReadings> readings = readingsOf(sheet, series, sep);
+        if (!readings)
+            continue;
+        if (isWorkedExample(readingsFingerprint(*readings), series))
+            check.flags.push_back({sheets::CheckProblem::WorkedExample, series, "показания из примера методички", {}});
+        for (const auto &[name, values] : {std::pair{"D1", &readings->d1}, std::pair{"D2", &readings->d2}})
+            if (const auto how = uniformity(*values))
+                check.flags.push_back(
+                    {sheets::CheckProblem::UniformReadings, series, std::string("показания ") + name + " " + *how, {}});
+        if (!check.analysis.analysis)
+            continue;
+        const sheets::SeriesAnalysis &a = check.analysis.analysis->series[static_cast<std::size_t>(series)];
+        if (const auto effect = smallestStepEffect(sheet, a, *readings, sep); effect && a.s < 0.1 * *effect)
+            check.flags.push_back({sheets::CheckProblem::LowScatter, series,
+                                   "разброс коэффициентов S = " + shortText(a.s, sep) +
+                                       " меньше десятой доли изменения от одного деления шкалы (" +
+                                       shortText(*effect, sep) + ")",
+                                   {}});
+    }
+}
+
+// The cells of columns 9-10 the student saved that the calculation gives otherwise; empty ones are not
+// compared (a document saved before "Рассчитать").
+std::vector<DifferingCell> differingCells(const sheets::TSheet &saved, const sheets::TSheet &computed, char sep)
+{
+    std::vector<DifferingCell> cells;
+    const auto compare = [&](int column, int row) {
+        const std::string &text = saved.cell(column, row);
+        const std::string &result = computed.cell(column, row);
+        if (!text.empty() && !sameNumber(text, result, sep))
+            cells.push_back({row, column, text, result});
+    };
+    for (int row = 1; row <= 20; ++row) {
+        compare(sheets::mcol::Coefficient, row);
+        if (row == 5 || row == 15)
+            compare(sheets::mcol::Mean, row);
+    }
+    return cells;
+}
+
+void failFriction(DocumentCheck &check, const std::string &message, sheets::SheetCell at)
+{
+    check.status = CheckStatus::CalculationError;
+    check.message = message;
+    check.row = at.row;
+    check.column = at.column;
+    check.analysis.failure = AnalysisFailure{message, at.row, at.column};
+}
+
+} // namespace
+
+const char *checkStatusName(CheckStatus status)
+{
+    switch (status) {
+    case CheckStatus::Correct: return "верно";
+    case CheckStatus::CalculationError: return "ошибка";
+    case CheckStatus::NotADocument: return "не таблица измерений";
+    case CheckStatus::ResultsDiffer: return "результаты не сходятся";
+    }
+    return "";
+}
+
+std::optional<sheets::CheckProblem> statusProblem(CheckStatus status)
+{
+    switch (status) {
+    case CheckStatus::Correct: return std::nullopt;
+    case CheckStatus::CalculationError: return sheets::CheckProblem::CalculationError;
+    case CheckStatus::NotADocument: return sheets::CheckProblem::NotADocument;
+    case CheckStatus::ResultsDiffer: return sheets::CheckProblem::ResultsDiffer;
+    }
+    return std::nullopt;
+}
+
+DocumentFingerprint fingerprintDocument(const DocumentText &text, char sep)
+{
+    DocumentFingerprint fingerprint;
+    if (text.problem)
+        return fingerprint;
+    sheets::TSheet sheet = sheets::makeMeasurementSheet();
+    sheets::DocumentExtras extras;
+    try {
+        sheets::loadDocument(text.bytes, sheet, extras);
+    } catch (const sheets::DocumentError &) {
+        return fingerprint;
+    }
+    fingerprint.student = studentFingerprint(extras.details.student);
+    for (int series = 0; series < 2; ++series)
+        if (const std::optional<SeriesReadings> readings = readingsOf(sheet, series, sep)) {
+            const std::uint64_t value = readingsFingerprint(*readings);
+            fingerprint.readings[static_cast<std::size_t>(series)] = value;
+            fingerprint.workedExample[static_cast<std::size_t>(series)] = isWorkedExample(value, series);
+        }
+    return fingerprint;
+}
+
+DocumentCheck checkDocument(const std::string &file, const DocumentText &text, const sheets::DepartmentProfile &profile,
+                            char sep)
+{
+    DocumentCheck check;
+    check.file = file;
+    if (text.problem) {
+        check.status = CheckStatus::NotADocument;
+        check.message = *text.problem;
+        check.row = 0;
+        check.analysis.failure = AnalysisFailure{check.message};
+        return check;
+    }
+    sheets::TSheet saved = sheets::makeMeasurementSheet();
+    sheets::fillMeasurementHeadings(saved);
+    sheets::DocumentExtras extras;
+    try {
+        sheets::loadDocument(text.bytes, saved, extras);
+    } catch (const sheets::DocumentError &e) {
+        check.status = CheckStatus::NotADocument;
+        check.message = e.what();
+        check.row = e.line();
+        check.analysis.failure = AnalysisFailure{check.message};
+        return check;
+    }
+    check.details = extras.details;
+
+    sheets::TSheet sheet = saved;
+    sheets::SheetCell at;
+    try {
+        sheets::computeFriction(sheet, sep, at);
+        check.analysis.analysis = sheets::analyseMeasurements(sheet, sheets::effectiveChoices(extras.choices, profile),
+                                                              sep, sheets::analysisOptions(profile));
+    } catch (const sheets::CalcError &e) {
+        failFriction(check, sheets::errorBoxText(e.message()), at);
+    } catch (const sheets::AnalysisError &e) {
+        failFriction(check, sheets::errorBoxText(e.message()), {e.row(), e.column()});
+    }
+    if (check.status == CheckStatus::Correct) {
+        check.differing = differingCells(saved, sheet, sep);
+        if (!check.differing.empty())
+            check.status = CheckStatus::ResultsDiffer;
+    }
+    addOwnFlags(check, sheet, sep);
+    return check;
+}
+
+} // namespace cli

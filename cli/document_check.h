@@ -1,0 +1,79 @@
+#pragma once
+// One document of the teacher's recheck: who handed it in, the friction calculation and the analysis as
+// the department profile sets them, the document's status, the warnings it raises alone, and the small
+// fingerprint the comparisons across the batch keep of it.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/analysis_report.h"
+#include "sheets/analysis_choices.h"
+#include "sheets/department_profile.h"
+
+namespace cli {
+
+enum class CheckStatus { Correct, CalculationError, NotADocument, ResultsDiffer };
+// "верно", "ошибка", "не таблица измерений", "результаты не сходятся".
+const char *checkStatusName(CheckStatus status);
+// The problem a status is for the points; nothing for "верно".
+std::optional<sheets::CheckProblem> statusProblem(CheckStatus status);
+
+// The two series of a document, as the warnings name them.
+inline constexpr std::array<const char *, 2> kSeriesNames{"сухая", "влажная"};
+
+// A cell of columns 9-10 whose saved text is not what the data give.
+struct DifferingCell {
+    int row = 0;
+    int column = 0;
+    std::string saved;
+    std::string computed;
+};
+
+// A warning about a document; never a verdict.
+struct CheckFlag {
+    sheets::CheckProblem kind = sheets::CheckProblem::CopiedReadings;
+    int series = -1;                // 0 dry, 1 wet, -1 the document as a whole
+    std::string detail;             // a Russian phrase, e.g. "показания D2 идут с равным шагом"
+    std::vector<std::string> files; // the other documents it concerns
+    bool firstInGroup = false;      // a warning across documents: this is the first of them
+};
+
+// What the comparisons across a batch keep of a document: a few numbers, never its sheets.
+struct DocumentFingerprint {
+    std::uint64_t student = 0;               // of the student's name as compared; 0 when there is none
+    std::array<std::uint64_t, 2> readings{}; // of each series' readings D1, D2 as numbers; 0 when one does not read
+    std::array<bool, 2> workedExample{};     // the series' readings are the lab manual's worked example
+};
+
+struct DocumentCheck {
+    std::string file;
+    sheets::WorkDetails details;
+    CheckStatus status = CheckStatus::Correct;
+    // CalculationError: the error box's text and its cell (row, column; -1 when none).
+    // NotADocument: why, and the document's line in row (0 for the whole file).
+    std::string message;
+    int row = -1;
+    int column = -1;
+    std::vector<DifferingCell> differing; // ResultsDiffer
+    AnalysisOutcome analysis;             // empty for NotADocument
+    std::vector<CheckFlag> flags;
+};
+
+// A document's text, or why there is none.
+struct DocumentText {
+    std::string bytes;
+    std::optional<std::string> problem;
+};
+
+// The fingerprint of a document's text; all zero when it is not a document.
+DocumentFingerprint fingerprintDocument(const DocumentText &text, char separator);
+
+// The whole check of one document, with the warnings it raises alone (worked example, uniform readings,
+// low scatter); the batch adds the ones across documents.
+DocumentCheck checkDocument(const std::string &file, const DocumentText &text, const sheets::DepartmentProfile &profile,
+                            char separator);
+
+} // namespace cli

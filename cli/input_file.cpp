@@ -1,0 +1,93 @@
+#include "cli/input_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace cli {
+
+namespace {
+
+// Refuses what is not a regular file, naming what it is.
+void requireRegular(const struct stat &info)
+{
+    if (S_ISREG(info.st_mode))
+        return;
+    if (S_ISDIR(info.st_mode))
+        throw FileError{"Это папка, а не файл."};
+    if (S_ISFIFO(info.st_mode))
+        throw FileError{"Это именованный канал, а не файл."};
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        throw FileError{"Это устройство, а не файл."};
+    if (S_ISSOCK(info.st_mode))
+        throw FileError{"Это сокет, а не файл."};
+    throw FileError{"Это не обычный файл."};
+}
+
+std::string readAll(int fd, std::size_t limit)
+{
+    std::string bytes;
+    char buffer[65536];
+    while (bytes.size() <= limit) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw FileError{"Не удаётся прочитать файл: " + fileErrorText(errno)};
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    if (bytes.size() > limit + 1)
+        bytes.resize(limit + 1);
+    return bytes;
+}
+
+} // namespace
+
+std::string fileErrorText(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return "Нет такого файла.";
+    case EACCES:
+    case EPERM:
+        return "Нет прав на чтение файла.";
+    case ELOOP:
+        return "Символические ссылки образуют петлю.";
+    case EISDIR:
+        return "Это папка, а не файл.";
+    case ENAMETOOLONG:
+        return "Слишком длинный путь.";
+    default:
+        return std::string("Ошибка ввода-вывода (") + std::strerror(error) + ").";
+    }
+}
+
+std::string readInputFile(const std::string &path, std::size_t limit)
+{
+    if (path == "-")
+        return readAll(STDIN_FILENO, limit);
+    // stat before open: opening a named pipe or a device may block or act on the device.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        throw FileError{fileErrorText(errno)};
+    requireRegular(info);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        throw FileError{fileErrorText(errno)};
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &info) != 0)
+        throw FileError{fileErrorText(errno)};
+    requireRegular(info); // the path may have been swapped since the stat
+    return readAll(fd, limit);
+}
+
+} // namespace cli

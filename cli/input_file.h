@@ -1,0 +1,22 @@
+#pragma once
+// Reading the files a student hands in: a document, a profile, or standard input ("-"). Every text in
+// them may be hostile, so a path that is not a plain file (a folder, a named pipe, a device, a socket) is
+// refused before it is opened, and nothing is read past the size limit.
+#include <cstddef>
+#include <string>
+
+namespace cli {
+
+// Why a file cannot be read: a Russian sentence ("Нет такого файла.").
+struct FileError {
+    std::string message;
+};
+
+// The file's bytes, at most limit + 1 of them (one past the limit, which the reader of the text then
+// rejects). "-" reads standard input, whatever it is. Throws FileError.
+std::string readInputFile(const std::string &path, std::size_t limit);
+
+// The sentence of a failed system call on a file, for errno.
+std::string fileErrorText(int error);
+
+} // namespace cli
