@@ -14,6 +14,10 @@ run() {
     "$calc" "$@" >"$work/out" 2>"$work/err"
     rc=$?
 }
+run_in() { # folder, arguments: the same, run from that folder
+    (cd "$1" && shift && exec "$calc" "$@") >"$work/out" 2>"$work/err"
+    rc=$?
+}
 fail() {
     echo "FAIL [$name]: $*"
     failures=$((failures + 1))
@@ -308,6 +312,16 @@ usage_cases=(
     "option value missing|$data/worked.csv|--student"
     "missing file|$data/no-such-file.csv"
     "a folder|$data"
+    "standard input twice|-|-"
+    "grades without the check|--grades|$work/g.csv|$data/worked.csv"
+    "jobs without the check|--jobs|2|$data/worked.csv"
+    "the check with a Student coefficient|--check|--student|2.3|$data/worked.csv"
+    "the check with the analysis|--check|--analysis|$data/worked.csv"
+    "no jobs|--check|--jobs|0|$data/worked.csv"
+    "jobs that are not a number|--check|--jobs=many|$data/worked.csv"
+    "a value for a switch|--check=yes|$data/worked.csv"
+    "an unknown short option|-x|$data/worked.csv"
+    "grades into a missing folder|--check|--grades|$work/no-such/g.csv|$data/worked.csv"
 )
 for entry in "${usage_cases[@]}"; do
     IFS='|' read -r -a args <<<"$entry"
@@ -316,6 +330,85 @@ for entry in "${usage_cases[@]}"; do
     expect_rc 2; expect_empty out
     [ -s "$work/err" ] || fail "no message on stderr"
 done
+
+# The recheck of a small group: a table of what each document is, then the table, the summary and the
+# grades file byte for byte.
+group_expectations=(
+    # file | check | the kinds of its warnings
+    "group/01-ivanova.csv|верно|same_student"
+    "group/02-petrov.csv|верно|copied_readings"
+    "group/03-sidorov.csv|верно|copied_readings"
+    "group/04-kuznetsova.csv|верно|worked_example worked_example"
+    "group/05-smirnov.csv|результаты не сходятся|"
+    "group/06-broken.csv|не таблица измерений|"
+    "group/07-popov.csv|ошибка|"
+    "group/08-no-details.csv|верно|"
+    "group/09-ivanova-again.csv|верно|same_student"
+    "group/10-formula.csv|верно|"
+    "group/late/11-morozov.csv|верно|uniform_readings uniform_readings low_scatter"
+    "group/late/12-volkova.csv|верно|uniform_readings"
+)
+name="recheck of a group, JSON"
+run_in "$data" --check --json --jobs 3 --decimal-separator . group
+expect_rc 1; expect_empty err
+[ "$(wc -l <"$work/out")" -eq $((${#group_expectations[@]} + 1)) ] || fail "not a line a document and a summary"
+for entry in "${group_expectations[@]}"; do
+    IFS='|' read -r file check kinds <<<"$entry"
+    line=$(grep -F "{\"file\":\"$file\"" "$work/out")
+    [[ $line == *"\"check\":\"$check\""* ]] || fail "$file: not «$check»"
+    got=$(grep -o '"kind":"[a-z_]*"' <<<"$line" | sed 's/"kind":"\(.*\)"/\1/' | paste -sd ' ' -)
+    [ "$got" = "$kinds" ] || fail "$file: warnings «$got», expected «$kinds»"
+done
+expect_contains out '"check_details":{"message":"'"''"' is not a valid floating point value.","row":13,"column":3}'
+expect_contains out '"cells":[{"row":5,"column":10,"saved":"0.35000","computed":"0.34628"}]'
+expect_contains out '"group":"\u001b]0;взлом\u0007ТМ-21\r"'
+expect_contains out '{"kind":"copied_readings","series":"сухая","files":["group/02-petrov.csv","group/03-sidorov.csv"]}'
+
+name="recheck of a group, table and grades"
+run_in "$data" --check --grades "$work/grades.csv" --decimal-separator . group
+expect_rc 1; expect_empty err
+expect_file out "$data/check-table.txt"
+if LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$work/out"; then fail "a control character reached the table"; fi
+cmp -s "$work/grades.csv" "$data/check-grades.csv" || { fail "grades differ"; diff "$data/check-grades.csv" "$work/grades.csv" | head; }
+[ -z "$(find "$work" -maxdepth 1 -name '.grades.csv.*')" ] || fail "the temporary grades file is left"
+
+name="recheck: one job gives the same table"
+run_in "$data" --check --jobs 1 --grades "$work/grades.csv" --decimal-separator . group
+expect_rc 1; expect_file out "$data/check-table.txt"
+
+name="recheck of a correct document alone, from standard input"
+run --check --decimal-separator . - <"$data/group/08-no-details.csv"
+expect_rc 0; expect_empty err
+expect_contains out "-                             "
+expect_contains out "Документов: 1. Верно: 1, из них без предупреждений: 1."
+
+name="recheck: a pipe, a device, a link loop and a missing file each get a line, and the run ends"
+mkdir -p "$work/odd/sub"
+cp "$data/group/08-no-details.csv" "$work/odd/a.csv"
+mkfifo "$work/odd/b-pipe.csv"
+ln -s /dev/null "$work/odd/c-device.csv"
+ln -s d-loop.csv "$work/odd/d-loop.csv"
+ln -s .. "$work/odd/sub/up"
+ln -s no-such.csv "$work/odd/e-dangling.csv"
+timeout 20 "$calc" --check --decimal-separator . "$work/odd" "$work/none.csv" >"$work/out" 2>"$work/err"
+rc=$?
+expect_rc 1; expect_empty err
+expect_line() { # file, the status its line of the table ends with
+    grep -qE "^$1 +— +— +$(sed 's/[.[*]/\\&/g' <<<"$2")\$" "$work/out" || fail "no line for $1 ending «$2»"
+}
+expect_line "$work/odd/b-pipe.csv" "не таблица измерений: Это именованный канал, а не файл."
+expect_line "$work/odd/c-device.csv" "не таблица измерений: Это устройство, а не файл."
+expect_line "$work/odd/d-loop.csv" "не таблица измерений: Символические ссылки образуют петлю."
+expect_line "$work/odd/sub/up" \
+    "не таблица измерений: Ссылка ведёт в папку, которая уже просматривается: петля символических ссылок."
+expect_line "$work/odd/e-dangling.csv" "не таблица измерений: Нет такого файла."
+expect_line "$work/none.csv" "не таблица измерений: Нет такого файла."
+expect_contains out "Документов: 7. Верно: 1"
+
+name="standard input in the other modes"
+run --decimal-separator . - <"$data/worked.csv"
+expect_rc 0; expect_contains out "-
+  Сухая, чистая:   x̄ = 0.34839"
 
 name="--version"
 run --version
