@@ -52,10 +52,11 @@ void parallelFor(std::size_t count, unsigned jobs, Work &&work)
 
 class Batch {
 public:
-    Batch(std::vector<DocumentSource> sources, char sep) : m_sources(std::move(sources)), m_sep(sep)
+    Batch(DocumentList documents, char sep) : m_documents(std::move(documents)), m_sep(sep)
     {
-        for (const DocumentSource &source : m_sources)
-            if (source.path == "-" && !source.problem) {
+        // Standard input is read once, before the two passes.
+        for (std::size_t k = 0; k < m_documents.size(); ++k)
+            if (m_documents.path(k) == "-" && !m_documents.problem(k)) {
                 try {
                     m_standardInput = readInputFile("-", sheets::kMaxDocumentBytes);
                 } catch (const FileError &e) {
@@ -64,18 +65,18 @@ public:
             }
     }
 
-    std::size_t size() const { return m_sources.size(); }
-    const std::string &file(std::size_t k) const { return m_sources[k].path; }
+    std::size_t size() const { return m_documents.size(); }
+    std::string file(std::size_t k) const { return m_documents.path(k); }
 
     DocumentText text(std::size_t k) const
     {
-        const DocumentSource &source = m_sources[k];
-        if (source.problem)
-            return {{}, source.problem};
-        if (source.path == "-")
+        if (const std::string *problem = m_documents.problem(k))
+            return {{}, *problem};
+        const std::string path = m_documents.path(k);
+        if (path == "-")
             return m_standardInputProblem ? DocumentText{{}, m_standardInputProblem} : DocumentText{m_standardInput, {}};
         try {
-            return {readInputFile(source.path, sheets::kMaxDocumentBytes), {}};
+            return {readInputFile(path, sheets::kMaxDocumentBytes), {}};
         } catch (const FileError &e) {
             return {{}, e.message};
         }
@@ -144,7 +145,7 @@ private:
         }
     }
 
-    std::vector<DocumentSource> m_sources;
+    DocumentList m_documents;
     char m_sep;
     std::string m_standardInput;
     std::optional<std::string> m_standardInputProblem;
@@ -176,7 +177,7 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
     try {
         ProgressBar progress(batch.size());
         // The second pass, a block at a time: the block's documents in parallel, then their lines in order.
-        const std::size_t blockSize = 64 * static_cast<std::size_t>(jobs);
+        const std::size_t blockSize = 16 * static_cast<std::size_t>(jobs);
         std::vector<DocumentCheck> block;
         for (std::size_t begin = 0; begin < batch.size(); begin += blockSize) {
             const std::size_t count = std::min(blockSize, batch.size() - begin);

@@ -28,34 +28,43 @@ bool hasCsvExtension(const std::string &name)
 
 class Walk {
 public:
-    std::vector<DocumentSource> sources;
+    DocumentList documents;
 
     void folder(const std::string &path, const struct stat &info)
     {
         const FolderId id{info.st_dev, info.st_ino};
         if (std::find(m_open.begin(), m_open.end(), id) != m_open.end()) {
-            sources.push_back({path, "Ссылка ведёт в папку, которая уже просматривается: петля символических ссылок."});
+            documents.add(path, "Ссылка ведёт в папку, которая уже просматривается: петля символических ссылок.");
             return;
         }
         DIR *dir = ::opendir(path.c_str());
         if (dir == nullptr) {
             const int error = errno;
-            sources.push_back({path, error == EACCES ? "Нет прав на чтение папки." : fileErrorText(error)});
+            documents.add(path, error == EACCES ? "Нет прав на чтение папки." : fileErrorText(error));
             return;
         }
-        std::vector<std::string> names;
+        // The names in one buffer: a folder may hold thousands.
+        std::string names;
+        std::vector<std::pair<std::size_t, std::size_t>> spans; // start and length in names
         while (const dirent *entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.push_back(name);
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") {
+                spans.emplace_back(names.size(), name.size());
+                names += name;
+            }
         }
         ::closedir(dir);
-        std::sort(names.begin(), names.end());
+        const auto nameAt = [&names](const std::pair<std::size_t, std::size_t> &span) {
+            return std::string_view(names).substr(span.first, span.second);
+        };
+        std::sort(spans.begin(), spans.end(), [&](const auto &a, const auto &b) { return nameAt(a) < nameAt(b); });
 
         m_open.push_back(id);
         const std::string prefix = path.ends_with('/') ? path : path + "/";
-        for (const std::string &name : names)
+        for (const auto &span : spans) {
+            const std::string name(nameAt(span));
             entry(prefix + name, hasCsvExtension(name));
+        }
         m_open.pop_back();
     }
 
@@ -67,13 +76,13 @@ public:
             // A link loop may stand for a folder as well as for a document; a dangling link or an
             // unreadable entry matters only where a document would be.
             if (error == ELOOP || isCsv)
-                sources.push_back({path, fileErrorText(error)});
+                documents.add(path, fileErrorText(error));
             return;
         }
         if (S_ISDIR(info.st_mode))
             folder(path, info);
         else if (isCsv)
-            sources.push_back({path, std::nullopt}); // reading it tells a pipe or a device from a file
+            documents.add(path); // reading it tells a pipe or a device from a file
     }
 
 private:
@@ -82,7 +91,32 @@ private:
 
 } // namespace
 
-std::vector<DocumentSource> collectDocuments(const std::vector<std::string> &paths)
+std::string DocumentList::path(std::size_t k) const
+{
+    const std::size_t begin = k == 0 ? 0 : m_ends[k - 1];
+    return m_paths.substr(begin, m_ends[k] - begin);
+}
+
+const std::string *DocumentList::problem(std::size_t k) const
+{
+    const auto at = std::lower_bound(m_problems.begin(), m_problems.end(), k,
+                                     [](const auto &entry, std::size_t d) { return entry.first < d; });
+    return at != m_problems.end() && at->first == k ? &at->second : nullptr;
+}
+
+void DocumentList::add(std::string_view path)
+{
+    m_paths += path;
+    m_ends.push_back(m_paths.size());
+}
+
+void DocumentList::add(std::string_view path, std::string problem)
+{
+    m_problems.emplace_back(size(), std::move(problem));
+    add(path);
+}
+
+DocumentList collectDocuments(const std::vector<std::string> &paths)
 {
     Walk walk;
     for (const std::string &path : paths) {
@@ -90,9 +124,9 @@ std::vector<DocumentSource> collectDocuments(const std::vector<std::string> &pat
         if (path != "-" && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
             walk.folder(path, info);
         else
-            walk.sources.push_back({path, std::nullopt}); // a file, stdin, or one that fails when read
+            walk.documents.add(path); // a file, stdin, or one that fails when read
     }
-    return std::move(walk.sources);
+    return std::move(walk.documents);
 }
 
 } // namespace cli
