@@ -52,6 +52,13 @@ name="the C locale gives a point"
 LC_ALL=C run --sheets --student 2.3 "$data/worked.csv"
 expect_rc 0; expect_file out "$sheets"; expect_empty err
 
+name="a locale that is not installed: a point, and stderr says how to choose"
+env LC_ALL=xx_YY.UTF-8 "$calc" --sheets --student 2.3 "$data/worked.csv" >"$work/out" 2>"$work/err"
+rc=$?
+expect_rc 0; expect_file out "$sheets"
+expect_text err "talviro-calc: локаль «xx_YY.UTF-8» не установлена в системе, поэтому числа читаются и пишутся с точкой; другой десятичный разделитель задаёт ключ --decimal-separator (например, --decimal-separator ,)
+"
+
 name="processing only, on a document holding the results"
 head -n 21 "$sheets" >"$work/results.csv"
 run --processing-only --sheets --student 2.3 --decimal-separator . "$work/results.csv"
