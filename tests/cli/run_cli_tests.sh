@@ -379,6 +379,18 @@ if LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$work/out"; then fail "a contro
 cmp -s "$work/grades.csv" "$data/check-grades.csv" || { fail "grades differ"; diff "$data/check-grades.csv" "$work/grades.csv" | head; }
 [ -z "$(find "$work" -maxdepth 1 -name '.grades.csv.*')" ] || fail "the temporary grades file is left"
 
+name="recheck: the profile's points and deductions"
+printf '[grades]\npoints="7,5"\ndeduct_copied_readings=1\ndeduct_error=8\n' >"$work/grades.ini"
+run_in "$data" --check --profile "$work/grades.ini" --grades "$work/grades.csv" --decimal-separator , \
+    group/02-petrov.csv group/06-broken.csv group/03-sidorov.csv
+expect_rc 1
+grep -q '^Петров Б. Д.;ТМ-21;2;group/02-petrov.csv;ошибка;0;' "$work/grades.csv" || fail "error and copy: not 0 points"
+grep -q '^;;;group/06-broken.csv;не таблица измерений;0;' "$work/grades.csv" || fail "not a document: not 0 points"
+run_in "$data" --check --profile "$work/grades.ini" --grades "$work/grades.csv" --decimal-separator . \
+    group/02-petrov.csv group/03-sidorov.csv group/08-no-details.csv
+grep -q '^Петров Б. Д.;ТМ-21;2;group/02-petrov.csv;верно;6.5;' "$work/grades.csv" || fail "a copy: not 6.5 points"
+grep -q '^;;;group/08-no-details.csv;верно;7.5;Расчёт верен.$' "$work/grades.csv" || fail "correct: not 7.5 points"
+
 name="recheck: one job gives the same table"
 run_in "$data" --check --jobs 1 --grades "$work/grades.csv" --decimal-separator . group
 expect_rc 1; expect_file out "$data/check-table.txt"
