@@ -169,6 +169,11 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
     const unsigned jobs = options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
 
     Batch batch(collectDocuments(options.files), sep);
+    if (batch.size() == 0) {
+        // Only folders were given, and none holds a *.csv: there is nothing the teacher could count on.
+        std::cerr << "talviro-calc: в указанных папках нет ни одного документа (*.csv)\n";
+        return 1;
+    }
     batch.findWarningsAcross(jobs);
 
     if (!options.json)

@@ -424,6 +424,11 @@ expect_line "$work/odd/e-dangling.csv" "не таблица измерений: 
 expect_line "$work/none.csv" "не таблица измерений: Нет такого файла."
 expect_contains out "Документов: 7. Верно: 1"
 
+name="recheck of a folder without documents"
+mkdir -p "$work/empty/sub"
+run --check "$work/empty"
+expect_rc 1; expect_empty out; expect_contains err "нет ни одного документа"
+
 name="standard input in the other modes"
 run --decimal-separator . - <"$data/worked.csv"
 expect_rc 0; expect_contains out "-
