@@ -1,0 +1,61 @@
+// The recheck of one document over arbitrary bytes, as a student could hand it in. Properties:
+// - nothing escapes the check;
+// - the table line holds no control character (C0, DEL, C1) and is valid UTF-8, whatever the document
+//   holds, so it cannot act on the teacher's terminal;
+// - the JSON line is valid UTF-8 with no raw control character either;
+// - no text cell of the grades file begins with a character a spreadsheet reads as a formula, and the
+//   points stay within 0 and the full points.
+//
+// Input: a flags byte (bit 0: ',' or '.'), then the document's bytes.
+#include <string>
+#include <string_view>
+
+#include "cli/check_report.h"
+#include "cli/document_check.h"
+#include "cli/grades_file.h"
+#include "fuzz/fuzz_support.h"
+#include "sheets/utf8.h"
+
+namespace {
+
+// No C0 control, DEL or C1 control (U+0080-U+009F, C2 80-C2 9F in UTF-8).
+void requireNoControls(std::string_view text, std::string_view property)
+{
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        const bool c1 = c == 0xC2 && k + 1 < text.size() && static_cast<unsigned char>(text[k + 1]) < 0xA0;
+        if (c < 0x20 || c == 0x7F || c1)
+            fuzz::fail(property, fuzz::quoted(text));
+    }
+    if (sheets::firstInvalidUtf8(text))
+        fuzz::fail(property, fuzz::quoted(text));
+}
+
+void requireNoFormula(std::string_view text)
+{
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+        fuzz::fail("a grades cell would be a formula", fuzz::quoted(text));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 1)
+        return 0;
+    const char sep = (data[0] & 1) ? ',' : '.';
+    const cli::DocumentText text{std::string(reinterpret_cast<const char *>(data + 1), size - 1), {}};
+    const sheets::DepartmentProfile profile;
+
+    const cli::DocumentCheck check = cli::checkDocument("work.csv", text, profile, sep);
+    requireNoControls(cli::tableLine(check), "the table line holds a control character or is not UTF-8");
+    requireNoControls(cli::checkJson(check, profile.department), "the JSON line holds a raw control character");
+    (void)cli::fingerprintDocument(text, sep);
+
+    for (const std::string &cell : {check.details.student, check.details.group, check.details.variant,
+                                    cli::gradeFeedback(check)})
+        requireNoFormula(cli::spreadsheetSafe(cell));
+    const double points = cli::gradePoints(check, profile.grades);
+    fuzz::require(points >= 0.0 && points <= profile.grades.fullPoints, "points outside 0 and the full points");
+    return 0;
+}
