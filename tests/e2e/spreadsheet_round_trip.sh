@@ -30,9 +30,10 @@ tab="9,34,76,1"
 
 # convert FORMAT OUTDIR FILE [CSV OPTIONS FOR WRITING]: one Calc conversion, CSV files read as ';' UTF-8.
 convert() {
-  local format=$1 dir=$2 file=$3 options=${4:-}
+  local format=$1 dir=$2 file=$3 options=${4:-} reading=()
   [ -n "$options" ] && format="csv:Text - txt - csv (StarCalc):$options"
-  "$soffice" -env:UserInstallation="$profile" --headless --infilter="CSV:$semicolon" \
+  [[ $file == *.csv ]] && reading=(--infilter="CSV:$semicolon")
+  "$soffice" -env:UserInstallation="$profile" --headless "${reading[@]}" \
     --convert-to "$format" --outdir "$dir" "$file" >"$out/soffice.log" 2>&1 \
     || fail "soffice could not convert $file: $(cat "$out/soffice.log")"
   local name
