@@ -137,8 +137,9 @@ DocumentExtras readKeyRecords(std::span<const DocumentRecord> records)
     for (const DocumentRecord &record : records) {
         const int line = record.line;
         if (isBlank(record))
-            documentFault(line, "пустая строка, а после 21 записи листа идут только записи из двух полей: ключ "
-                                "и его текст; пустые строки допускаются лишь в конце файла");
+            documentFault(line,
+                          "пустая строка, а после 21 записи листа идут только записи из двух полей: ключ "
+                          "и его текст; пустые строки допускаются лишь в конце файла");
         // The fields up to the last one that holds text.
         std::size_t used = record.fields.size();
         while (used > 2 && record.fields[used - 1].empty())
