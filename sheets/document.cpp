@@ -39,10 +39,35 @@ void checkUtf8(std::string_view text)
         fail(lineAt(text, *at), "текст не в кодировке UTF-8 (недопустимый байт)");
 }
 
-// Splits the text into records of ';'-separated fields. A quoted field may hold ';', doubled quotes,
-// CR and LF; outside quotes a record ends at LF or CRLF. The last record's line end may be missing,
-// so an empty text has no records and a text ending in an empty line has an empty last record.
-std::vector<DocumentRecord> parseRecords(std::string_view text)
+// The field separator, taken from the first record: a tab where that record has a tab and no ';'
+// outside quotes (a spreadsheet's tab-separated export), otherwise ';'. A first record with both
+// outside quotes could be read either way, so the file is refused rather than guessed at.
+char detectSeparator(std::string_view text)
+{
+    bool quoted = false;
+    bool semicolon = false;
+    bool tab = false;
+    for (const char c : text) {
+        if (c == '"')
+            quoted = !quoted; // a doubled quote turns it back at once
+        else if (!quoted && c == '\n')
+            break;
+        else if (!quoted && c == ';')
+            semicolon = true;
+        else if (!quoted && c == '\t')
+            tab = true;
+    }
+    if (semicolon && tab)
+        fail(1, "разделитель полей не определить: в записи вне кавычек есть и точка с запятой, и знак "
+                "табуляции");
+    return tab ? '\t' : ';';
+}
+
+// Splits the text into records of fields parted by the separator. A quoted field may hold the
+// separator, doubled quotes, CR and LF; outside quotes a record ends at LF or CRLF. The last record's
+// line end may be missing, so an empty text has no records and a text ending in an empty line has an
+// empty last record.
+std::vector<DocumentRecord> parseRecords(std::string_view text, char separator)
 {
     std::vector<DocumentRecord> records;
     std::size_t i = 0;
@@ -70,11 +95,11 @@ std::vector<DocumentRecord> parseRecords(std::string_view text)
                         ++line;
                     field += c;
                 }
-                if (i < text.size() && text[i] != ';' && text[i] != '\n' &&
+                if (i < text.size() && text[i] != separator && text[i] != '\n' &&
                     !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
                     fail(line, "после закрывающей кавычки поля стоит текст");
             } else {
-                while (i < text.size() && text[i] != ';' && text[i] != '\n') {
+                while (i < text.size() && text[i] != separator && text[i] != '\n') {
                     const char c = text[i];
                     if (c == '"')
                         fail(line, "кавычка внутри поля без кавычек");
@@ -88,7 +113,7 @@ std::vector<DocumentRecord> parseRecords(std::string_view text)
                 }
             }
             record.fields.push_back(std::move(field));
-            if (i < text.size() && text[i] == ';') {
+            if (i < text.size() && text[i] == separator) {
                 ++i;
                 continue;
             }
@@ -178,25 +203,33 @@ void loadDocument(std::string_view bytes, TSheet &measurement, DocumentExtras &e
         bytes.remove_prefix(kBom.size());
     checkUtf8(bytes);
 
-    const std::vector<DocumentRecord> records = parseRecords(bytes);
+    std::vector<DocumentRecord> records = parseRecords(bytes, detectSeparator(bytes));
     constexpr auto sheetRecords = static_cast<std::size_t>(kMeasurementRows);
+    constexpr auto sheetFields = static_cast<std::size_t>(kMeasurementColumns);
     static_assert(kMeasurementRows == 21); // the key records' messages name the number
-    for (std::size_t k = 0; k < records.size() && k < sheetRecords; ++k) {
-        const DocumentRecord &record = records[k];
-        if (record.fields.size() != static_cast<std::size_t>(kMeasurementColumns))
-            fail(record.line, "число полей в записи — " + std::to_string(record.fields.size()) + ", а нужно " +
-                                  std::to_string(kMeasurementColumns));
-    }
+    // No record is wider than the sheet: a field beyond it would have nowhere to go.
+    for (const DocumentRecord &record : records)
+        if (record.fields.size() > sheetFields)
+            fail(record.line, "число полей в записи — " + std::to_string(record.fields.size()) +
+                                  ", а нужно не больше " + std::to_string(kMeasurementColumns));
+    // Blank records after the sheet's 21 hold nothing: editors and spreadsheets leave them at the end.
+    while (records.size() > sheetRecords && detail::isBlank(records.back()))
+        records.pop_back();
     if (records.size() < sheetRecords)
         fail(lineAt(bytes, bytes.size()), "документ кончается, число записей — " + std::to_string(records.size()) +
                                               ", а нужно " + std::to_string(kMeasurementRows));
 
     DocumentExtras read = detail::readKeyRecords(std::span(records).subspan(sheetRecords));
 
-    // Row 0 holds the headings; the sheet keeps its own.
-    for (int r = 1; r < kMeasurementRows; ++r)
-        for (int c = 0; c < kMeasurementColumns; ++c)
-            measurement.setCell(c, r, records[static_cast<std::size_t>(r)].fields[static_cast<std::size_t>(c)]);
+    // Row 0 holds the headings; the sheet keeps its own. A record with fewer fields than the sheet has
+    // columns is a row whose last cells are empty: a spreadsheet writes no column that is empty throughout.
+    for (int r = 1; r < kMeasurementRows; ++r) {
+        const std::vector<std::string> &fields = records[static_cast<std::size_t>(r)].fields;
+        for (int c = 0; c < kMeasurementColumns; ++c) {
+            const auto field = static_cast<std::size_t>(c);
+            measurement.setCell(c, r, field < fields.size() ? fields[field] : std::string());
+        }
+    }
     extras = std::move(read);
 }
 

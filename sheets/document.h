@@ -2,7 +2,9 @@
 // The document file: a measurement sheet as UTF-8 CSV (';' separated, RFC 4180 quoting, a BOM and LF
 // line ends when written; with or without BOM, LF or CRLF when read): 21 records of 11 fields, then
 // optionally key records of two fields, a key and its text, which hold the work's details, the analysis
-// choices and any keys the program does not know. docs/document-format.md describes it whole.
+// choices and any keys the program does not know. What a spreadsheet writes is read too: ';' or tab
+// separated (as the first record shows), records without their empty last fields, blank records at
+// the end. docs/document-format.md describes it whole.
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,8 +44,8 @@ struct DocumentExtras {
 // a key record for each detail that is not empty, the level P if set, each limit of error set (in
 // quantity order), each excluded row (ascending), and the other records. Throws std::invalid_argument
 // for extras that would not read back as they are: a level P other than 0.90, 0.95 and 0.99, a limit that
-// is negative or not finite, excluded rows not ascending within 1-20, an other record with an empty key or
-// one the program knows.
+// is negative or not finite, excluded rows not ascending within 1-20, one of the other records with an
+// empty key or one the program knows.
 std::string saveDocument(const TSheet &measurement, const DocumentExtras &extras);
 // The same with no extras: the sheet's 21 records alone.
 std::string saveDocument(const TSheet &measurement);

@@ -121,6 +121,14 @@ std::string shown(std::string_view text)
 
 } // namespace
 
+bool isBlank(const DocumentRecord &record)
+{
+    for (const std::string &field : record.fields)
+        if (!field.empty())
+            return false;
+    return true;
+}
+
 DocumentExtras readKeyRecords(std::span<const DocumentRecord> records)
 {
     DocumentExtras extras;
@@ -128,12 +136,16 @@ DocumentExtras readKeyRecords(std::span<const DocumentRecord> records)
     std::array<int, kLastExperimentRow + 1> excludedLines{}; // where each row was left out, 0: not
     for (const DocumentRecord &record : records) {
         const int line = record.line;
-        if (record.fields.size() == 1 && record.fields[0].empty())
+        if (isBlank(record))
             documentFault(line,
                           "пустая строка, а после 21 записи листа идут только записи из двух полей: ключ "
-                          "и его текст");
-        if (record.fields.size() != 2)
-            documentFault(line, "число полей в записи — " + std::to_string(record.fields.size()) +
+                          "и его текст; пустые строки допускаются лишь в конце файла");
+        // The fields up to the last one that holds text.
+        std::size_t used = record.fields.size();
+        while (used > 2 && record.fields[used - 1].empty())
+            --used;
+        if (used != 2)
+            documentFault(line, "число полей в записи — " + std::to_string(used) +
                                     ", а после 21 записи листа нужно 2: ключ и его текст");
         const std::string &key = record.fields[0];
         const std::string &text = record.fields[1];
@@ -219,7 +231,7 @@ std::vector<std::pair<std::string, std::string>> keyRecords(const DocumentExtras
 
     for (const auto &[key, text] : extras.otherRecords) {
         if (key.empty() || isKnownKey(key))
-            throw std::invalid_argument("saveDocument: an other record has an empty or known key");
+            throw std::invalid_argument("saveDocument: one of the other records has an empty or known key");
         records.emplace_back(key, text);
     }
     return records;

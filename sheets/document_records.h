@@ -16,11 +16,15 @@ struct DocumentRecord {
     std::vector<std::string> fields;
 };
 
+// A record whose every field is empty: a blank line, or one of separators and empty quotes alone.
+bool isBlank(const DocumentRecord &record);
+
 // Throws DocumentError for the line (0: the whole file) with the fault as the sentence "Строка N: fault.".
 [[noreturn]] void documentFault(int line, const std::string &fault);
 
-// The extras the records after the sheet hold. Throws DocumentError naming the line of the first record
-// that is not a key and its text, or whose text does not read for its key.
+// The extras the records after the sheet hold. A key record may have empty fields after its text (a
+// spreadsheet writes every row as wide as its widest one). Throws DocumentError naming the line of the
+// first record that is not a key and its text, or whose text does not read for its key.
 DocumentExtras readKeyRecords(std::span<const DocumentRecord> records);
 
 // The key records of the extras as key and text, in the order they are written. Throws

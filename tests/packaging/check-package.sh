@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks of the Debian package in DEBDIR, unpacked into a temporary root as dpkg would lay it out:
-#   check-package.sh contents|calc|gui|depends DEBDIR
+#   check-package.sh contents|calc|gui|depends|lintian DEBDIR
 #   check-package.sh manuals PAGE...      (roff warnings in the manual pages)
 # TALVIRO_SOURCE_DIR and TALVIRO_VERSION come from CTest.
 set -euo pipefail
@@ -15,6 +15,11 @@ if [ "$check" = manuals ]; then
     [ -z "$warnings" ] || fail "$page: $warnings"
   done
   exit 0
+fi
+
+if [ "$check" = lintian ] && ! command -v lintian >/dev/null; then
+  echo "SKIPPED: lintian is not installed (scripts/install-deps installs it)"
+  exit 77
 fi
 
 debs=("$1"/talviro_*.deb)
@@ -74,6 +79,14 @@ depends)
   for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libjpeg62-turbo libstdc++6; do
     grep -qxF "$lib" <<<"$names" || fail "Depends names no $lib"
   done
+  ;;
+lintian)
+  # Every finding down to the pedantic and informational ones (the hardening notes among them) fails,
+  # except the one every first upload of a package gets: its changelog closes no bug report.
+  findings=$(lintian --pedantic --display-info --suppress-tags initial-upload-closes-no-bugs "$deb" 2>&1 |
+    grep -E '^[EWIPX]: ' || true)
+  [ -z "$findings" ] || fail "lintian --pedantic reports:
+$findings"
   ;;
 *)
   fail "unknown check $check"

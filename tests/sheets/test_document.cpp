@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -152,6 +153,105 @@ TEST(DocumentLoad, AcceptsEveryWrittenVariant)
     }
 }
 
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// A sheet as a spreadsheet holds it: a text in every cell but the two computed columns, row 3 with its
+// number and readings alone, row 7 and the last row empty, and texts that need quotes in one form or
+// the other.
+Rows spreadsheetRows()
+{
+    Rows rows(21, std::vector<std::string>(11));
+    for (int r = 0; r < 21; ++r)
+        for (int c = 0; c < 9; ++c)
+            rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+                "r" + std::to_string(r) + "c" + std::to_string(c);
+    for (std::size_t c = 4; c < 9; ++c)
+        rows[3][c].clear();
+    rows[7].assign(11, "");
+    rows[20].assign(11, "");
+    rows[5][1] = "Сухая; чистая";
+    rows[6][1] = "tab\there";
+    rows[8][2] = "\"quoted\"\nline";
+    return rows;
+}
+
+// The rows as records parted by the separator, each of `width` fields, or cut after its last text when
+// `width` is 0; quoted where the separator, a quote or a line break would break the field.
+std::string table(const Rows &rows, char separator, std::size_t width, const std::string &end = "\n")
+{
+    std::string text;
+    for (const std::vector<std::string> &row : rows) {
+        std::size_t fields = width;
+        if (fields == 0)
+            for (std::size_t c = 0; c < row.size(); ++c)
+                if (!row[c].empty())
+                    fields = c + 1;
+        for (std::size_t c = 0; c < fields; ++c) {
+            if (c > 0)
+                text += separator;
+            const std::string &field = row[c];
+            if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) {
+                text += field;
+                continue;
+            }
+            text += '"';
+            for (const char ch : field)
+                text += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+            text += '"';
+        }
+        text += end;
+    }
+    return text;
+}
+
+} // namespace
+
+// What a spreadsheet or an editor makes of a document reads as the document itself: the same cells and
+// key records as the file the program writes.
+TEST(DocumentLoad, AcceptsWhatSpreadsheetsWrite)
+{
+    const Rows rows = spreadsheetRows();
+    const std::string nine = table(rows, ';', 9);
+    const std::string tabNine = table(rows, '\t', 9);
+    const struct {
+        const char *name;
+        std::string text;
+        std::string keyRecords; // what the text holds after the sheet, as the program writes it
+    } cases[] = {
+        {"nine fields: the empty computed columns left out", nine, ""},
+        // Row 7 and the last row are blank lines here: rows of empty cells, not blank records at the end.
+        {"every record cut after its last text", table(rows, ';', 0), ""},
+        {"cut records and blank lines at the end", table(rows, ';', 0) + "\n\n", ""},
+        {"blank records of separators and empty quotes at the end, crlf",
+         table(rows, ';', 9, "\r\n") + ";;;;;;;;\r\n\"\";\r\n\r\n", ""},
+        {"tab separated with a bom", kBom + table(rows, '\t', 11), ""},
+        {"tab separated, nine fields, crlf", table(rows, '\t', 9, "\r\n"), ""},
+        {"tab separated, cut records and a blank line at the end", table(rows, '\t', 0) + "\n", ""},
+        {"a quoted tab in the first record parts no fields", "\"r0\tc0\"" + nine.substr(4), ""},
+        {"a quoted ';' in the first record parts no fields", "\"r0;c0\"" + tabNine.substr(4), ""},
+        {"key records as wide as the rows, then blank ones",
+         nine + "Студент;\"Иванов; Пётр\";;;;;;;\nИсключён опыт;3;;;;;;;;\n;;;;;;;;\n",
+         "Студент;\"Иванов; Пётр\"\nИсключён опыт;3\n"},
+        {"tab separated key records", tabNine + "Студент\tИванов; Пётр\t\t\nВариант\t\"7\t8\"\n\n",
+         "Студент;\"Иванов; Пётр\"\nВариант;7\t8\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TSheet expected = headedSheet();
+        DocumentExtras expectedExtras;
+        loadDocument(table(rows, ';', 11) + c.keyRecords, expected, expectedExtras);
+        ASSERT_EQ(expected.cell(1, 5), "Сухая; чистая");
+
+        TSheet sheet = markedSheet("old");
+        DocumentExtras extras;
+        loadDocument(c.text, sheet, extras);
+        EXPECT_EQ(sheet, expected);
+        EXPECT_EQ(extras, expectedExtras);
+    }
+}
+
 // The document is the bytes of the view and not one more: every look at the next byte stops at its end,
 // even where the byte beyond it would change the reading. (A view of a whole std::string has a NUL
 // there, which hides such a look.)
@@ -217,10 +317,12 @@ TEST(DocumentLoad, RejectsMalformedFilesAndLeavesTheSheetAlone)
         records[static_cast<std::size_t>(index)] = record;
         return join(records);
     };
-    const std::string ten = "a;b;c;d;e;f;g;h;i;j";
-    // Record 4 spans lines 4 and 5, so the ten-field record 9 stands on line 10.
-    std::string quotedThenTen = with(3, "\"two\nlines\";b;c;d;e;f;g;h;i;j;k");
-    quotedThenTen.replace(quotedThenTen.find(good[8]), good[8].size(), ten);
+    const std::string twelve = "a;b;c;d;e;f;g;h;i;j;k;l";
+    // Record 4 spans lines 4 and 5, so the twelve-field record 9 stands on line 10.
+    std::string quotedThenTwelve = with(3, "\"two\nlines\";b;c;d;e;f;g;h;i;j;k");
+    quotedThenTwelve.replace(quotedThenTwelve.find(good[8]), good[8].size(), twelve);
+    std::string tabs = join(good);
+    std::replace(tabs.begin(), tabs.end(), ';', '\t');
 
     const struct {
         const char *name;
@@ -232,16 +334,27 @@ TEST(DocumentLoad, RejectsMalformedFilesAndLeavesTheSheetAlone)
         {"bom only", kBom, 1, "Строка 1: документ кончается, число записей — 0, а нужно 21."},
         {"twenty records", join({good.begin(), good.end() - 1}), 21,
          "Строка 21: документ кончается, число записей — 20, а нужно 21."},
-        {"blank line after the last record", join(good) + "\n", 22,
-         "Строка 22: пустая строка, а после 21 записи листа идут только записи из двух полей: ключ и его "
-         "текст."},
+        {"twenty records and a record of too many fields", join({good.begin(), good.end() - 2}) + twelve, 20,
+         "Строка 20: число полей в записи — 12, а нужно не больше 11."},
         {"twenty-two records", join(good) + good[5] + "\n", 22,
          "Строка 22: число полей в записи — 11, а после 21 записи листа нужно 2: ключ и его текст."},
-        {"ten fields", with(2, ten), 3, "Строка 3: число полей в записи — 10, а нужно 11."},
-        {"twelve fields", with(20, good[20] + ";"), 21, "Строка 21: число полей в записи — 12, а нужно 11."},
-        {"blank line inside", with(9, ""), 10, "Строка 10: число полей в записи — 1, а нужно 11."},
-        {"line numbers count breaks inside quotes", quotedThenTen, 10,
-         "Строка 10: число полей в записи — 10, а нужно 11."},
+        // A row more, as a spreadsheet writes it, is no key record: the empty cells do not hide it.
+        {"a twenty-second row with empty cells", join(good) + "           21;;12;40;;;;;;;\n", 22,
+         "Строка 22: число полей в записи — 4, а после 21 записи листа нужно 2: ключ и его текст."},
+        {"twelve fields", with(20, good[20] + ";"), 21,
+         "Строка 21: число полей в записи — 12, а нужно не больше 11."},
+        {"twelve empty fields at the end", join(good) + ";;;;;;;;;;;\n", 22,
+         "Строка 22: число полей в записи — 12, а нужно не больше 11."},
+        {"line numbers count breaks inside quotes", quotedThenTwelve, 10,
+         "Строка 10: число полей в записи — 12, а нужно не больше 11."},
+        {"tab separated, twelve fields", tabs + "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\n", 22,
+         "Строка 22: число полей в записи — 12, а нужно не больше 11."},
+        {"tab separated, a quote inside an unquoted field", tabs + "Студент\tИ\"ванов\n", 22,
+         "Строка 22: кавычка внутри поля без кавычек."},
+        // Either could part the fields of the first record: the file is not guessed at.
+        {"a first record with both separators", "a;b\tc\n" + join({good.begin() + 1, good.end()}), 1,
+         "Строка 1: разделитель полей не определить: в записи вне кавычек есть и точка с запятой, и знак "
+         "табуляции."},
         {"unclosed quote", with(5, "\"open;b;c;d;e;f;g;h;i;j;k"), 6,
          "Строка 6: кавычка поля не закрыта до конца файла."},
         {"text after closing quote", with(7, "\"ab\"c;b;c;d;e;f;g;h;i;j;k"), 8,
@@ -488,7 +601,19 @@ TEST(DocumentKeyRecords, RejectsARecordThatDoesNotReadAndChangesNothing)
          "Строка 22: число полей в записи — 3, а после 21 записи листа нужно 2: ключ и его текст."},
         {"blank line between key records", "Студент;Иванов\n\nГруппа;1\n", 23,
          "Строка 23: пустая строка, а после 21 записи листа идут только записи из двух полей: ключ и его "
-         "текст."},
+         "текст; пустые строки допускаются лишь в конце файла."},
+        {"blank line between the sheet and the key records", "\nСтудент;Иванов\n", 22,
+         "Строка 22: пустая строка, а после 21 записи листа идут только записи из двух полей: ключ и его "
+         "текст; пустые строки допускаются лишь в конце файла."},
+        {"row of empty cells between key records", "Студент;Иванов\n;;;;;;;;\nГруппа;1\n", 23,
+         "Строка 23: пустая строка, а после 21 записи листа идут только записи из двух полей: ключ и его "
+         "текст; пустые строки допускаются лишь в конце файла."},
+        {"three fields, then empty ones", "Студент;Иванов;И.;;;;\n", 22,
+         "Строка 22: число полей в записи — 3, а после 21 записи листа нужно 2: ключ и его текст."},
+        {"a text beyond empty fields", "Студент;Иванов;;;;;;;;;x\n", 22,
+         "Строка 22: число полей в записи — 11, а после 21 записи листа нужно 2: ключ и его текст."},
+        {"a key record of too many fields", "Студент;Иванов;;;;;;;;;;\n", 22,
+         "Строка 22: число полей в записи — 12, а нужно не больше 11."},
         {"empty key", ";текст\n", 22, "Строка 22: у записи пустой ключ."},
         {"level not one of three", "Доверительная вероятность;0,93\n", 22,
          "Строка 22: доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не «0,93»."},
