@@ -15,6 +15,7 @@
 #include "windows/widgets/control_factory.h"
 #include "windows/widgets/default_button.h"
 #include "windows/widgets/picture_button.h"
+#include "windows/widgets/screen_placement.h"
 #include "windows/widgets/window_fonts.h"
 
 namespace talviro {
@@ -43,7 +44,10 @@ MeasurementWindow::MeasurementWindow(LabSession &session, std::function<FeatureM
     setupTabOrder();
     connectHandlers();
     connectSession();
-    move(238, 297);
+    // The fixed frame takes its size now, before the window exists on screen: a resize after that would
+    // have the desktop place the client area, not the frame, at the given position.
+    layout()->activate();
+    placeOnScreen(this, {238, 297});
 }
 
 MeasurementWindow::~MeasurementWindow() = default;

@@ -21,6 +21,7 @@
 #include "windows/widgets/control_factory.h"
 #include "windows/widgets/default_button.h"
 #include "windows/widgets/picture_button.h"
+#include "windows/widgets/screen_placement.h"
 #include "windows/widgets/window_fonts.h"
 
 namespace talviro {
@@ -78,7 +79,7 @@ ProcessingWindow::ProcessingWindow(LabSession &session, std::function<FeatureMod
 
     // An ordinary sizeable window; the client area starts at its laid-out size.
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    move(246, 461);
+    placeOnScreen(this, {246, 461});
 }
 
 ProcessingWindow::~ProcessingWindow() = default;
