@@ -90,6 +90,8 @@ void MeasurementWindow::setupContents()
                                      QStringLiteral("x с чертой: среднее значение серии"), m_dataGroup);
     m_meanSymbol->setObjectName(QStringLiteral("BitBtn2"));
     m_meanSymbol->setGeometry(687, 29, 7, 9);
+    m_model->setColumnName(9, m_coefficientSymbol->accessibleName());
+    m_model->setColumnName(10, m_meanSymbol->accessibleName());
 
     // The line between the dry block (rows 1 to 10) and the wet block (rows 11 to 20).
     m_blockLine = new BevelPanel(Qt::black, 2, m_dataGroup);

@@ -218,6 +218,17 @@ void ProcessingWindow::setupSummaryGroup(QWidget *client)
         m_summaryGroup, "BitBtn16", QStringLiteral("k с индексом v: относительная погрешность в процентах"),
         {421, 28, 19, 16});
 
+    // The pictures are the headings of columns 1 to 7.
+    const PictureButton *columnSymbols[] = {meanSymbol,
+                                            deviationSymbol,
+                                            squareSymbol,
+                                            observationDeviationSymbol,
+                                            resultDeviationSymbol,
+                                            errorSymbol,
+                                            relativeErrorSymbol};
+    for (int column = 1; column <= 7; ++column)
+        m_summaryModel->setColumnName(column, columnSymbols[column - 1]->accessibleName());
+
     m_headingSymbols = {
         meanSymbol,          deviationSymbol, observationDeviationSymbol, resultDeviationSymbol, errorSymbol,
         relativeErrorSymbol, squareSymbol};
