@@ -27,7 +27,8 @@ QPalette darkPalette()
 double luminance(const QColor &color)
 {
     auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
 }
 
 // The contrast ratio of two colours, 1 (alike) to 21 (black on white); 4.5 is enough for small text.
@@ -109,8 +110,9 @@ private slots:
                 behind = behind->parentWidget();
             background = behind->palette().color(QPalette::Window);
         }
-        QVERIFY2(contrast(text, background) >= 4.5,
-                 qPrintable(QStringLiteral("%1 on %2: %3").arg(text.name(), background.name()).arg(contrast(text, background))));
+        QVERIFY2(contrast(text, background) >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3")
+                                                                   .arg(text.name(), background.name())
+                                                                   .arg(contrast(text, background))));
     }
 
     // What reaches the screen: the grid's empty cells are light, its heading texts dark, and the summary
@@ -122,15 +124,16 @@ private slots:
         const QRect emptyCell = grid->visualRect(grid->model()->index(1, 5));
         QVERIFY(luminance(cells.pixelColor(grid->viewport()->mapTo(grid, emptyCell.center()))) > 0.8);
         int darkPixels = 0;
-        const QRect heading = grid->visualRect(grid->model()->index(0, 0)).translated(grid->viewport()->pos());
+        const QRect heading =
+            grid->visualRect(grid->model()->index(0, 0)).translated(grid->viewport()->pos());
         for (int y = heading.top(); y <= heading.bottom(); ++y)
             for (int x = heading.left(); x <= heading.right(); ++x)
                 darkPixels += luminance(cells.pixelColor(x, y)) < 0.1;
         QVERIFY2(darkPixels > 20, "the heading \"Количество опытов\" is drawn dark");
         auto *summary = ui_test::control<QGroupBox>(ui_test::processingWindow(), "GroupBox1");
-        QCOMPARE(summary->grab().toImage().pixelColor(summary->width() - 16, 8),
-                 QColor(255, 251, 240));
-        QCOMPARE(ui_test::measurementWindow()->grab().toImage().pixelColor(2, ui_test::measurementWindow()->height() - 3),
+        QCOMPARE(summary->grab().toImage().pixelColor(summary->width() - 16, 8), QColor(255, 251, 240));
+        QCOMPARE(ui_test::measurementWindow()->grab().toImage().pixelColor(
+                     2, ui_test::measurementWindow()->height() - 3),
                  QColor(239, 239, 239));
     }
 };

@@ -11,7 +11,7 @@ namespace {
 talviro::SheetView *gridOf(const QString &window)
 {
     QWidget *form = window == QLatin1String("Form1") ? static_cast<QWidget *>(ui_test::measurementWindow())
-                                                      : ui_test::processingWindow();
+                                                     : ui_test::processingWindow();
     return ui_test::control<talviro::SheetView>(form, "StringGrid1");
 }
 

@@ -58,7 +58,8 @@ private slots:
         QTest::addColumn<QPoint>("position");
         const QRect laptop(0, 0, 1366, 768);
         QTest::newRow("fits: kept") << QRect(238, 297, 788, 470) << laptop << QPoint(238, 297);
-        QTest::newRow("fits exactly at the corner") << QRect(578, 160, 788, 608) << laptop << QPoint(578, 160);
+        QTest::newRow("fits exactly at the corner")
+            << QRect(578, 160, 788, 608) << laptop << QPoint(578, 160);
         QTest::newRow("runs off the bottom") << QRect(238, 297, 788, 625) << laptop << QPoint(238, 143);
         QTest::newRow("runs off the right") << QRect(900, 10, 570, 250) << laptop << QPoint(796, 10);
         QTest::newRow("off both") << QRect(1300, 700, 100, 100) << laptop << QPoint(1266, 668);
@@ -142,8 +143,8 @@ int main(int argc, char *argv[])
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 2;
-    file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": )" + size[0] +
-               R"(, "height": )" + size[1] + "}]}");
+    file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": )" + size[0] + R"(, "height": )" +
+               size[1] + "}]}");
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     qputenv("LC_ALL", "C");

@@ -31,9 +31,9 @@ MeasurementWindow::MeasurementWindow(LabSession &session, std::function<FeatureM
     setFont(sansFont(kHeight8pt));
 
     m_commands = new WorkCommands(this, session, features,
-                                  {QStringLiteral("Открыть..."), QStringLiteral("Сохранить..."),
-                                   QStringLiteral("Печатать..."), QStringLiteral("Выход"),
-                                   QStringLiteral("Вызов справки"), QStringLiteral("О программе")});
+                                  {QStringLiteral("&Открыть..."), QStringLiteral("&Сохранить..."),
+                                   QStringLiteral("&Печатать..."), QStringLiteral("&Выход"),
+                                   QStringLiteral("&Вызов справки"), QStringLiteral("&О программе")});
     // F1 opens the window's help topic from any of its controls.
     m_helpKey = new QAction(this);
     m_helpKey->setShortcut(Qt::Key_F1);

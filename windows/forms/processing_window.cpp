@@ -67,9 +67,9 @@ ProcessingWindow::ProcessingWindow(LabSession &session, std::function<FeatureMod
     setFont(sansFont(kHeight8pt));
 
     m_commands = new WorkCommands(this, session, features,
-                                  {QStringLiteral("Открыть"), QStringLiteral("Сохранить"),
-                                   QStringLiteral("Печатать"), QStringLiteral("Выход"),
-                                   QStringLiteral("Вызов справки"), QStringLiteral("О пргограмме")});
+                                  {QStringLiteral("&Открыть"), QStringLiteral("&Сохранить"),
+                                   QStringLiteral("&Печатать"), QStringLiteral("&Выход"),
+                                   QStringLiteral("&Вызов справки"), QStringLiteral("&О пргограмме")});
     createActions();
     setupMenuBar();
     setupContents();
@@ -86,10 +86,10 @@ ProcessingWindow::~ProcessingWindow() = default;
 
 void ProcessingWindow::createActions()
 {
-    m_studentTableAction = newAction(this, "N9", QStringLiteral("Таблица Стьюдента"));
-    m_chartAction = newAction(this, "chart", QStringLiteral("График"));
-    m_analysisAction = newAction(this, "analysis", QStringLiteral("Анализ"));
-    m_reportAction = newAction(this, "reportPdf", QStringLiteral("Отчёт в PDF..."));
+    m_studentTableAction = newAction(this, "N9", QStringLiteral("&Таблица Стьюдента"));
+    m_chartAction = newAction(this, "chart", QStringLiteral("&График"));
+    m_analysisAction = newAction(this, "analysis", QStringLiteral("&Анализ"));
+    m_reportAction = newAction(this, "reportPdf", QStringLiteral("О&тчёт в PDF..."));
 }
 
 void ProcessingWindow::setupMenuBar()
@@ -219,13 +219,9 @@ void ProcessingWindow::setupSummaryGroup(QWidget *client)
         {421, 28, 19, 16});
 
     // The pictures are the headings of columns 1 to 7.
-    const PictureButton *columnSymbols[] = {meanSymbol,
-                                            deviationSymbol,
-                                            squareSymbol,
-                                            observationDeviationSymbol,
-                                            resultDeviationSymbol,
-                                            errorSymbol,
-                                            relativeErrorSymbol};
+    const PictureButton *columnSymbols[] = {
+        meanSymbol,  deviationSymbol,    squareSymbol, observationDeviationSymbol, resultDeviationSymbol,
+        errorSymbol, relativeErrorSymbol};
     for (int column = 1; column <= 7; ++column)
         m_summaryModel->setColumnName(column, columnSymbols[column - 1]->accessibleName());
 
