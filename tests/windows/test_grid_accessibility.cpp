@@ -79,6 +79,8 @@ private slots:
             const QList<QAccessibleInterface *> headers = cell->tableCellInterface()->columnHeaderCells();
             QCOMPARE(headers.size(), 1);
             headerCells << headers.first()->text(QAccessible::Name);
+            // Qt makes the header cells for the caller, which deletes them through the registry.
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(headers.first()));
         }
         QCOMPARE(descriptions, names);
         QCOMPARE(headerCells, names);
