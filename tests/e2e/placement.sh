@@ -2,7 +2,8 @@
 # End-to-end: where the two working windows' frames stand under a real window manager (openbox).
 #   designed: the screen holds both frames, which stand with their top-left corners at 238,297 and
 #             246,461, title bar and border included;
-#   inside:   the screen is too low for them, and both frames lie wholly inside it.
+#   inside:   the screen is too low for them, and both frames lie inside it; a frame longer than the
+#             screen along an axis (at QT_SCALE_FACTOR=2) starts at the screen's edge there.
 # usage: placement.sh TALVIRO OUTDIR designed|inside   (run under xvfb-run; openbox on the PATH)
 set -euo pipefail
 talviro=$1 out=$2 expect=$3
@@ -41,6 +42,11 @@ frame_of() {
 }
 read -r screen_w screen_h < <(xwininfo -root | sed -n 's/.*Width: *\([0-9]*\).*/\1/p; s/.*Height: *\([0-9]*\).*/\1/p' | paste -sd' ')
 
+# Along one axis: inside the screen, or at its near edge when the frame is longer than the screen.
+along() { # start length screen_length
+  if [ "$2" -gt "$3" ]; then [ "$1" = 0 ]; else [ "$1" -ge 0 ] && [ $(($1 + $2)) -le "$3" ]; fi
+}
+
 # Waits until the window's frame stands as expected; prints it either way.
 check_frame() { # id designed_x designed_y
   local id=$1 dx=$2 dy=$3 frame=
@@ -50,8 +56,7 @@ check_frame() { # id designed_x designed_y
       read -r x y w h <<<"$frame"
       case $expect in
         designed) [ "$x" = "$dx" ] && [ "$y" = "$dy" ] && { echo "frame $frame"; return 0; } ;;
-        inside) [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_w" ] &&
-                  [ $((y + h)) -le "$screen_h" ] && { echo "frame $frame"; return 0; } ;;
+        inside) along "$x" "$w" "$screen_w" && along "$y" "$h" "$screen_h" && { echo "frame $frame"; return 0; } ;;
       esac
     fi
     sleep 0.1
