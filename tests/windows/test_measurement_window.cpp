@@ -178,13 +178,13 @@ private slots:
     {
         const QList<QAction *> bar = measurementWindow()->menuBar()->actions();
         QCOMPARE(bar.size(), 2);
-        QCOMPARE(bar[0]->text(), QStringLiteral("Файл"));
-        QCOMPARE(bar[1]->text(), QStringLiteral("Справка"));
+        QCOMPARE(withoutMnemonic(bar[0]->text()), QStringLiteral("Файл"));
+        QCOMPARE(withoutMnemonic(bar[1]->text()), QStringLiteral("Справка"));
         QStringList file, help;
         for (QAction *a : control<QMenu>(measurementWindow(), "N1")->actions())
-            file << a->objectName() + "=" + a->text();
+            file << a->objectName() + "=" + withoutMnemonic(a->text());
         for (QAction *a : control<QMenu>(measurementWindow(), "N6")->actions())
-            help << a->objectName() + "=" + a->text();
+            help << a->objectName() + "=" + withoutMnemonic(a->text());
         QCOMPARE(file, QStringList({"N2=Открыть...", "N3=Сохранить...", "workDetails=Сведения о работе...",
                                     "N4=Печатать...", "N5=Выход"}));
         QCOMPARE(help, QStringList({"N7=Вызов справки", "N8=О программе"}));

@@ -253,20 +253,16 @@ private slots:
     {
         QStringList bar, file, help;
         for (QAction *a : processingWindow()->menuBar()->actions())
-            bar << a->text();
+            bar << withoutMnemonic(a->text());
         for (QAction *a : control<QMenu>(processingWindow(), "N1")->actions())
-            file << a->objectName() + "=" + a->text();
+            file << a->objectName() + "=" + withoutMnemonic(a->text());
         for (QAction *a : control<QMenu>(processingWindow(), "N6")->actions())
-            help << a->objectName() + "=" + a->text();
+            help << a->objectName() + "=" + withoutMnemonic(a->text());
         QCOMPARE(bar, QStringList({"Файл", "Справка", "Таблица Стьюдента", "График", "Анализ"}));
         QVERIFY(!control<QAction>(processingWindow(), "N9")->menu()); // commands on the bar itself
         QVERIFY(!control<QAction>(processingWindow(), "chart")->menu());
         QCOMPARE(file, QStringList({"N2=Открыть", "N3=Сохранить", "workDetails=Сведения о работе...",
                                     "reportPdf=Отчёт в PDF...", "N4=Печатать", "N5=Выход"}));
-        for (QAction *a : processingWindow()->menuBar()->actions() +
-                              control<QMenu>(processingWindow(), "N1")->actions() +
-                              control<QMenu>(processingWindow(), "N6")->actions())
-            QVERIFY2(!a->text().contains('&'), qPrintable(a->text()));
         QCOMPARE(control<QAction>(processingWindow(), "N2")->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(control<QAction>(processingWindow(), "N3")->shortcut(), QKeySequence(QKeySequence::Save));
         QCOMPARE(control<QAction>(processingWindow(), "N4")->shortcut(), QKeySequence(QKeySequence::Print));

@@ -95,6 +95,31 @@ T *control(const QObject *window, const char *name)
     return found;
 }
 
+// A menu caption as it reads on screen: without its mnemonic marker ("&&" stands for one '&').
+inline QString withoutMnemonic(const QString &caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+// The mnemonic letter of a caption, lower case; a null character when it has none.
+inline QChar mnemonicOf(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
 // Makes the session take the measurement sheet's rows 1-20 as they now stand, as opening a document
 // would: the grid shows them and has no steps to undo. For tests that write the sheet directly.
 inline void reloadMeasurements()

@@ -1,6 +1,7 @@
 #include "windows/forms/about_window.h"
 
 #include "windows/widgets/default_button.h"
+#include "windows/widgets/screen_placement.h"
 #include "windows/widgets/window_fonts.h"
 
 #include <QFrame>
@@ -47,7 +48,7 @@ void AboutWindow::setupWindow()
     // Closing only hides the window; it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(clientSize);
-    move(screenPosition);
+    placeOnScreen(this, screenPosition);
 }
 
 void AboutWindow::setupPanel(const QString &department)

@@ -15,6 +15,7 @@
 #include "windows/widgets/control_factory.h"
 #include "windows/widgets/default_button.h"
 #include "windows/widgets/picture_button.h"
+#include "windows/widgets/screen_placement.h"
 #include "windows/widgets/window_fonts.h"
 
 namespace talviro {
@@ -30,9 +31,9 @@ MeasurementWindow::MeasurementWindow(LabSession &session, std::function<FeatureM
     setFont(sansFont(kHeight8pt));
 
     m_commands = new WorkCommands(this, session, features,
-                                  {QStringLiteral("Открыть..."), QStringLiteral("Сохранить..."),
-                                   QStringLiteral("Печатать..."), QStringLiteral("Выход"),
-                                   QStringLiteral("Вызов справки"), QStringLiteral("О программе")});
+                                  {QStringLiteral("&Открыть..."), QStringLiteral("&Сохранить..."),
+                                   QStringLiteral("&Печатать..."), QStringLiteral("&Выход"),
+                                   QStringLiteral("&Вызов справки"), QStringLiteral("&О программе")});
     // F1 opens the window's help topic from any of its controls.
     m_helpKey = new QAction(this);
     m_helpKey->setShortcut(Qt::Key_F1);
@@ -43,7 +44,10 @@ MeasurementWindow::MeasurementWindow(LabSession &session, std::function<FeatureM
     setupTabOrder();
     connectHandlers();
     connectSession();
-    move(238, 297);
+    // The fixed frame takes its size now, before the window exists on screen: a resize after that would
+    // have the desktop place the client area, not the frame, at the given position.
+    layout()->activate();
+    placeOnScreen(this, {238, 297});
 }
 
 MeasurementWindow::~MeasurementWindow() = default;
@@ -86,6 +90,8 @@ void MeasurementWindow::setupContents()
                                      QStringLiteral("x с чертой: среднее значение серии"), m_dataGroup);
     m_meanSymbol->setObjectName(QStringLiteral("BitBtn2"));
     m_meanSymbol->setGeometry(687, 29, 7, 9);
+    m_model->setColumnName(9, m_coefficientSymbol->accessibleName());
+    m_model->setColumnName(10, m_meanSymbol->accessibleName());
 
     // The line between the dry block (rows 1 to 10) and the wet block (rows 11 to 20).
     m_blockLine = new BevelPanel(Qt::black, 2, m_dataGroup);

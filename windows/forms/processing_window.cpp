@@ -21,6 +21,7 @@
 #include "windows/widgets/control_factory.h"
 #include "windows/widgets/default_button.h"
 #include "windows/widgets/picture_button.h"
+#include "windows/widgets/screen_placement.h"
 #include "windows/widgets/window_fonts.h"
 
 namespace talviro {
@@ -66,9 +67,9 @@ ProcessingWindow::ProcessingWindow(LabSession &session, std::function<FeatureMod
     setFont(sansFont(kHeight8pt));
 
     m_commands = new WorkCommands(this, session, features,
-                                  {QStringLiteral("Открыть"), QStringLiteral("Сохранить"),
-                                   QStringLiteral("Печатать"), QStringLiteral("Выход"),
-                                   QStringLiteral("Вызов справки"), QStringLiteral("О пргограмме")});
+                                  {QStringLiteral("&Открыть"), QStringLiteral("&Сохранить"),
+                                   QStringLiteral("&Печатать"), QStringLiteral("&Выход"),
+                                   QStringLiteral("&Вызов справки"), QStringLiteral("&О пргограмме")});
     createActions();
     setupMenuBar();
     setupContents();
@@ -78,17 +79,17 @@ ProcessingWindow::ProcessingWindow(LabSession &session, std::function<FeatureMod
 
     // An ordinary sizeable window; the client area starts at its laid-out size.
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    move(246, 461);
+    placeOnScreen(this, {246, 461});
 }
 
 ProcessingWindow::~ProcessingWindow() = default;
 
 void ProcessingWindow::createActions()
 {
-    m_studentTableAction = newAction(this, "N9", QStringLiteral("Таблица Стьюдента"));
-    m_chartAction = newAction(this, "chart", QStringLiteral("График"));
-    m_analysisAction = newAction(this, "analysis", QStringLiteral("Анализ"));
-    m_reportAction = newAction(this, "reportPdf", QStringLiteral("Отчёт в PDF..."));
+    m_studentTableAction = newAction(this, "N9", QStringLiteral("&Таблица Стьюдента"));
+    m_chartAction = newAction(this, "chart", QStringLiteral("&График"));
+    m_analysisAction = newAction(this, "analysis", QStringLiteral("&Анализ"));
+    m_reportAction = newAction(this, "reportPdf", QStringLiteral("О&тчёт в PDF..."));
 }
 
 void ProcessingWindow::setupMenuBar()
@@ -216,6 +217,13 @@ void ProcessingWindow::setupSummaryGroup(QWidget *client)
     auto *relativeErrorSymbol = newPicture(
         m_summaryGroup, "BitBtn16", QStringLiteral("k с индексом v: относительная погрешность в процентах"),
         {421, 28, 19, 16});
+
+    // The pictures are the headings of columns 1 to 7.
+    const PictureButton *columnSymbols[] = {
+        meanSymbol,  deviationSymbol,    squareSymbol, observationDeviationSymbol, resultDeviationSymbol,
+        errorSymbol, relativeErrorSymbol};
+    for (int column = 1; column <= 7; ++column)
+        m_summaryModel->setColumnName(column, columnSymbols[column - 1]->accessibleName());
 
     m_headingSymbols = {
         meanSymbol,          deviationSymbol, observationDeviationSymbol, resultDeviationSymbol, errorSymbol,

@@ -2,6 +2,7 @@
 
 #include "windows/forms/student_table_texts.h"
 #include "windows/platform/jpeg_decoder.h"
+#include "windows/widgets/screen_placement.h"
 
 #include <QFile>
 #include <QLabel>
@@ -49,7 +50,7 @@ StudentTableWindow::StudentTableWindow(QWidget *parent) : QWidget(parent)
     // Closing only hides the window; it never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(clientSize);
-    move(screenPosition);
+    placeOnScreen(this, screenPosition);
 
     // The picture keeps its natural size at the top-left corner; a larger window shows empty
     // face to the right and below.

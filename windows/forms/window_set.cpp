@@ -20,7 +20,9 @@
 #include "windows/session/lab_session.h"
 #include "windows/session/recovery_keeper.h"
 #include "windows/widgets/control_factory.h"
+#include "windows/widgets/mnemonic_style.h"
 #include "windows/widgets/window_fonts.h"
+#include "windows/widgets/window_palette.h"
 
 namespace talviro {
 
@@ -34,6 +36,10 @@ void prepareApplication(QApplication &application)
     // Every control without a font of its own, Qt's dialogs and message boxes included, uses the
     // 8-point sans face; it is also the one font loaded before the first window is built.
     QApplication::setFont(sansFont(kHeight8pt));
+    underlineMnemonicsWhileAltIsHeld(application);
+    // The windows' own light colours, whatever the desktop's theme; setting the application's palette
+    // also drops the theme's palettes for single kinds of control.
+    QApplication::setPalette(windowPalette());
     // Only the main window ends the program, never the last visible window.
     application.setQuitOnLastWindowClosed(false);
 }

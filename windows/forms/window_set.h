@@ -29,7 +29,8 @@ class RecoveryKeeper;
 class StudentTableWindow;
 
 // What the program sets up before its first window: Qt's own Russian texts (dialog buttons and
-// dialogs), the fonts, and that only the main window ends the program.
+// dialogs), the fonts, the windows' own light palette, menu mnemonics underlined only while Alt is held,
+// and that only the main window ends the program.
 void prepareApplication(QApplication &application);
 
 class WindowSet : public QObject {

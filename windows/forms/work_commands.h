@@ -29,6 +29,7 @@ struct WorkMenuTexts {
 class WorkCommands : public QObject {
     Q_OBJECT
 public:
+    // The captions carry their Alt mnemonics ("&Открыть...").
     // Adds the two menus to window's menu bar (object names "N1" and "N6", actions "N2" to "N5", "N7" and
     // "N8", children of window). features gives the module that prints.
     WorkCommands(QMainWindow *window, LabSession &session, std::function<FeatureModule &()> features,

@@ -43,6 +43,8 @@ QVariant SheetModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         return QString::fromStdString(m_sheet.cell(index.column(), index.row()));
+    case Qt::AccessibleTextRole:
+        return QString::fromStdString(m_sheet.cell(index.column(), index.row())).trimmed();
     case Qt::BackgroundRole:
         if (isFixed(index))
             return QApplication::palette().button();
@@ -75,6 +77,26 @@ Qt::ItemFlags SheetModel::flags(const QModelIndex &index) const
     if (m_writable)
         flags |= Qt::ItemIsEditable;
     return flags;
+}
+
+QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || m_fixedRows == 0 || section < 0 || section >= columnCount() ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (section < static_cast<int>(m_columnNames.size()) && !m_columnNames[section].isEmpty())
+        return m_columnNames[section];
+    return QString::fromStdString(m_sheet.cell(section, 0)).trimmed();
+}
+
+void SheetModel::setColumnName(int column, const QString &name)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    if (column >= static_cast<int>(m_columnNames.size()))
+        m_columnNames.resize(column + 1);
+    m_columnNames[column] = name;
+    emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 void SheetModel::sheetChanged()

@@ -5,6 +5,10 @@
 // columns are the grid's fixed cells (button-face background, neither selectable nor editable).
 // After a calculation has written the sheet behind the model's back, sheetChanged() repaints.
 //
+// For screen readers a column is named by its heading (the text of its cell in the first fixed row, or
+// the name given to a column whose heading is a picture), and a cell's accessible text is its text
+// without the spaces that pad it.
+//
 // SheetView is the grid control: every cell at its given column width and row height (each size
 // counting the cell's one-pixel grid line), no headers, no scroll bars, a sunken two-pixel frame,
 // range selection with Shift and the arrow keys, Tab leaving the grid. An editable grid edits in place:
@@ -32,6 +36,10 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The name of a column whose heading is a picture drawn over the heading cell.
+    void setColumnName(int column, const QString &name);
 
     bool isFixed(const QModelIndex &index) const;
     void sheetChanged();
@@ -46,6 +54,7 @@ private:
     sheets::TSheet *m_writable = nullptr; // null in a read-only grid
     int m_fixedRows;
     int m_fixedColumns;
+    std::vector<QString> m_columnNames; // by column; empty: the heading cell's text
 };
 
 class SheetView : public QTableView {

@@ -15,7 +15,7 @@ class QWidget;
 
 namespace talviro {
 
-// A menu item without accelerator mark or shortcut.
+// A menu item without a shortcut; an '&' in the caption marks its Alt mnemonic.
 QAction *newAction(QObject *parent, const char *name, const QString &caption);
 QMenu *newMenu(QMenuBar *bar, const char *name, const QString &caption);
 
