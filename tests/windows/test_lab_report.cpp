@@ -1,4 +1,5 @@
 // The PDF lab report: its text as a PDF reader extracts it, its pages, and its failures.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,6 +11,7 @@
 #include "tests/windows/user_message.h"
 #include "tests/windows/worked_sheets.h"
 #include "windows/report/lab_report.h"
+#include "windows/widgets/window_fonts.h"
 
 namespace {
 
@@ -61,6 +63,14 @@ class TestLabReport : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's own application font, as the window set installs it before any report is made: it
+    // takes no glyph from another family, so a symbol its family lacks would be lost.
+    void initTestCase()
+    {
+        talviro::installFontSubstitutions();
+        QApplication::setFont(talviro::sansFont(talviro::kHeight8pt));
+    }
+
     void workedExample_data()
     {
         QTest::addColumn<char>("sep");
@@ -104,6 +114,14 @@ private slots:
         for (const char *words : {"Отчёт о лабораторной работе", "Дата: 14.03.2026", "Сухая, чистая",
                                   "Влажная, чистая", "Номер опыта", "Страница 4 из 4"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+        // The chart's title names its symbols in a font that has them: a missing glyph extracts as nothing.
+        const QString chartPage = poppler(QStringLiteral("pdftotext"),
+                                          {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
+                                           QStringLiteral("3"), QStringLiteral("-l"), QStringLiteral("3"), path,
+                                           QStringLiteral("-")})
+                                      .simplified();
+        QVERIFY2(chartPage.contains(QStringLiteral("точки — xᵢ, линия — среднее x̄")), qPrintable(chartPage));
+        QVERIFY2(chartPage.contains(QStringLiteral("полоса — x̄ ± Δx")), qPrintable(chartPage));
         // The formulas, as text.
         for (const char *formula : {"μ = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1))",
                                     "S_x = √(ΣΔxᵢ²/(n−1))", "S_x̄ = S_x/√n", "Δx = t·S_x̄", "k_v = Δx/x̄"})
