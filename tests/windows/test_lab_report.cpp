@@ -128,6 +128,33 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(formula)), formula);
     }
 
+    // The result is stated in bold as a report states it, rounded and with P; the unrounded texts of the
+    // processing window follow in ordinary type.
+    void statedResultInBold()
+    {
+        worked::Sheets sheets(',');
+        QVERIFY(sheets.runBoth());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), ',', kWhen);
+        // pdftohtml marks the text of a bold font with <b>.
+        const QString page = poppler(QStringLiteral("pdftohtml"),
+                                     {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"),
+                                      QStringLiteral("-q"), path});
+        auto line = [&](const QString &words) {
+            const QRegularExpression text(QStringLiteral("<text [^>]*>(.*%1.*)</text>")
+                                              .arg(QRegularExpression::escape(words)));
+            return text.match(page).captured(1);
+        };
+        for (const char *stated : {"Сухая, чистая: x = 0,348 ± 0,006, P ≈ 0,95",
+                                   "Влажная, чистая: x = 0,2009 ± 0,0028, P ≈ 0,95"})
+            QCOMPARE(line(QString::fromUtf8(stated)), QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(stated)));
+        for (const char *unrounded : {"x = 0,34839 ± 0,00572", "x = 0,20087 ± 0,00281"}) {
+            const QString found = line(QString::fromUtf8(unrounded));
+            QVERIFY2(!found.isEmpty() && !found.contains(QStringLiteral("<b>")), qPrintable(found));
+        }
+    }
+
     // The work's details stand on the first page with the signature lines; the student is the document's
     // author in its metadata; details not given are left out.
     void workDetails()

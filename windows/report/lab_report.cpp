@@ -266,19 +266,22 @@ void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const L
                         1.0);
             continue;
         }
-        layout.text(QStringLiteral("%1: x = %2 ± %3").arg(b.name, b.mean.trimmed(), b.error.trimmed()), 10.0,
-                    true, 1.0);
+        // The stated result, rounded and with its P, is the one in bold; the unrounded one, as the
+        // processing window shows it, follows for checking.
         const auto statement = sheets::stateResult(summary.cell(sheets::scol::Mean, b.middleRow),
                                                    summary.cell(sheets::scol::Error, b.middleRow), sep);
         if (statement) {
-            QString line = QStringLiteral("округлённо: %1")
-                               .arg(QString::fromStdString(sheets::writeResultStatement(*statement)));
+            QString line = QStringLiteral("%1: %2").arg(
+                b.name, QString::fromStdString(sheets::writeResultStatement(*statement)));
             if (confidence)
                 line += QStringLiteral(", ") + *confidence;
-            layout.text(line, 10.0, false, 3.0);
+            layout.text(line, 10.0, true, 1.0);
         } else {
-            layout.space(2.0);
+            layout.text(QStringLiteral("%1: результат не может быть записан — x̄ или Δx не число").arg(b.name),
+                        10.0, true, 1.0);
         }
+        layout.text(QStringLiteral("без округления: x = %1 ± %2").arg(b.mean.trimmed(), b.error.trimmed()), 9.0,
+                    false, 3.0);
     }
 }
 
