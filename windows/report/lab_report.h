@@ -28,11 +28,14 @@ struct LabReportTexts {
     QString analysisFailure;
     // The department named by the seat's profile, on the first page; empty for none.
     QString department;
+    // The university named by the profile, above the department; empty for none.
+    QString university;
 };
 
-// The report has always this many pages: 1 the title, date and the measurement sheet with the block
-// constants; 2 the formulas, the summary sheet and the results; 3 the results chart; 4 the analysis
-// of the results with its steps.
+// The report has always this many pages: 1 the title block, the goal of the work, the measurement sheet
+// and the constants; 2 the friction formula with a worked calculation for experiment 1, the formulas of
+// the processing and the summary sheet; 3 the results and the chart; 4 the analysis of the results with
+// its steps, the conclusion (dry against wet) and the signature lines.
 inline constexpr int kLabReportPages = 4;
 
 // Writes the report of the measurement sheet (11 x 21) and the summary sheet (8 x 21) to path as PDF:
