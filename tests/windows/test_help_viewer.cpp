@@ -158,7 +158,7 @@ private slots:
         QVERIFY(!watchdog.fired());
     }
 
-    // The help file that ships with the program has the students' topic.
+    // The help file that ships with the program has the students' topic, and it covers every command.
     void shippedHelpFileHasTopicOne()
     {
         QFile file(qEnvironmentVariable("TALVIRO_TEST_SOURCE_DIR") + "/resources/help.hlp");
@@ -166,8 +166,19 @@ private slots:
         const std::optional<talviro::HelpTopic> topic =
             talviro::findHelpTopic(QString::fromUtf8(file.readAll()), 1);
         QVERIFY(topic);
-        for (const char *word : {"D1", "D2", "l1", "l2", "Стьюдента", "S_x̄", "k_v", "Сохранить", "Печатать"})
+        for (const char *word : {"D1", "D2", "l1", "l2", "Стьюдента", "S_x̄", "k_v", "Сохранить", "Печатать",
+                                 "«График»", "«Отчёт в PDF...»", "«Анализ»", "«Подставить t»",
+                                 "«Сведения о работе...»", "подсказка", "Ctrl+C", "Ctrl+V",
+                                 "`~/.local/share/talviro/`", "«Вызов справки»"})
             QVERIFY2(topic->markdown.contains(QString::fromUtf8(word)), word);
+        // The worked example as the program states it, and the names our texts give.
+        for (const char *words : {"x = 0,348 ± 0,006, P = 0,95", "x = 0,2009 ± 0,0028, P = 0,95", "0,300 ± 0,010",
+                                  "доверительная граница случайной погрешности",
+                                  "среднее квадратическое отклонение среднего арифметического",
+                                  "T₁ = T₂ · e^(μ·a)", "R·l2·D2 > H·l1·D1"})
+            QVERIFY2(topic->markdown.contains(QString::fromUtf8(words)), words);
+        for (const char *stale : {"0,201 ± 0,003", "предельная", "Среднеквадратическое", "γ"})
+            QVERIFY2(!topic->markdown.contains(QString::fromUtf8(stale), Qt::CaseInsensitive), stale);
     }
 
 private:
