@@ -52,6 +52,7 @@ talviro::LabReportTexts labelTexts(const worked::Sheets &sheets, const char *stu
             {},
             {},
             {},
+            {},
             {}};
 }
 
@@ -281,6 +282,32 @@ private slots:
         QVERIFY(text.contains(
             QStringLiteral("Коэффициент Стьюдента не введён; доверительная вероятность не определена")));
         QVERIFY(text.contains(QStringLiteral("Результатов для графика пока нет")));
+    }
+
+    // Experiment 1 is worked out only where its calculation is: an empty reading, or R·l2·D2 below
+    // H·l1·D1, is said instead.
+    void workedCalculationThatCannotBe()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        const struct {
+            const char *d2;
+            const char *said;
+        } cases[] = {
+            {"", "Пример расчёта не приведён: в опыте 1 D2 = «» — не число."},
+            {"5", "Пример расчёта не приведён: в опыте 1 не выполнено условие R·l2·D2 > H·l1·D1, и коэффициент "
+                  "не определён."},
+        };
+        for (const auto &c : cases) {
+            sheets.measurement.setCell(3, 1, c.d2);
+            talviro::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), '.',
+                                    kWhen);
+            const QString text = pdfText(path).simplified();
+            QVERIFY2(text.contains(QString::fromUtf8(c.said)), c.said);
+            QVERIFY(!text.contains(QStringLiteral("x₁ =")));
+        }
     }
 
     // The dry block alone: its coefficients are reported, and nothing is made up for the rest.

@@ -251,15 +251,17 @@ void workedCalculation(ReportLayout &layout, const sheets::TSheet &m, char sep)
     const double d1 = v[0], d2 = v[1], l1 = v[2], l2 = v[3], h = v[4], r = v[5], a = v[6];
     const double pull = r * l2 * d2;
     const double hold = h * l1 * d1;
-    if (!(pull > hold && hold > 0 && a != 0 && std::isfinite(pull))) {
-        layout.text(QStringLiteral("Пример расчёта не приведён: в опыте 1 не выполнено условие "
-                                   "R·l2·D2 > H·l1·D1 > 0."),
-                    9.5, false, 2.0);
-        return;
-    }
+    // Where the calculation itself stops (a logarithm of a value not above zero, a division by zero),
+    // there is nothing to work out.
     const double ratio = (pull + hold) / (pull - hold);
     const double logarithm = std::log(ratio);
     const double mu = logarithm / a;
+    if (!(ratio > 0 && a != 0 && std::isfinite(ratio) && std::isfinite(mu))) {
+        layout.text(QStringLiteral("Пример расчёта не приведён: в опыте 1 не выполнено условие "
+                                   "R·l2·D2 > H·l1·D1, и коэффициент не определён."),
+                    9.5, false, 2.0);
+        return;
+    }
     auto w = [sep](double value) { return workingValue(value, sep); };
     const QString lines[] = {
         QStringLiteral("Опыт 1, лента сухая, чистая: D1 = %1, D2 = %2, l1 = %3, l2 = %4, H = %5, R = %6, a = %7.")
