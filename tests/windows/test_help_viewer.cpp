@@ -1,6 +1,7 @@
 // The help viewer over our help file format.
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -8,6 +9,7 @@
 
 #include "tests/windows/modal_watch.h"
 #include "windows/platform/help_viewer.h"
+#include "windows/widgets/window_fonts.h"
 
 namespace {
 
@@ -179,6 +181,28 @@ private slots:
             QVERIFY2(topic->markdown.contains(QString::fromUtf8(words)), words);
         for (const char *stale : {"0,201 ± 0,003", "предельная", "Среднеквадратическое", "γ"})
             QVERIFY2(!topic->markdown.contains(QString::fromUtf8(stale), Qt::CaseInsensitive), stale);
+    }
+
+    // Every symbol of the shipped topic has a glyph in the viewer's font, also under the program's own
+    // window font, which takes no glyph from another family.
+    void shippedTopicSymbolsHaveGlyphs()
+    {
+        const QFont before = QApplication::font();
+        talviro::installFontSubstitutions();
+        QApplication::setFont(talviro::sansFont(talviro::kHeight8pt));
+        QWidget owner;
+        const QString path = qEnvironmentVariable("TALVIRO_TEST_SOURCE_DIR") + "/resources/help.hlp";
+        QCOMPARE(messageShownBy([&] { m_viewer.showTopic(&owner, path, 1); }), QString());
+        auto *browser = viewerWindow()->findChild<QTextBrowser *>();
+        const QFontMetrics metrics(browser->document()->defaultFont());
+        const QString text = browser->toPlainText();
+        QApplication::setFont(before);
+        QString missing;
+        for (const char32_t c : text.toUcs4())
+            if (c > 0x7e && !(c >= 0x400 && c <= 0x4ff) && !metrics.inFontUcs4(c) && !missing.contains(QChar(c)))
+                missing += QString::fromUcs4(&c, 1) + QStringLiteral(" U+%1 ").arg(quint32(c), 4, 16, QLatin1Char('0'));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        viewerWindow()->close();
     }
 
 private:
