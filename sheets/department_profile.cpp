@@ -229,7 +229,8 @@ std::string readName(const std::string &text, std::string_view whose, int number
 {
     for (char c : text)
         if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
-            fail(number, "в названии " + std::string(whose) + " управляющий символ: название пишется одной строкой");
+            fail(number,
+                 "в названии " + std::string(whose) + " управляющий символ: название пишется одной строкой");
     return text;
 }
 
@@ -276,9 +277,10 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
 
         const KeyLine entry = splitKeyLine(line, number);
         const int quantity = section == kAnalysisSection ? limitKeyQuantity(entry.key).value_or(-1) : -1;
-        const bool known = (section == kAnalysisSection &&
-                            (entry.key == kConfidenceKey || entry.key == kScreenKey || quantity >= 0)) ||
-                           (section == kDepartmentSection && (entry.key == kNameKey || entry.key == kUniversityKey));
+        const bool known =
+            (section == kAnalysisSection &&
+             (entry.key == kConfidenceKey || entry.key == kScreenKey || quantity >= 0)) ||
+            (section == kDepartmentSection && (entry.key == kNameKey || entry.key == kUniversityKey));
         if (!known)
             continue; // another version's key, or one for another program
         const std::string where = section + "/" + std::string(entry.key);

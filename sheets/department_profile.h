@@ -1,9 +1,9 @@
 #pragma once
 // The department profile: one INI file a lab administrator writes once for every seat, with the
 // defaults of the analysis (the level P, the outlier screen, the limits of error), the department's
-// name for the About box and the report, and the university's name for the report. The file is in the form QSettings (IniFormat) writes and reads,
-// UTF-8; docs/department-profile.md describes it. The reader here has no Qt in it, so the calculator and
-// the program read a profile by the same rules.
+// name for the About box and the report, and the university's name for the report. The file is in the form
+// QSettings (IniFormat) writes and reads, UTF-8; docs/department-profile.md describes it. The reader here has
+// no Qt in it, so the calculator and the program read a profile by the same rules.
 #include <array>
 #include <cstddef>
 #include <optional>

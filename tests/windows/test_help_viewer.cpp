@@ -168,14 +168,14 @@ private slots:
         const std::optional<talviro::HelpTopic> topic =
             talviro::findHelpTopic(QString::fromUtf8(file.readAll()), 1);
         QVERIFY(topic);
-        for (const char *word : {"D1", "D2", "l1", "l2", "Стьюдента", "S_x̄", "k_v", "Сохранить", "Печатать",
-                                 "«График»", "«Отчёт в PDF...»", "«Анализ»", "«Подставить t»",
-                                 "«Сведения о работе...»", "подсказка", "Ctrl+C", "Ctrl+V",
-                                 "`~/.local/share/talviro/`", "«Вызов справки»"})
+        for (const char *word :
+             {"D1", "D2", "l1", "l2", "Стьюдента", "S_x̄", "k_v", "Сохранить", "Печатать", "«График»",
+              "«Отчёт в PDF...»", "«Анализ»", "«Подставить t»", "«Сведения о работе...»", "подсказка",
+              "Ctrl+C", "Ctrl+V", "`~/.local/share/talviro/`", "«Вызов справки»"})
             QVERIFY2(topic->markdown.contains(QString::fromUtf8(word)), word);
         // The worked example as the program states it, and the names our texts give.
-        for (const char *words : {"x = 0,348 ± 0,006, P = 0,95", "x = 0,2009 ± 0,0028, P = 0,95", "0,300 ± 0,010",
-                                  "доверительная граница случайной погрешности",
+        for (const char *words : {"x = 0,348 ± 0,006, P = 0,95", "x = 0,2009 ± 0,0028, P = 0,95",
+                                  "0,300 ± 0,010", "доверительная граница случайной погрешности",
                                   "среднее квадратическое отклонение среднего арифметического",
                                   "T₁ = T₂ · e^(μ·a)", "R·l2·D2 > H·l1·D1"})
             QVERIFY2(topic->markdown.contains(QString::fromUtf8(words)), words);
@@ -199,8 +199,10 @@ private slots:
         QApplication::setFont(before);
         QString missing;
         for (const char32_t c : text.toUcs4())
-            if (c > 0x7e && !(c >= 0x400 && c <= 0x4ff) && !metrics.inFontUcs4(c) && !missing.contains(QChar(c)))
-                missing += QString::fromUcs4(&c, 1) + QStringLiteral(" U+%1 ").arg(quint32(c), 4, 16, QLatin1Char('0'));
+            if (c > 0x7e && !(c >= 0x400 && c <= 0x4ff) && !metrics.inFontUcs4(c) &&
+                !missing.contains(QChar(c)))
+                missing += QString::fromUcs4(&c, 1) +
+                           QStringLiteral(" U+%1 ").arg(quint32(c), 4, 16, QLatin1Char('0'));
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         viewerWindow()->close();
     }

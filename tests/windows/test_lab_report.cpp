@@ -113,15 +113,15 @@ private slots:
         expect("x = 0.34839 ± 0.00572");
         expect("P ≈ 0.95");
         expect("t = 2.3");
-        for (const char *words : {"Отчёт о лабораторной работе", "Дата отчёта: 14.03.2026", "1. Цель работы",
-                                  "№ опыта", "Сухая, чистая", "Влажная, чистая", "Номер опыта", "8. Вывод",
-                                  "Страница 4 из 4"})
+        for (const char *words :
+             {"Отчёт о лабораторной работе", "Дата отчёта: 14.03.2026", "1. Цель работы", "№ опыта",
+              "Сухая, чистая", "Влажная, чистая", "Номер опыта", "8. Вывод", "Страница 4 из 4"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
         // The chart's title names its symbols in a font that has them: a missing glyph extracts as nothing.
         const QString chartPage = poppler(QStringLiteral("pdftotext"),
-                                          {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
-                                           QStringLiteral("3"), QStringLiteral("-l"), QStringLiteral("3"), path,
-                                           QStringLiteral("-")})
+                                          {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                           QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"),
+                                           QStringLiteral("3"), path, QStringLiteral("-")})
                                       .simplified();
         QVERIFY2(chartPage.contains(QStringLiteral("точки — xᵢ, линия — среднее x̄")), qPrintable(chartPage));
         QVERIFY2(chartPage.contains(QStringLiteral("полоса — x̄ ± Δx")), qPrintable(chartPage));
@@ -147,19 +147,21 @@ private slots:
         QVERIFY(sheets.runBoth());
         QTemporaryDir dir;
         const QString path = dir.filePath("отчёт.pdf");
-        talviro::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), ',', kWhen);
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), ',',
+                                kWhen);
         // pdftohtml marks the text of a bold font with <b>.
-        const QString page = poppler(QStringLiteral("pdftohtml"),
-                                     {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"),
-                                      QStringLiteral("-q"), path});
+        const QString page =
+            poppler(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"),
+                                                  QStringLiteral("-stdout"), QStringLiteral("-q"), path});
         auto line = [&](const QString &words) {
-            const QRegularExpression text(QStringLiteral("<text [^>]*>(.*%1.*)</text>")
-                                              .arg(QRegularExpression::escape(words)));
+            const QRegularExpression text(
+                QStringLiteral("<text [^>]*>(.*%1.*)</text>").arg(QRegularExpression::escape(words)));
             return text.match(page).captured(1);
         };
-        for (const char *stated : {"Сухая, чистая: x = 0,348 ± 0,006, P ≈ 0,95",
-                                   "Влажная, чистая: x = 0,2009 ± 0,0028, P ≈ 0,95"})
-            QCOMPARE(line(QString::fromUtf8(stated)), QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(stated)));
+        for (const char *stated :
+             {"Сухая, чистая: x = 0,348 ± 0,006, P ≈ 0,95", "Влажная, чистая: x = 0,2009 ± 0,0028, P ≈ 0,95"})
+            QCOMPARE(line(QString::fromUtf8(stated)),
+                     QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(stated)));
         for (const char *unrounded : {"x = 0,34839 ± 0,00572", "x = 0,20087 ± 0,00281"}) {
             const QString found = line(QString::fromUtf8(unrounded));
             QVERIFY2(!found.isEmpty() && !found.contains(QStringLiteral("<b>")), qPrintable(found));
@@ -184,19 +186,17 @@ private slots:
         const QString first = poppler(QStringLiteral("pdftotext"),
                                       {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
                                        QStringLiteral("1"), path, QStringLiteral("-")});
-        for (const char *line :
-             {"Уральский технический университет", "Кафедра подъёмно-транспортных машин",
-              "Студент: Иванова Анна <А.>", "Группа: ПТМ-21", "Преподаватель: Петров П. П.",
-              "Дата опыта: 12.03.2026"})
+        for (const char *line : {"Уральский технический университет", "Кафедра подъёмно-транспортных машин",
+                                 "Студент: Иванова Анна <А.>", "Группа: ПТМ-21",
+                                 "Преподаватель: Петров П. П.", "Дата опыта: 12.03.2026"})
             QVERIFY2(first.contains(QString::fromUtf8(line)), line);
         QVERIFY(!first.contains(QStringLiteral("Вариант:")));
         // The signature lines close the report.
         const QString last = poppler(QStringLiteral("pdftotext"),
                                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
                                       QStringLiteral("4"), path, QStringLiteral("-")});
-        for (const char *line :
-             {"Работу выполнил: ______________________ Иванова Анна <А.>",
-              "Работу принял: ______________________ Петров П. П."})
+        for (const char *line : {"Работу выполнил: ______________________ Иванова Анна <А.>",
+                                 "Работу принял: ______________________ Петров П. П."})
             QVERIFY2(last.simplified().contains(QString::fromUtf8(line)), line);
         const QString meta = poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
         QVERIFY2(meta.contains(QStringLiteral("<rdf:li>Иванова Анна &lt;А.&gt;</rdf:li>")), qPrintable(meta));
@@ -229,21 +229,22 @@ private slots:
                      qPrintable(QString::fromUtf8(step) + " in " + page));
 
         // The conclusion compares the series from the analysis.
-        for (const char *words :
-             {"8. Вывод Коэффициент трения сухой, чистой ленты о барабан x = 0.348 ± 0.023, P = 0.95, влажной, "
-              "чистой — x = 0.201 ± 0.012, P = 0.95.",
-              "Влажная лента даёт коэффициент в 1.73 раза меньше, чем сухая.",
-              "Доверительные интервалы x̄ ± Δ двух серий не перекрываются.",
-              "По критерию Уэлча разность средних значима при P = 0.95"})
-            QVERIFY2(page.contains(QString::fromUtf8(words)), qPrintable(QString::fromUtf8(words) + " in " + page));
+        for (const char *words : {"8. Вывод Коэффициент трения сухой, чистой ленты о барабан x = 0.348 ± "
+                                  "0.023, P = 0.95, влажной, "
+                                  "чистой — x = 0.201 ± 0.012, P = 0.95.",
+                                  "Влажная лента даёт коэффициент в 1.73 раза меньше, чем сухая.",
+                                  "Доверительные интервалы x̄ ± Δ двух серий не перекрываются.",
+                                  "По критерию Уэлча разность средних значима при P = 0.95"})
+            QVERIFY2(page.contains(QString::fromUtf8(words)),
+                     qPrintable(QString::fromUtf8(words) + " in " + page));
 
         texts.analysis.reset();
         texts.analysisFailure = QStringLiteral("в строке 3 нет коэффициента трения.");
         talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, '.', kWhen);
         const QString failed = pdfText(path).simplified();
         QVERIFY(failed.contains(QStringLiteral("Анализ невозможен: в строке 3 нет коэффициента трения.")));
-        QVERIFY(failed.contains(QStringLiteral(
-            "анализ результатов невозможен (в строке 3 нет коэффициента трения).")));
+        QVERIFY(failed.contains(
+            QStringLiteral("анализ результатов невозможен (в строке 3 нет коэффициента трения).")));
     }
 
     // Two series alike: the conclusion says that the intervals overlap and the difference is not
@@ -265,7 +266,8 @@ private slots:
                                  .simplified();
         for (const char *words : {"Доверительные интервалы x̄ ± Δ двух серий перекрываются.",
                                   "По критерию Уэлча разность средних при P = 0,95 незначима"})
-            QVERIFY2(page.contains(QString::fromUtf8(words)), qPrintable(QString::fromUtf8(words) + " in " + page));
+            QVERIFY2(page.contains(QString::fromUtf8(words)),
+                     qPrintable(QString::fromUtf8(words) + " in " + page));
     }
 
     // Nothing calculated yet: the same pages, the tables empty, the results stated as missing.
@@ -297,8 +299,9 @@ private slots:
             const char *said;
         } cases[] = {
             {"", "Пример расчёта не приведён: в опыте 1 D2 = «» — не число."},
-            {"5", "Пример расчёта не приведён: в опыте 1 не выполнено условие R·l2·D2 > H·l1·D1, и коэффициент "
-                  "не определён."},
+            {"5",
+             "Пример расчёта не приведён: в опыте 1 не выполнено условие R·l2·D2 > H·l1·D1, и коэффициент "
+             "не определён."},
         };
         for (const auto &c : cases) {
             sheets.measurement.setCell(3, 1, c.d2);

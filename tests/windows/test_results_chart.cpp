@@ -24,8 +24,8 @@
 #include <stdexcept>
 
 #include "sheets/document.h"
-#include "tests/windows/user_message.h"
 #include "tests/windows/modal_watch.h"
+#include "tests/windows/user_message.h"
 #include "tests/windows/worked_sheets.h"
 #include "windows/chart/results_chart.h"
 #include "windows/session/lab_session.h"

@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QFont>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>

@@ -153,12 +153,13 @@ void titleBlock(ReportLayout &layout, const LabReportTexts &texts, const QDateTi
         layout.text(texts.department, 10.0, false, 0.8, Qt::AlignHCenter);
     layout.space(4.0);
     layout.text(QStringLiteral("Отчёт о лабораторной работе"), 18.0, true, 1.5, Qt::AlignHCenter);
-    layout.text(QStringLiteral("«%1»").arg(QString::fromUtf8(kWorkTitle)), 13.0, false, 5.0, Qt::AlignHCenter);
+    layout.text(QStringLiteral("«%1»").arg(QString::fromUtf8(kWorkTitle)), 13.0, false, 5.0,
+                Qt::AlignHCenter);
 
     const sheets::WorkDetails &details = texts.details;
     const std::pair<const char *, const std::string &> about[] = {
-        {"Студент", details.student},         {"Группа", details.group}, {"Преподаватель", details.teacher},
-        {"Дата опыта", details.date},         {"Вариант", details.variant},
+        {"Студент", details.student}, {"Группа", details.group},    {"Преподаватель", details.teacher},
+        {"Дата опыта", details.date}, {"Вариант", details.variant},
     };
     for (const auto &[label, text] : about)
         if (!text.empty())
@@ -176,10 +177,11 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabRep
     titleBlock(layout, texts, when);
 
     layout.heading(QStringLiteral("1. Цель работы"));
-    layout.text(QStringLiteral("Определить опытным путём коэффициент трения ленты конвейера о барабан для сухой, "
-                               "чистой и для влажной, чистой ленты (по десять опытов), оценить случайную "
-                               "погрешность каждого результата и сравнить два состояния ленты."),
-                9.5, false, 3.0);
+    layout.text(
+        QStringLiteral("Определить опытным путём коэффициент трения ленты конвейера о барабан для сухой, "
+                       "чистой и для влажной, чистой ленты (по десять опытов), оценить случайную "
+                       "погрешность каждого результата и сравнить два состояния ленты."),
+        9.5, false, 3.0);
 
     layout.heading(QStringLiteral("2. Исходные данные и результаты измерений"));
     layout.text(
@@ -210,8 +212,9 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabRep
         QStringLiteral("l1 и H — постоянные, на которые в формуле умножается показание D1;"),
         QStringLiteral("l2 и R — постоянные, на которые умножается показание D2;"),
         QStringLiteral("a — угол обхвата барабана лентой в радианах (пол-оборота — 3,14; градусы × π/180)."),
-        QStringLiteral("Что именно измеряют D1 и D2 и в каких единицах заданы l1, l2, H и R, — в методических "
-                       "указаниях к работе."),
+        QStringLiteral(
+            "Что именно измеряют D1 и D2 и в каких единицах заданы l1, l2, H и R, — в методических "
+            "указаниях к работе."),
     };
     for (const QString &line : meanings)
         layout.text(line, 9.0, false, 0.5);
@@ -220,10 +223,11 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabRep
         QStringList values;
         for (int c = sheets::mcol::L1; c <= sheets::mcol::A; ++c) {
             const QString value = cellText(m, c, first);
-            values << QStringLiteral("%1 = %2").arg(cellText(m, c, 0), value.isEmpty() ? QStringLiteral("—") : value);
+            values << QStringLiteral("%1 = %2").arg(cellText(m, c, 0),
+                                                    value.isEmpty() ? QStringLiteral("—") : value);
         }
-        layout.text(QStringLiteral("%1: %2").arg(QString::fromUtf8(name), values.join(QStringLiteral("; "))), 9.0,
-                    false, 0.5);
+        layout.text(QStringLiteral("%1: %2").arg(QString::fromUtf8(name), values.join(QStringLiteral("; "))),
+                    9.0, false, 0.5);
     }
 }
 
@@ -240,7 +244,8 @@ void workedCalculation(ReportLayout &layout, const sheets::TSheet &m, char sep)
         typed << text;
         const QByteArray bytes = text.toUtf8();
         try {
-            v[k] = static_cast<double>(sheets::readNumber(std::string_view(bytes.constData(), bytes.size()), sep));
+            v[k] = static_cast<double>(
+                sheets::readNumber(std::string_view(bytes.constData(), bytes.size()), sep));
         } catch (const sheets::CalcError &) {
             layout.text(QStringLiteral("Пример расчёта не приведён: в опыте 1 %1 = «%2» — не число.")
                             .arg(cellText(m, columnsUsed[k], 0), text),
@@ -264,7 +269,8 @@ void workedCalculation(ReportLayout &layout, const sheets::TSheet &m, char sep)
     }
     auto w = [sep](double value) { return workingValue(value, sep); };
     const QString lines[] = {
-        QStringLiteral("Опыт 1, лента сухая, чистая: D1 = %1, D2 = %2, l1 = %3, l2 = %4, H = %5, R = %6, a = %7.")
+        QStringLiteral(
+            "Опыт 1, лента сухая, чистая: D1 = %1, D2 = %2, l1 = %3, l2 = %4, H = %5, R = %6, a = %7.")
             .arg(typed[0], typed[1], typed[2], typed[3], typed[4], typed[5], typed[6]),
         QStringLiteral("R·l2·D2 = %1·%2·%3 = %4;   H·l1·D1 = %5·%6·%7 = %8;")
             .arg(typed[5], typed[3], typed[1], w(pull), typed[4], typed[2], typed[0], w(hold)),
@@ -284,15 +290,17 @@ void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
 {
     layout.heading(QStringLiteral("3. Расчёт коэффициента трения"));
     const QString explanation[] = {
-        QStringLiteral("Натяжения ветвей ленты, охватывающей барабан на угол a, связаны формулой Эйлера "
-                       "T₁ = T₂·e^(μ·a), где T₁ — натяжение набегающей ветви, T₂ — сбегающей, μ — коэффициент "
-                       "трения. Отсюда μ = (1/a)·ln(T₁/T₂). Отношение натяжений находят по показаниям и "
-                       "постоянным установки (как именно — по устройству стенда, см. методические указания "
-                       "к работе), и для опыта i:"),
+        QStringLiteral(
+            "Натяжения ветвей ленты, охватывающей барабан на угол a, связаны формулой Эйлера "
+            "T₁ = T₂·e^(μ·a), где T₁ — натяжение набегающей ветви, T₂ — сбегающей, μ — коэффициент "
+            "трения. Отсюда μ = (1/a)·ln(T₁/T₂). Отношение натяжений находят по показаниям и "
+            "постоянным установки (как именно — по устройству стенда, см. методические указания "
+            "к работе), и для опыта i:"),
     };
     for (const QString &line : explanation)
         layout.text(line, 9.5, false, 1.5);
-    layout.text(QStringLiteral("xᵢ = μ = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1))"), 10.5, true, 1.5);
+    layout.text(QStringLiteral("xᵢ = μ = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1))"), 10.5, true,
+                1.5);
     layout.text(QStringLiteral("Коэффициент положителен, когда R·l2·D2 > H·l1·D1 > 0; при R·l2·D2 ≤ H·l1·D1 "
                                "логарифм не определён, и расчёт останавливается с ошибкой."),
                 9.0, false, 2.5);
@@ -312,15 +320,16 @@ void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
     };
     for (const QString &f : formulas)
         layout.text(f, 9.5, false, 0.8);
-    layout.text(QStringLiteral("Погрешность средств измерений в Δx не входит; её учитывает анализ результатов "
-                               "(раздел 7). Квадраты отклонений в таблице округлены до 0,00001, а S_x вычислено "
-                               "по точным квадратам."),
-                9.0, false, 2.5);
+    layout.text(
+        QStringLiteral("Погрешность средств измерений в Δx не входит; её учитывает анализ результатов "
+                       "(раздел 7). Квадраты отклонений в таблице округлены до 0,00001, а S_x вычислено "
+                       "по точным квадратам."),
+        9.0, false, 2.5);
 
     std::vector<Column> columns = {
-        {QStringLiteral("№ опыта"), 18}, {QStringLiteral("x̄"), 21},  {QStringLiteral("Δxᵢ"), 21},
-        {QStringLiteral("Δxᵢ²"), 21},   {QStringLiteral("S_x"), 21}, {QStringLiteral("S_x̄"), 21},
-        {QStringLiteral("Δx"), 21},     {QStringLiteral("k_v, %"), 21},
+        {QStringLiteral("№ опыта"), 18}, {QStringLiteral("x̄"), 21},      {QStringLiteral("Δxᵢ"), 21},
+        {QStringLiteral("Δxᵢ²"), 21},    {QStringLiteral("S_x"), 21},    {QStringLiteral("S_x̄"), 21},
+        {QStringLiteral("Δx"), 21},      {QStringLiteral("k_v, %"), 21},
     };
     std::vector<QStringList> rows;
     for (int r = 1; r < sheets::kSummaryRows; ++r) {
@@ -332,7 +341,8 @@ void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
     layout.table(columns, rows, {9}, 7.0, 4.6);
 }
 
-void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const LabReportTexts &texts, char sep)
+void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const LabReportTexts &texts,
+                    char sep)
 {
     layout.heading(QStringLiteral("5. Результаты измерений"));
     const QByteArray student = texts.studentText.toUtf8();
@@ -390,12 +400,13 @@ void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const L
             layout.text(QStringLiteral("%1: результат не может быть записан — x̄ или Δx не число").arg(b.name),
                         10.0, true, 1.0);
         }
-        layout.text(QStringLiteral("без округления: x = %1 ± %2").arg(b.mean.trimmed(), b.error.trimmed()), 9.0,
-                    false, 3.0);
+        layout.text(QStringLiteral("без округления: x = %1 ± %2").arg(b.mean.trimmed(), b.error.trimmed()),
+                    9.0, false, 3.0);
     }
-    layout.text(QStringLiteral("Δx округлено до двух значащих цифр, если его первая цифра 1 или 2, иначе до одной; "
-                               "x̄ — до того же разряда."),
-                9.0, false, 4.0);
+    layout.text(
+        QStringLiteral("Δx округлено до двух значащих цифр, если его первая цифра 1 или 2, иначе до одной; "
+                       "x̄ — до того же разряда."),
+        9.0, false, 4.0);
 }
 
 void analysisSection(ReportLayout &layout, const LabReportTexts &texts, char sep)
@@ -434,23 +445,27 @@ QString conclusion(const LabReportTexts &texts, char sep)
         QString why = texts.analysisFailure.trimmed();
         if (why.endsWith(QLatin1Char('.')))
             why.chop(1);
-        return QStringLiteral("Вывод о влиянии состояния ленты не сделан: анализ результатов невозможен (%1).")
+        return QStringLiteral(
+                   "Вывод о влиянии состояния ленты не сделан: анализ результатов невозможен (%1).")
             .arg(why);
     }
     const sheets::Analysis &a = *texts.analysis;
     const sheets::SeriesAnalysis &dry = a.series[0];
     const sheets::SeriesAnalysis &wet = a.series[1];
     const QString p = fixedText(a.confidence, 2, sep);
-    QString text = QStringLiteral("Коэффициент трения сухой, чистой ленты о барабан %1, влажной, чистой — %2.")
-                       .arg(QString::fromStdString(dry.statementText), QString::fromStdString(wet.statementText));
+    QString text =
+        QStringLiteral("Коэффициент трения сухой, чистой ленты о барабан %1, влажной, чистой — %2.")
+            .arg(QString::fromStdString(dry.statementText), QString::fromStdString(wet.statementText));
     if (dry.mean > 0 && wet.mean > 0) {
         const bool less = wet.mean < dry.mean;
         const double times = less ? dry.mean / wet.mean : wet.mean / dry.mean;
         if (times < 1.005)
-            text += QStringLiteral(" Средние двух серий различаются меньше чем на 0%15 %.").arg(QLatin1Char(sep));
+            text +=
+                QStringLiteral(" Средние двух серий различаются меньше чем на 0%15 %.").arg(QLatin1Char(sep));
         else
             text += QStringLiteral(" Влажная лента даёт коэффициент в %1 раза %2, чем сухая.")
-                        .arg(fixedText(times, 2, sep), less ? QStringLiteral("меньше") : QStringLiteral("больше"));
+                        .arg(fixedText(times, 2, sep),
+                             less ? QStringLiteral("меньше") : QStringLiteral("больше"));
     }
     const double dryLow = dry.mean - dry.bound.delta, dryHigh = dry.mean + dry.bound.delta;
     const double wetLow = wet.mean - wet.bound.delta, wetHigh = wet.mean + wet.bound.delta;
@@ -458,15 +473,17 @@ QString conclusion(const LabReportTexts &texts, char sep)
     text += overlap ? QStringLiteral(" Доверительные интервалы x̄ ± Δ двух серий перекрываются.")
                     : QStringLiteral(" Доверительные интервалы x̄ ± Δ двух серий не перекрываются.");
     if (a.comparison) {
-        text += a.comparison->significant
-                    ? QStringLiteral(" По критерию Уэлча разность средних значима при P = %1: состояние ленты "
-                                     "влияет на коэффициент трения.")
-                          .arg(p)
-                    : QStringLiteral(" По критерию Уэлча разность средних при P = %1 незначима: по этим опытам "
-                                     "влияние состояния ленты на коэффициент трения не доказано.")
-                          .arg(p);
+        text +=
+            a.comparison->significant
+                ? QStringLiteral(" По критерию Уэлча разность средних значима при P = %1: состояние ленты "
+                                 "влияет на коэффициент трения.")
+                      .arg(p)
+                : QStringLiteral(" По критерию Уэлча разность средних при P = %1 незначима: по этим опытам "
+                                 "влияние состояния ленты на коэффициент трения не доказано.")
+                      .arg(p);
     } else {
-        text += QStringLiteral(" Значимость разности не оценена: %1").arg(QString::fromStdString(a.comparisonSentence));
+        text += QStringLiteral(" Значимость разности не оценена: %1")
+                    .arg(QString::fromStdString(a.comparisonSentence));
     }
     return text;
 }
