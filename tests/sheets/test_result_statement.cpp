@@ -136,6 +136,7 @@ TEST(ResultStatement, SignificantDigitsOfTheError) {
         {"a carry through several 9s", "0.5", "0.000996", '.', "0.5000", "0.0010", -4},
         {"two digits above the point", "347.5", "12.5", '.', "348", "13", 0},
         {"tens", "45678", "1.23E3", '.', "45700", "1200", 2},
+        {"one digit in the tens", "347.5", "35", '.', "350", "40", 1},
         {"an exponent-form label text", "0.30000", "5E-5", '.', "0.30000", "0.00005", -5},
         {"spaces around the texts", " 0.34839 ", "  0.00572", '.', "0.348", "0.006", -3},
         {"a mean shorter than the error's place gets zeros", "0.2", "0.0028", '.', "0.2000", "0.0028", -4},
