@@ -20,6 +20,7 @@ constexpr std::string_view kConfidenceKey = "confidence";
 constexpr std::string_view kScreenKey = "outlier_screen";
 constexpr std::string_view kLimitKeyPrefix = "error_"; // then the quantity's name
 constexpr std::string_view kNameKey = "name";
+constexpr std::string_view kUniversityKey = "university";
 constexpr std::string_view kGradesSection = "grades";
 constexpr std::string_view kPointsKey = "points";
 constexpr std::string_view kDeductionKeyPrefix = "deduct_"; // then the problem's name
@@ -227,11 +228,12 @@ bool readSwitch(const std::string &text, int number)
                      shown(text));
 }
 
-std::string readName(const std::string &text, int number)
+std::string readName(const std::string &text, std::string_view whose, int number)
 {
     for (char c : text)
         if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
-            fail(number, "в названии кафедры управляющий символ: название пишется одной строкой");
+            fail(number,
+                 "в названии " + std::string(whose) + " управляющий символ: название пишется одной строкой");
     return text;
 }
 
@@ -302,9 +304,11 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
         const int quantity = section == kAnalysisSection ? limitKeyQuantity(entry.key).value_or(-1) : -1;
         constexpr int kNoGradeKey = -2;
         const int problem = section == kGradesSection ? gradeKeyProblem(entry.key).value_or(kNoGradeKey) : kNoGradeKey;
-        const bool known = (section == kAnalysisSection &&
-                            (entry.key == kConfidenceKey || entry.key == kScreenKey || quantity >= 0)) ||
-                           (section == kDepartmentSection && entry.key == kNameKey) || problem != kNoGradeKey;
+        const bool known =
+            (section == kAnalysisSection &&
+             (entry.key == kConfidenceKey || entry.key == kScreenKey || quantity >= 0)) ||
+            (section == kDepartmentSection && (entry.key == kNameKey || entry.key == kUniversityKey)) ||
+            problem != kNoGradeKey;
         if (!known)
             continue; // another version's key, or one for another program
         const std::string where = section + "/" + std::string(entry.key);
@@ -314,9 +318,12 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
         seenAt.emplace(where, number);
 
         const std::string value = readValue(entry.value, entry.key, number);
-        if (entry.key == kNameKey)
-            profile.department = readName(value, number);
-        else if (value.empty())
+        if (section == kDepartmentSection) {
+            if (entry.key == kNameKey)
+                profile.department = readName(value, "кафедры", number);
+            else
+                profile.university = readName(value, "университета", number);
+        } else if (value.empty())
             continue; // an empty value leaves the default
         else if (problem == -1)
             profile.grades.fullPoints = readPoints(value, entry.key, number);

@@ -1,9 +1,9 @@
 #pragma once
 // The department profile: one INI file a lab administrator writes once for every seat, with the
-// defaults of the analysis (the level P, the outlier screen, the limits of error) and the department's
-// name for the About box and the report. The file is in the form QSettings (IniFormat) writes and reads,
-// UTF-8; docs/department-profile.md describes it. The reader here has no Qt in it, so the calculator and
-// the program read a profile by the same rules.
+// defaults of the analysis (the level P, the outlier screen, the limits of error), the department's
+// name for the About box and the report, and the university's name for the report. The file is in the form
+// QSettings (IniFormat) writes and reads, UTF-8; docs/department-profile.md describes it. The reader here has
+// no Qt in it, so the calculator and the program read a profile by the same rules.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -65,14 +65,16 @@ struct DepartmentProfile {
     std::array<std::optional<double>, kQuantityCount> instrumentError{};
     // The department's name; empty when not given.
     std::string department;
+    // The university's name, above the department's on the report; empty when not given.
+    std::string university;
     // The points the recheck gives.
     GradeRule grades;
 
     bool operator==(const DepartmentProfile &) const = default;
 };
 
-// Reads a profile's text: [analysis] confidence, outlier_screen, error_D1 … error_a; [department] name;
-// [grades] points and deduct_<problem> (numbers not below 0).
+// Reads a profile's text: [analysis] confidence, outlier_screen, error_D1 … error_a; [department] name,
+// university; [grades] points and deduct_<problem> (numbers not below 0).
 // Comments (';' or '#' first on a line, ';' after a value outside quotes), blank lines, blanks around
 // '=', double-quoted values with QSettings' backslash escapes, a BOM and LF, CRLF or CR line ends are
 // accepted; other sections and keys are ignored. An empty value is the same as a missing key. Throws

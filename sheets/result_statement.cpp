@@ -17,6 +17,8 @@ namespace {
 // Exponents beyond this are far outside every number a sheet can hold; refusing them keeps the
 // written texts short and the place arithmetic far from int overflow.
 constexpr int kMaxExponent = 5000;
+// Number reading stops taking exponent digits once the exponent has reached this.
+constexpr long kExponentDigitsStop = 500;
 
 // A decimal number exactly as its text gives it: value = (negative ? -1 : 1) * digits * 10^scale,
 // digits without leading zeros ("" for zero).
@@ -70,6 +72,8 @@ std::optional<Decimal> parseDecimal(std::string_view text, char sep) {
     if (!anyDigit)
         return std::nullopt;
 
+    // The exponent as number reading takes it: its digits may be missing ("1E" and "1E-" are 1), and
+    // they are taken while the exponent so far is below 500; a digit left over is not a number.
     long exponent = 0;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
@@ -78,13 +82,8 @@ std::optional<Decimal> parseDecimal(std::string_view text, char sep) {
             negativeExponent = text[i] == '-';
             ++i;
         }
-        if (i >= n || !isDigit(text[i]))
-            return std::nullopt;
-        while (i < n && isDigit(text[i])) {
+        while (i < n && isDigit(text[i]) && exponent < kExponentDigitsStop)
             exponent = exponent * 10 + (text[i++] - '0');
-            if (exponent > kMaxExponent)
-                return std::nullopt;
-        }
         if (negativeExponent)
             exponent = -exponent;
     }
@@ -198,6 +197,15 @@ std::string writeConfidence(double level, char decimalSeparator) {
 
 std::optional<ResultStatement> stateResult(std::string_view meanText, std::string_view errorText,
                                            char decimalSeparator) {
+    // What number reading refuses (beyond the extended range among it) has no statement either, so
+    // that a text the processing accepts is stated and one it refuses is not.
+    for (const std::string_view text : {meanText, errorText}) {
+        try {
+            (void)readNumber(text, decimalSeparator);
+        } catch (const CalcError &) {
+            return std::nullopt;
+        }
+    }
     const std::optional<Decimal> mean = parseDecimal(meanText, decimalSeparator);
     const std::optional<Decimal> error = parseDecimal(errorText, decimalSeparator);
     if (!mean || !error)
@@ -212,12 +220,10 @@ std::optional<ResultStatement> stateResult(std::string_view meanText, std::strin
         const char lead = error->digits[0];
         const int significant = (lead == '1' || lead == '2') ? 2 : 1;
         statement.lastPlace = error->leadingPlace() - significant + 1;
-        std::string units = roundedUnits(*error, statement.lastPlace);
-        if (static_cast<int>(units.size()) > significant) {
-            // The carry made a new leading digit (9.5 -> 10): the kept count stays, one place up.
-            units.pop_back();
-            ++statement.lastPlace;
-        }
+        // A carry into a new leading digit (0.0096 -> 0.01) can only come from a single 9, and makes
+        // the first digit a 1, for which the rule keeps two digits: the two the carry wrote, at the
+        // same place (0.0096 -> 0.010, 9.7 -> 10).
+        const std::string units = roundedUnits(*error, statement.lastPlace);
         statement.error = writeUnits(false, units, statement.lastPlace, decimalSeparator);
     }
     statement.mean = writeUnits(mean->negative, roundedUnits(*mean, statement.lastPlace), statement.lastPlace,

@@ -41,22 +41,23 @@ struct ResultStatement {
 // Rounds a series' result by the rule of error reporting.
 //
 // Inputs are number texts as the sheets hold them (the mean and Δx cells of the summary sheet), or
-// any text of the same form: spaces, an optional sign, digits with an optional decimal separator,
-// an optional exponent (E or e, optional sign, digits), spaces. The rounding works on the decimal
-// digits of the text itself, never on a binary value, so "0.095" is exactly a half and goes up.
+// any text that number reading takes (readNumber): spaces, an optional sign, digits with an optional
+// decimal separator, an optional exponent (E or e, optional sign, digits, which may be missing: "1E"
+// and "1E-" are 1), spaces. The rounding works on the decimal digits of the text itself, never on a
+// binary value, so "0.095" is exactly a half and goes up.
 //
 // The rule:
 //  - Δx keeps two significant digits when its first significant digit is 1 or 2, otherwise one.
 //    The first digit of the text decides, before rounding: 0.0149 -> 0.015, 0.0299 -> 0.030.
-//    A carry into a new leading digit keeps the count of digits, one place up: 0.095 -> 0.1 (not
-//    0.10), 0.96 -> 1, 9.7 -> 10.
+//    When rounding to one digit carries into a new leading digit, that digit is a 1 and the result
+//    keeps two digits: 0.0096 -> 0.010, 0.095 -> 0.10, 0.96 -> 1.0, 9.7 -> 10.
 //  - x̄ is rounded to the same decimal place as Δx, trailing zeros written (0.2 with 0.0028 -> 0.2000).
 //  - Halves are rounded away from zero: a first dropped digit of 5 or more raises the last kept digit
 //    in magnitude (12.5 -> 13, -0.3485 -> -0.349). A mean that rounds to zero is written without a sign.
 //  - The sign of Δx is dropped (the result is stated as ± its magnitude).
 //  - Δx = 0 has no significant digit: the mean then keeps the decimals its text has (none for a
 //    whole number or an exponent form above 1), written in fixed point, and the error is "0".
-// Returns nothing when either text is not a number of that form.
+// Returns nothing when either text is not a number as number reading takes it.
 std::optional<ResultStatement> stateResult(std::string_view meanText, std::string_view errorText,
                                            char decimalSeparator);
 

@@ -64,6 +64,36 @@ head -n 21 "$sheets" >"$work/results.csv"
 run --processing-only --sheets --student 2.3 --decimal-separator . "$work/results.csv"
 expect_rc 0; expect_file out "$sheets"; expect_empty err
 
+# Coefficients 0.30 0.31 0.29 0.30 ... in both blocks, means 0.30: with t = 3.71806, Δx = 0.0096, which
+# rounds to one digit as 0.01, a first digit 1, and so is stated with two digits.
+awk -F';' -v OFS=';' 'NR > 1 { split("0.30 0.31 0.29", x, " "); $10 = x[(NR - 2) % 10 % 3 + 1]
+                               if (NR == 6 || NR == 16) $11 = "0.30" } { print }' "$work/results.csv" >"$work/edge.csv"
+
+name="a statement whose rounding makes a first digit 1"
+run --processing-only --student 3.71806 --decimal-separator . "$work/edge.csv"
+expect_rc 0; expect_empty err
+expect_text out "$work/edge.csv
+  Сухая, чистая:   x = 0.3 ± 0.0096, k_v = 3.20000 %
+  Влажная, чистая: x = 0.3 ± 0.0096, k_v = 3.20000 %
+  Для отчёта:
+    Сухая, чистая: x = 0.300 ± 0.010
+    Влажная, чистая: x = 0.300 ± 0.010
+    P > 0.99 (t = 3.71806, n = 10)
+"
+
+name="means 1E and 1E-, read as 1 by the processing, are stated"
+sed '6s/;0\.30$/;1E/; 16s/;0\.30$/;1E-/' "$work/edge.csv" >"$work/edge-1e.csv"
+run --processing-only --student 2.3 --decimal-separator . "$work/edge-1e.csv"
+expect_rc 0; expect_empty err
+expect_text out "$work/edge-1e.csv
+  Сухая, чистая:   x = 1 ± 0.5367, k_v = 53.67000 %
+  Влажная, чистая: x = 1 ± 0.5367, k_v = 53.67000 %
+  Для отчёта:
+    Сухая, чистая: x = 1.0 ± 0.5
+    Влажная, чистая: x = 1.0 ± 0.5
+    P ≈ 0.95 (t = 2.3, n = 10)
+"
+
 name="summary with processing"
 run --student 2.3 --decimal-separator . "$data/worked.csv"
 expect_rc 0; expect_empty err

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks of the Debian package in DEBDIR, unpacked into a temporary root as dpkg would lay it out:
 #   check-package.sh contents|calc|gui|depends|lintian DEBDIR
-#   check-package.sh manuals PAGE...      (roff warnings in the manual pages)
+#   check-package.sh manuals PAGE...      (roff warnings and lost symbols in the manual pages)
+#   check-package.sh metadata METAINFO DESKTOP   (languages, placeholders, the developer element)
 # TALVIRO_SOURCE_DIR and TALVIRO_VERSION come from CTest.
 set -euo pipefail
 
@@ -10,10 +11,33 @@ shift
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if [ "$check" = manuals ]; then
+  macron=$'\xcc\x84' # U+0304, the bar of x̄ and S_x̄
   for page in "$@"; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=all -l -Tutf8 "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page: $warnings"
+    # The terminal rendering drops a combining bar that a character other than a blank follows
+    # ("S_x̄," shows as "S_x,"): every bar of the source is still on the page.
+    written=$(grep -o "$macron" "$page" | wc -l)
+    shown=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -o "$macron" | wc -l)
+    [ "$written" -eq "$shown" ] || fail "$page: $written bars written, $shown shown"
   done
+  exit 0
+fi
+
+if [ "$check" = metadata ]; then
+  metainfo=$1 desktop=$2
+  ! grep -n 'example\.\(org\|com\|net\)' "$metainfo" "$desktop" || fail "a placeholder address"
+  ! grep -n '<developer_name' "$metainfo" || fail "the deprecated <developer_name>"
+  grep -q '<developer id=' "$metainfo" || fail "no <developer>"
+  for tag in name summary; do
+    grep -q "<$tag>[A-Za-z]" "$metainfo" || fail "no English <$tag>"
+    grep -q "<$tag xml:lang=\"ru\">" "$metainfo" || fail "no Russian <$tag>"
+  done
+  for key in Name Comment; do
+    grep -q "^$key=[A-Za-z]" "$desktop" || fail "no English $key"
+    grep -q "^$key\[ru\]=" "$desktop" || fail "no Russian $key"
+  done
+  grep -qx 'Categories=Education;Physics;' "$desktop" || fail "categories: $(grep ^Categories= "$desktop")"
   exit 0
 fi
 

@@ -50,7 +50,7 @@ void PrintTo(const DepartmentProfile &p, std::ostream *os)
         *os << ' ';
         number(limit);
     }
-    *os << ", «" << p.department << "»}";
+    *os << ", «" << p.department << "», «" << p.university << "»}";
 }
 } // namespace sheets
 
@@ -111,6 +111,23 @@ TEST(DepartmentProfile, ReadsEveryWrittenForm)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(readDepartmentProfile(c.text), profileOf(c.expected));
+    }
+}
+
+// The university's name, for the report's title block, reads by the rules of the department's.
+TEST(DepartmentProfile, UniversityBesideTheDepartment)
+{
+    const DepartmentProfile p = readDepartmentProfile(
+        "[department]\nuniversity = \"Уральский технический университет, СТФ\"\nname=Кафедра ПТМ\n");
+    EXPECT_EQ(p.university, "Уральский технический университет, СТФ");
+    EXPECT_EQ(p.department, "Кафедра ПТМ");
+    EXPECT_EQ(readDepartmentProfile("[analysis]\nuniversity=X\n").university, "");
+    try {
+        readDepartmentProfile("[department]\nuniversity=\"A\\tB\"\n");
+        ADD_FAILURE() << "a control character was accepted";
+    } catch (const ProfileError &error) {
+        EXPECT_STREQ(error.what(),
+                     "Строка 2: в названии университета управляющий символ: название пишется одной строкой.");
     }
 }
 

@@ -130,10 +130,13 @@ TEST(ResultStatement, SignificantDigitsOfTheError) {
         {"first digit 1, the third digit raises the second", "0.20087", "0.0149", '.', "0.201", "0.015", -3},
         {"first digit 2 keeps a trailing zero", "0.20087", "0.0299", '.', "0.201", "0.030", -3},
         {"first digit 3: one digit", "0.20087", "0.0349", '.', "0.20", "0.03", -2},
-        {"first digit 9 carries into a new place", "12.34", "0.96", '.', "12", "1", 0},
-        {"a carry above the point", "123.4", "9.7", '.', "120", "10", 1},
+        {"rounding makes a first digit 1: two digits", "0.30000", "0.00960", '.', "0.300", "0.010", -3},
+        {"a carry into the units keeps two digits", "12.34", "0.96", '.', "12.3", "1.0", -1},
+        {"a carry above the point", "123.4", "9.7", '.', "123", "10", 0},
+        {"a carry through several 9s", "0.5", "0.000996", '.', "0.5000", "0.0010", -4},
         {"two digits above the point", "347.5", "12.5", '.', "348", "13", 0},
         {"tens", "45678", "1.23E3", '.', "45700", "1200", 2},
+        {"one digit in the tens", "347.5", "35", '.', "350", "40", 1},
         {"an exponent-form label text", "0.30000", "5E-5", '.', "0.30000", "0.00005", -5},
         {"spaces around the texts", " 0.34839 ", "  0.00572", '.', "0.348", "0.006", -3},
         {"a mean shorter than the error's place gets zeros", "0.2", "0.0028", '.', "0.2000", "0.0028", -4},
@@ -146,8 +149,8 @@ TEST(ResultStatement, SignificantDigitsOfTheError) {
 // Every tie here is exact in decimal, though not in binary (0.095 is 0.09499999... as a double).
 TEST(ResultStatement, HalvesRoundAwayFromZero) {
     const RoundingRow rows[] = {
-        {"0.095 is a tie and goes up, one digit as its first digit was 9", "0.34839", "0.095", '.', "0.3",
-         "0.1", -1},
+        {"0.095 is a tie and goes up to a first digit 1, so two digits", "0.34839", "0.095", '.', "0.35",
+         "0.10", -2},
         {"0.0949 is just below the tie", "0.34839", "0.0949", '.', "0.35", "0.09", -2},
         {"a mean tie goes up", "0.3485", "0.006", '.', "0.349", "0.006", -3},
         {"a negative mean tie goes down", "-0.3485", "0.006", '.', "-0.349", "0.006", -3},
@@ -155,6 +158,20 @@ TEST(ResultStatement, HalvesRoundAwayFromZero) {
         {"a mean of 9s carries into a new digit", "0.9996", "0.006", '.', "1.000", "0.006", -3},
         {"a mean below half the place rounds to zero", "0.0004", "0.9", '.', "0.0", "0.9", -1},
         {"a mean of exactly half the place rounds up", "0.05", "0.9", '.', "0.1", "0.9", -1},
+    };
+    expectRows(std::begin(rows), std::end(rows));
+}
+
+// The texts read as number reading reads them, as the processing has read them: exponent digits may
+// be missing, and are taken while the exponent is below 500.
+TEST(ResultStatement, ExponentsAsNumberReadingTakesThem) {
+    const RoundingRow rows[] = {
+        {"a mean 1E", "1E", "0.006", '.', "1.000", "0.006", -3},
+        {"a mean 1E-", "1E-", "0.006", '.', "1.000", "0.006", -3},
+        {"a mean 1E+ with a comma", "1E+", "0,006", ',', "1,000", "0,006", -3},
+        {"an error 3E", "0.34839", "3E", '.', "0", "3", 0},
+        {"an error 5e-", "12.34", "5e-", '.', "12", "5", 0},
+        {"a zero exponent with leading zeros", "0.34839", "0.006E000", '.', "0.348", "0.006", -3},
     };
     expectRows(std::begin(rows), std::end(rows));
 }
@@ -169,7 +186,8 @@ TEST(ResultStatement, ZeroErrorKeepsTheMeanAsWritten) {
 }
 
 TEST(ResultStatement, TextsThatAreNotNumbers) {
-    const char *bad[] = {"", " ", "abc", "0.005x", "1E", "1E+", "-", ".", "0..1", "1E99999", "\t0.005"};
+    const char *bad[] = {"",       " ",       "abc",     "0.005x", "-",     ".", "0..1",
+                         "1E99999", "1E5000", "1E4933", "1E 5",   "1 E5", "\t0.005"};
     for (const char *text : bad) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(stateResult(text, "0.00572", '.').has_value());
@@ -222,6 +240,14 @@ TEST(ResultLines, WorkedExampleWithEitherSeparator) {
     EXPECT_EQ(sheets::resultLines(summaryOf("0,34839", "0,00572", "0,20087", "0,00281"), " 2,3 ", ','),
               (Lines{"Сухая, чистая: x = 0,348 ± 0,006", "Влажная, чистая: x = 0,2009 ± 0,0028",
                      "P ≈ 0,95 (t = 2,3, n = 10)"}));
+}
+
+// A mean text the processing has read (it takes 1E and 1E- as 1) is stated, not reported missing.
+TEST(ResultLines, MeanTextsAsTheProcessingReadsThem) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(sheets::resultLines(summaryOf("1E", "0.00572", "1E-", "0.0028"), "2.3", '.'),
+              (Lines{"Сухая, чистая: x = 1.000 ± 0.006", "Влажная, чистая: x = 1.0000 ± 0.0028",
+                     "P ≈ 0.95 (t = 2.3, n = 10)"}));
 }
 
 TEST(ResultLines, MissingParts) {

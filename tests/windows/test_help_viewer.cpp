@@ -1,6 +1,7 @@
 // The help viewer over our help file format.
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -8,6 +9,7 @@
 
 #include "tests/windows/modal_watch.h"
 #include "windows/platform/help_viewer.h"
+#include "windows/widgets/window_fonts.h"
 
 namespace {
 
@@ -158,7 +160,7 @@ private slots:
         QVERIFY(!watchdog.fired());
     }
 
-    // The help file that ships with the program has the students' topic.
+    // The help file that ships with the program has the students' topic, and it covers every command.
     void shippedHelpFileHasTopicOne()
     {
         QFile file(qEnvironmentVariable("TALVIRO_TEST_SOURCE_DIR") + "/resources/help.hlp");
@@ -166,8 +168,43 @@ private slots:
         const std::optional<talviro::HelpTopic> topic =
             talviro::findHelpTopic(QString::fromUtf8(file.readAll()), 1);
         QVERIFY(topic);
-        for (const char *word : {"D1", "D2", "l1", "l2", "Стьюдента", "S_x̄", "k_v", "Сохранить", "Печатать"})
+        for (const char *word :
+             {"D1", "D2", "l1", "l2", "Стьюдента", "S_x̄", "k_v", "Сохранить", "Печатать", "«График»",
+              "«Отчёт в PDF...»", "«Анализ»", "«Подставить t»", "«Сведения о работе...»", "подсказка",
+              "Ctrl+C", "Ctrl+V", "`~/.local/share/talviro/`", "«Вызов справки»"})
             QVERIFY2(topic->markdown.contains(QString::fromUtf8(word)), word);
+        // The worked example as the program states it, and the names our texts give.
+        for (const char *words : {"x = 0,348 ± 0,006, P = 0,95", "x = 0,2009 ± 0,0028, P = 0,95",
+                                  "0,300 ± 0,010", "доверительная граница случайной погрешности",
+                                  "среднее квадратическое отклонение среднего арифметического",
+                                  "T₁ = T₂ · e^(μ·a)", "R·l2·D2 > H·l1·D1"})
+            QVERIFY2(topic->markdown.contains(QString::fromUtf8(words)), words);
+        for (const char *stale : {"0,201 ± 0,003", "предельная", "Среднеквадратическое", "γ"})
+            QVERIFY2(!topic->markdown.contains(QString::fromUtf8(stale), Qt::CaseInsensitive), stale);
+    }
+
+    // Every symbol of the shipped topic has a glyph in the viewer's font, also under the program's own
+    // window font, which takes no glyph from another family.
+    void shippedTopicSymbolsHaveGlyphs()
+    {
+        const QFont before = QApplication::font();
+        talviro::installFontSubstitutions();
+        QApplication::setFont(talviro::sansFont(talviro::kHeight8pt));
+        QWidget owner;
+        const QString path = qEnvironmentVariable("TALVIRO_TEST_SOURCE_DIR") + "/resources/help.hlp";
+        QCOMPARE(messageShownBy([&] { m_viewer.showTopic(&owner, path, 1); }), QString());
+        auto *browser = viewerWindow()->findChild<QTextBrowser *>();
+        const QFontMetrics metrics(browser->document()->defaultFont());
+        const QString text = browser->toPlainText();
+        QApplication::setFont(before);
+        QString missing;
+        for (const char32_t c : text.toUcs4())
+            if (c > 0x7e && !(c >= 0x400 && c <= 0x4ff) && !metrics.inFontUcs4(c) &&
+                !missing.contains(QChar(c)))
+                missing += QString::fromUcs4(&c, 1) +
+                           QStringLiteral(" U+%1 ").arg(quint32(c), 4, 16, QLatin1Char('0'));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        viewerWindow()->close();
     }
 
 private:

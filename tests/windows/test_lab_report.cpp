@@ -1,4 +1,5 @@
 // The PDF lab report: its text as a PDF reader extracts it, its pages, and its failures.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,6 +11,7 @@
 #include "tests/windows/user_message.h"
 #include "tests/windows/worked_sheets.h"
 #include "windows/report/lab_report.h"
+#include "windows/widgets/window_fonts.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ talviro::LabReportTexts labelTexts(const worked::Sheets &sheets, const char *stu
             {},
             {},
             {},
+            {},
             {}};
 }
 
@@ -61,6 +64,14 @@ class TestLabReport : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's own application font, as the window set installs it before any report is made: it
+    // takes no glyph from another family, so a symbol its family lacks would be lost.
+    void initTestCase()
+    {
+        talviro::installFontSubstitutions();
+        QApplication::setFont(talviro::sansFont(talviro::kHeight8pt));
+    }
+
     void workedExample_data()
     {
         QTest::addColumn<char>("sep");
@@ -88,7 +99,8 @@ private slots:
                               "0.34777", "0.33960", "0.19927", "0.19715", "0.20104", "0.20321", "0.20593",
                               "0.19753", "0.19548", "0.20254", "0.20732"})
             expect(x); // every coefficient (0.34988 and 0.19927 stand twice)
-        QCOMPARE(text.count(QString::fromStdString(worked::local("0.34988", sep))), 2);
+        // 0.34988 stands twice in the table and twice in the worked calculation of experiment 1.
+        QCOMPARE(text.count(QString::fromStdString(worked::local("0.34988", sep))), 4);
         // Means, S_x, S_x̄, Δx and k_v of both blocks.
         for (const char *value : {"0.34839", "0.20087", "0.00786", "0.00387", "0.00249", "0.00122", "0.00572",
                                   "0.00281", "1.64190", "1.40060"})
@@ -101,13 +113,59 @@ private slots:
         expect("x = 0.34839 ± 0.00572");
         expect("P ≈ 0.95");
         expect("t = 2.3");
-        for (const char *words : {"Отчёт о лабораторной работе", "Дата: 14.03.2026", "Сухая, чистая",
-                                  "Влажная, чистая", "Номер опыта", "Страница 4 из 4"})
+        for (const char *words :
+             {"Отчёт о лабораторной работе", "Дата отчёта: 14.03.2026", "1. Цель работы", "№ опыта",
+              "Сухая, чистая", "Влажная, чистая", "Номер опыта", "8. Вывод", "Страница 4 из 4"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+        // The chart's title names its symbols in a font that has them: a missing glyph extracts as nothing.
+        const QString chartPage = poppler(QStringLiteral("pdftotext"),
+                                          {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                           QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"),
+                                           QStringLiteral("3"), path, QStringLiteral("-")})
+                                      .simplified();
+        QVERIFY2(chartPage.contains(QStringLiteral("точки — xᵢ, линия — среднее x̄")), qPrintable(chartPage));
+        QVERIFY2(chartPage.contains(QStringLiteral("полоса — x̄ ± Δx")), qPrintable(chartPage));
+        // Experiment 1 worked out with its own numbers.
+        const QString simple = text.simplified();
+        for (const char *step : {"R·l2·D2 = 0.15·0.4·40 = 2.4; H·l1·D1 = 0.2·0.5·12 = 1.2;",
+                                 "T₁/T₂ = (2.4 + 1.2)/(2.4 − 1.2) = 3; ln 3 = 1.0986;",
+                                 "x₁ = 1.0986/3.14 = 0.34988", "В таблице: x₁ = 0.34988"}) {
+            const QString wanted = QString::fromStdString(worked::local(step, sep));
+            QVERIFY2(simple.contains(wanted), qPrintable(wanted));
+        }
         // The formulas, as text.
         for (const char *formula : {"μ = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1))",
                                     "S_x = √(ΣΔxᵢ²/(n−1))", "S_x̄ = S_x/√n", "Δx = t·S_x̄", "k_v = Δx/x̄"})
             QVERIFY2(text.contains(QString::fromUtf8(formula)), formula);
+    }
+
+    // The result is stated in bold as a report states it, rounded and with P; the unrounded texts of the
+    // processing window follow in ordinary type.
+    void statedResultInBold()
+    {
+        worked::Sheets sheets(',');
+        QVERIFY(sheets.runBoth());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), ',',
+                                kWhen);
+        // pdftohtml marks the text of a bold font with <b>.
+        const QString page =
+            poppler(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"),
+                                                  QStringLiteral("-stdout"), QStringLiteral("-q"), path});
+        auto line = [&](const QString &words) {
+            const QRegularExpression text(
+                QStringLiteral("<text [^>]*>(.*%1.*)</text>").arg(QRegularExpression::escape(words)));
+            return text.match(page).captured(1);
+        };
+        for (const char *stated :
+             {"Сухая, чистая: x = 0,348 ± 0,006, P ≈ 0,95", "Влажная, чистая: x = 0,2009 ± 0,0028, P ≈ 0,95"})
+            QCOMPARE(line(QString::fromUtf8(stated)),
+                     QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(stated)));
+        for (const char *unrounded : {"x = 0,34839 ± 0,00572", "x = 0,20087 ± 0,00281"}) {
+            const QString found = line(QString::fromUtf8(unrounded));
+            QVERIFY2(!found.isEmpty() && !found.contains(QStringLiteral("<b>")), qPrintable(found));
+        }
     }
 
     // The work's details stand on the first page with the signature lines; the student is the document's
@@ -118,6 +176,8 @@ private slots:
         QVERIFY(sheets.runBoth());
         talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
         texts.details = {"Иванова Анна <А.>", "ПТМ-21", "Петров П. П.", "12.03.2026", ""};
+        texts.department = QStringLiteral("Кафедра подъёмно-транспортных машин");
+        texts.university = QStringLiteral("Уральский технический университет");
         QTemporaryDir dir;
         const QString path = dir.filePath("отчёт.pdf");
         talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, '.', kWhen);
@@ -126,11 +186,18 @@ private slots:
         const QString first = poppler(QStringLiteral("pdftotext"),
                                       {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
                                        QStringLiteral("1"), path, QStringLiteral("-")});
-        for (const char *line :
-             {"Студент: Иванова Анна <А.>", "Группа: ПТМ-21", "Преподаватель: Петров П. П.",
-              "Дата опыта: 12.03.2026", "Выполнил:", "Проверил:"})
+        for (const char *line : {"Уральский технический университет", "Кафедра подъёмно-транспортных машин",
+                                 "Студент: Иванова Анна <А.>", "Группа: ПТМ-21",
+                                 "Преподаватель: Петров П. П.", "Дата опыта: 12.03.2026"})
             QVERIFY2(first.contains(QString::fromUtf8(line)), line);
         QVERIFY(!first.contains(QStringLiteral("Вариант:")));
+        // The signature lines close the report.
+        const QString last = poppler(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
+                                      QStringLiteral("4"), path, QStringLiteral("-")});
+        for (const char *line : {"Работу выполнил: ______________________ Иванова Анна <А.>",
+                                 "Работу принял: ______________________ Петров П. П."})
+            QVERIFY2(last.simplified().contains(QString::fromUtf8(line)), line);
         const QString meta = poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
         QVERIFY2(meta.contains(QStringLiteral("<rdf:li>Иванова Анна &lt;А.&gt;</rdf:li>")), qPrintable(meta));
     }
@@ -153,7 +220,7 @@ private slots:
                                       QStringLiteral("4"), path, QStringLiteral("-")})
                                  .simplified();
         for (const char *step :
-             {"5. Анализ результатов (ГОСТ Р 8.736-2011), P = 0.95", "Сухая, чистая: n = 10",
+             {"7. Анализ результатов (ГОСТ Р 8.736-2011), P = 0.95", "Сухая, чистая: n = 10",
               "S_x̄ = S/√n = 0.00786/√10 = 0.00249", "ε = t(P; n − 1)·S_x̄ = 2.262 · 0.00249 = 0.00563",
               "G_T(10; 0.05) = 2.290 — промахов нет", "Θ = k·√Σθ² = 1.10·√(0.0199² + 0.0060²) = 0.0229",
               "r = Θ/S_x̄ = 0.0229/0.00249 = 9.2", "r > 8: граница систематическая",
@@ -161,11 +228,46 @@ private slots:
             QVERIFY2(page.contains(QString::fromUtf8(step)),
                      qPrintable(QString::fromUtf8(step) + " in " + page));
 
+        // The conclusion compares the series from the analysis.
+        for (const char *words : {"8. Вывод Коэффициент трения сухой, чистой ленты о барабан x = 0.348 ± "
+                                  "0.023, P = 0.95, влажной, "
+                                  "чистой — x = 0.201 ± 0.012, P = 0.95.",
+                                  "Влажная лента даёт коэффициент в 1.73 раза меньше, чем сухая.",
+                                  "Доверительные интервалы x̄ ± Δ двух серий не перекрываются.",
+                                  "По критерию Уэлча разность средних значима при P = 0.95"})
+            QVERIFY2(page.contains(QString::fromUtf8(words)),
+                     qPrintable(QString::fromUtf8(words) + " in " + page));
+
         texts.analysis.reset();
         texts.analysisFailure = QStringLiteral("в строке 3 нет коэффициента трения.");
         talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, '.', kWhen);
-        QVERIFY(
-            pdfText(path).contains(QStringLiteral("Анализ невозможен: в строке 3 нет коэффициента трения.")));
+        const QString failed = pdfText(path).simplified();
+        QVERIFY(failed.contains(QStringLiteral("Анализ невозможен: в строке 3 нет коэффициента трения.")));
+        QVERIFY(failed.contains(
+            QStringLiteral("анализ результатов невозможен (в строке 3 нет коэффициента трения).")));
+    }
+
+    // Two series alike: the conclusion says that the intervals overlap and the difference is not
+    // significant.
+    void conclusionOfAlikeSeries()
+    {
+        worked::Sheets sheets(',');
+        QVERIFY(sheets.runBoth());
+        for (int row = 11; row <= 20; ++row)
+            sheets.measurement.setCell(9, row, sheets.measurement.cell(9, row - 10 + (row == 11 ? 1 : 0)));
+        talviro::LabReportTexts texts = labelTexts(sheets, "2,3");
+        texts.analysis = sheets::analyseMeasurements(sheets.measurement, {}, ',');
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, ',', kWhen);
+        const QString page = poppler(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
+                                      QStringLiteral("4"), path, QStringLiteral("-")})
+                                 .simplified();
+        for (const char *words : {"Доверительные интервалы x̄ ± Δ двух серий перекрываются.",
+                                  "По критерию Уэлча разность средних при P = 0,95 незначима"})
+            QVERIFY2(page.contains(QString::fromUtf8(words)),
+                     qPrintable(QString::fromUtf8(words) + " in " + page));
     }
 
     // Nothing calculated yet: the same pages, the tables empty, the results stated as missing.
@@ -182,6 +284,33 @@ private slots:
         QVERIFY(text.contains(
             QStringLiteral("Коэффициент Стьюдента не введён; доверительная вероятность не определена")));
         QVERIFY(text.contains(QStringLiteral("Результатов для графика пока нет")));
+    }
+
+    // Experiment 1 is worked out only where its calculation is: an empty reading, or R·l2·D2 below
+    // H·l1·D1, is said instead.
+    void workedCalculationThatCannotBe()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        const struct {
+            const char *d2;
+            const char *said;
+        } cases[] = {
+            {"", "Пример расчёта не приведён: в опыте 1 D2 = «» — не число."},
+            {"5",
+             "Пример расчёта не приведён: в опыте 1 не выполнено условие R·l2·D2 > H·l1·D1, и коэффициент "
+             "не определён."},
+        };
+        for (const auto &c : cases) {
+            sheets.measurement.setCell(3, 1, c.d2);
+            talviro::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), '.',
+                                    kWhen);
+            const QString text = pdfText(path).simplified();
+            QVERIFY2(text.contains(QString::fromUtf8(c.said)), c.said);
+            QVERIFY(!text.contains(QStringLiteral("x₁ =")));
+        }
     }
 
     // The dry block alone: its coefficients are reported, and nothing is made up for the rest.

@@ -1,5 +1,6 @@
 // The results chart window: what its series hold after real runs of the calculations, its empty state,
 // and saving the picture.
+#include <QApplication>
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLegendMarker>
@@ -22,11 +24,12 @@
 #include <stdexcept>
 
 #include "sheets/document.h"
-#include "tests/windows/user_message.h"
 #include "tests/windows/modal_watch.h"
+#include "tests/windows/user_message.h"
 #include "tests/windows/worked_sheets.h"
 #include "windows/chart/results_chart.h"
 #include "windows/session/lab_session.h"
+#include "windows/widgets/window_fonts.h"
 
 namespace {
 
@@ -139,6 +142,23 @@ private slots:
         }
         QVERIFY(!window.noResultsLabel()->isVisibleTo(&window));
         QVERIFY(window.saveButton()->isEnabled());
+    }
+
+    // The title's xᵢ and x̄ are drawn from a font that has them, also under the program's window font,
+    // which takes no glyph from another family.
+    void titleSymbolsHaveGlyphs()
+    {
+        const QFont before = QApplication::font();
+        talviro::installFontSubstitutions();
+        QApplication::setFont(talviro::sansFont(talviro::kHeight8pt));
+        talviro::ResultsChart window;
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        window.refresh(sheets.measurement, sheets.summary, '.');
+        const QFontMetrics metrics(window.chart()->titleFont());
+        QApplication::setFont(before);
+        for (const char32_t symbol : {U'ᵢ', U'\u0304', U'Δ', U'±', U'—'})
+            QVERIFY2(metrics.inFontUcs4(symbol), qPrintable(QString::number(symbol, 16)));
     }
 
     void noResults()

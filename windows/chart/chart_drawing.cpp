@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFont>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegendMarker>
@@ -161,6 +162,15 @@ QLineSeries *levelLine(double y)
     return line;
 }
 
+// The title writes xᵢ and x̄: the window font has neither the subscript i nor the combining macron,
+// DejaVu Sans has both (and the report writes its formulas with it). Other families may still fill in.
+QFont symbolFont(QFont font)
+{
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
 } // namespace
 
 void populateResultsChart(QChart *chart, const sheets::ChartData &data, char decimalSeparator)
@@ -172,6 +182,7 @@ void populateResultsChart(QChart *chart, const sheets::ChartData &data, char dec
     }
     chart->setTitle(QStringLiteral("Коэффициент трения ленты о барабан по опытам<br>"
                                    "<small>точки — xᵢ, линия — среднее x̄, полоса — x̄ ± Δx</small>"));
+    chart->setTitleFont(symbolFont(chart->titleFont()));
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     QValueAxis *x = experimentAxis();

@@ -33,7 +33,8 @@ public:
                              session.details(),
                              {},
                              {},
-                             QString::fromStdString(session.profile().department)};
+                             QString::fromStdString(session.profile().department),
+                             QString::fromStdString(session.profile().university)};
         try {
             texts.analysis =
                 sheets::analyseMeasurements(session.measurements(), session.analysisChoices(),

@@ -137,20 +137,20 @@ void ProcessingWindow::setupFormulaColumn(QWidget *client)
     observationCaption->setWordWrap(true);
     observationCaption->resize(
         124, observationCaption->heightForWidth(124)); // 124 × 26 in two lines with the window font
-    m_observationDeviationFormula =
-        newPicture(client, "BitBtn4",
-                   QStringLiteral("S с индексом x равно корню квадратному из суммы квадратов отклонений, "
-                                  "делённой на n минус 1: среднеквадратическое отклонение наблюдений"),
-                   {136, 102, 161, 33});
+    m_observationDeviationFormula = newPicture(
+        client, "BitBtn4",
+        QStringLiteral("S с индексом x равно корню квадратному из суммы квадратов отклонений, "
+                       "делённой на n минус 1: среднее квадратическое отклонение результата наблюдения"),
+        {136, 102, 161, 33});
     QLabel *resultCaption = newLabel(
         client, "Label5", QStringLiteral("Среднеквадратическое отклонение результатов измерений"), 1, 147);
     resultCaption->setWordWrap(true);
     resultCaption->resize(181, resultCaption->heightForWidth(181));
-    m_resultDeviationFormula =
-        newPicture(client, "BitBtn6",
-                   QStringLiteral("S с индексом x с чертой равно S с индексом x, делённому на корень "
-                                  "квадратный из n: среднеквадратическое отклонение результатов измерений"),
-                   {198, 150, 81, 26});
+    m_resultDeviationFormula = newPicture(
+        client, "BitBtn6",
+        QStringLiteral("S с индексом x с чертой равно S с индексом x, делённому на корень "
+                       "квадратный из n: среднее квадратическое отклонение среднего арифметического"),
+        {198, 150, 81, 26});
     QLabel *studentCaption =
         newLabel(client, "Label6", QStringLiteral("Ввод коэффициента  Стьюдента"), 1, 192);
     m_studentField = new QLineEdit(client);
@@ -162,13 +162,14 @@ void ProcessingWindow::setupFormulaColumn(QWidget *client)
     m_errorFormula =
         newPicture(client, "BitBtn7",
                    QStringLiteral("дельта x равно t с индексами гамма и n, умноженному на S с индексом x "
-                                  "с чертой: максимальная погрешность"),
+                                  "с чертой: доверительная граница случайной погрешности; гамма — "
+                                  "доверительная вероятность P"),
                    {174, 220, 89, 25});
     newLabel(client, "Label9", QStringLiteral("Относительная погрешность"), 0, 267);
     m_relativeErrorFormula =
         newPicture(client, "BitBtn5",
                    QStringLiteral("k с индексом v равно дельта x, делённому на x с чертой, умноженному на "
-                                  "100 процентов: относительная погрешность"),
+                                  "100 процентов: доверительная граница в процентах от среднего"),
                    {163, 261, 120, 23});
 }
 
@@ -205,18 +206,20 @@ void ProcessingWindow::setupSummaryGroup(QWidget *client)
     auto *squareSymbol =
         newPicture(m_summaryGroup, "BitBtn17",
                    QStringLiteral("дельта x с индексом i в квадрате: квадрат отклонения"), {225, 25, 25, 23});
-    auto *observationDeviationSymbol = newPicture(
-        m_summaryGroup, "BitBtn13",
-        QStringLiteral("S с индексом x: среднеквадратическое отклонение наблюдений"), {270, 28, 25, 16});
-    auto *resultDeviationSymbol =
-        newPicture(m_summaryGroup, "BitBtn14",
-                   QStringLiteral("S с индексом x с чертой: среднеквадратическое отклонение результата"),
-                   {318, 27, 22, 17});
+    auto *observationDeviationSymbol =
+        newPicture(m_summaryGroup, "BitBtn13",
+                   QStringLiteral("S с индексом x: среднее квадратическое отклонение результата наблюдения"),
+                   {270, 28, 25, 16});
+    auto *resultDeviationSymbol = newPicture(
+        m_summaryGroup, "BitBtn14",
+        QStringLiteral("S с индексом x с чертой: среднее квадратическое отклонение среднего арифметического"),
+        {318, 27, 22, 17});
     auto *errorSymbol = newPicture(m_summaryGroup, "BitBtn15",
-                                   QStringLiteral("дельта x: максимальная погрешность"), {364, 27, 23, 16});
+                                   QStringLiteral("дельта x: доверительная граница случайной погрешности"),
+                                   {364, 27, 23, 16});
     auto *relativeErrorSymbol = newPicture(
-        m_summaryGroup, "BitBtn16", QStringLiteral("k с индексом v: относительная погрешность в процентах"),
-        {421, 28, 19, 16});
+        m_summaryGroup, "BitBtn16",
+        QStringLiteral("k с индексом v: доверительная граница в процентах от среднего"), {421, 28, 19, 16});
 
     // The pictures are the headings of columns 1 to 7.
     const PictureButton *columnSymbols[] = {

@@ -31,7 +31,7 @@ QString studentTableDescription()
     QStringList levels;
     for (auto level : st::levelTexts)
         levels << text(level);
-    lines << QStringLiteral("Столбцы — доверительная вероятность ε: %1. Строки — число измерений n.")
+    lines << QStringLiteral("Столбцы ε — доверительная вероятность P: %1. Строки — число измерений n.")
                  .arg(levels.join(QStringLiteral("; ")));
     for (int n = st::firstN; n <= st::lastN; ++n) {
         QStringList values;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
@@ -33,6 +34,12 @@ public:
         m_browser = new QTextBrowser(this);
         m_browser->setObjectName(QStringLiteral("HelpBrowser"));
         m_browser->setOpenExternalLinks(true);
+        // The topic writes its formulas with xᵢ, x̄, T₁, √ and Σ: the window font has none of the subscripts
+        // or the combining bar, DejaVu Sans has them all; other families may still fill in.
+        QFont face = m_browser->font();
+        face.setFamilies({QStringLiteral("DejaVu Sans")});
+        face.setStyleStrategy(QFont::PreferDefault);
+        m_browser->setFont(face);
         m_browser->document()->setDocumentMargin(12);
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);

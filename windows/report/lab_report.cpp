@@ -52,12 +52,13 @@ public:
 
     double mm(double value) const { return value * kResolution / 25.4; }
 
-    void text(const QString &line, double points, bool bold = false, double gapAfterMm = 1.5)
+    void text(const QString &line, double points, bool bold = false, double gapAfterMm = 1.5,
+              Qt::Alignment horizontal = Qt::AlignLeft)
     {
         setFont(points, bold);
         QRectF used;
         m_painter.drawText(QRectF(m_page.left(), m_y, m_page.width(), m_page.bottom() - m_y),
-                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line, &used);
+                           horizontal | Qt::AlignTop | Qt::TextWordWrap, line, &used);
         m_y += used.height() + mm(gapAfterMm);
     }
 
@@ -136,18 +137,26 @@ private:
     double m_y = 0;
 };
 
-void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const sheets::WorkDetails &details,
-                     const QString &department, const QDateTime &when)
+// A working value of the worked calculation, five significant digits, with the user's separator.
+QString workingValue(double value, char sep)
 {
-    if (!department.isEmpty())
-        layout.text(department, 10.0, false, 2.0);
-    layout.text(QStringLiteral("Отчёт о лабораторной работе"), 18.0, true, 2.0);
-    layout.text(QStringLiteral("Определение коэффициента трения ленты конвейера о барабан"), 13.0, false,
-                2.0);
-    layout.text(QStringLiteral("Дата: %1")
-                    .arg(QLocale(QLocale::Russian, QLocale::Russia)
-                             .toString(when.date(), QStringLiteral("dd.MM.yyyy"))),
-                10.0, false, 2.0);
+    return QString::number(value, 'g', 5).replace(QLatin1Char('.'), QLatin1Char(sep));
+}
+
+constexpr const char *kWorkTitle = "Определение коэффициента трения ленты конвейера о барабан";
+
+void titleBlock(ReportLayout &layout, const LabReportTexts &texts, const QDateTime &when)
+{
+    if (!texts.university.isEmpty())
+        layout.text(texts.university, 10.0, false, 0.8, Qt::AlignHCenter);
+    if (!texts.department.isEmpty())
+        layout.text(texts.department, 10.0, false, 0.8, Qt::AlignHCenter);
+    layout.space(4.0);
+    layout.text(QStringLiteral("Отчёт о лабораторной работе"), 18.0, true, 1.5, Qt::AlignHCenter);
+    layout.text(QStringLiteral("«%1»").arg(QString::fromUtf8(kWorkTitle)), 13.0, false, 5.0,
+                Qt::AlignHCenter);
+
+    const sheets::WorkDetails &details = texts.details;
     const std::pair<const char *, const std::string &> about[] = {
         {"Студент", details.student}, {"Группа", details.group},    {"Преподаватель", details.teacher},
         {"Дата опыта", details.date}, {"Вариант", details.variant},
@@ -155,22 +164,38 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
     for (const auto &[label, text] : about)
         if (!text.empty())
             layout.text(QStringLiteral("%1: %2").arg(QString::fromUtf8(label), QString::fromStdString(text)),
-                        10.0, false, 1.0);
-    layout.space(4.0);
+                        10.0, false, 0.8);
+    layout.text(QStringLiteral("Дата отчёта: %1")
+                    .arg(QLocale(QLocale::Russian, QLocale::Russia)
+                             .toString(when.date(), QStringLiteral("dd.MM.yyyy"))),
+                10.0, false, 4.0);
+}
 
-    layout.heading(QStringLiteral("1. Измерения"));
+void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabReportTexts &texts,
+                     const QDateTime &when)
+{
+    titleBlock(layout, texts, when);
+
+    layout.heading(QStringLiteral("1. Цель работы"));
+    layout.text(
+        QStringLiteral("Определить опытным путём коэффициент трения ленты конвейера о барабан для сухой, "
+                       "чистой и для влажной, чистой ленты (по десять опытов), оценить случайную "
+                       "погрешность каждого результата и сравнить два состояния ленты."),
+        9.5, false, 3.0);
+
+    layout.heading(QStringLiteral("2. Исходные данные и результаты измерений"));
     layout.text(
         QStringLiteral(
-            "Для каждой серии из десяти опытов (лента сухая, чистая и влажная, чистая) — показания D1 и D2 "
-            "каждого опыта; постоянные серии l1, l2, H, R и a стоят в первой строке серии. "
-            "xᵢ — коэффициент трения опыта, x̄ — среднее серии."),
+            "D1 и D2 — показания, снятые в каждом опыте; l1, l2, H, R и a — постоянные установки, записанные "
+            "в первой строке серии; xᵢ — коэффициент трения опыта, x̄ — среднее арифметическое серии."),
         9.0, false, 3.0);
 
     std::vector<Column> columns;
-    const double widths[sheets::kMeasurementColumns] = {22,   32,   12.5, 12.5, 12.5, 12.5,
-                                                        12.5, 12.5, 12.5, 15,   15};
+    const double widths[sheets::kMeasurementColumns] = {16,   32,   13.5, 13.5, 13.5, 13.5,
+                                                        13.5, 13.5, 13.5, 15,   15};
     for (int c = 0; c < sheets::kMeasurementColumns; ++c)
         columns.push_back({cellText(m, c, 0), widths[c]});
+    columns[sheets::mcol::Number].heading = QStringLiteral("№ опыта");
     columns[sheets::mcol::Coefficient].heading = QStringLiteral("xᵢ");
     columns[sheets::mcol::Mean].heading = QStringLiteral("x̄");
     std::vector<QStringList> rows;
@@ -180,40 +205,131 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
             cells.append(cellText(m, c, r));
         rows.push_back(cells);
     }
-    layout.table(columns, rows, {9});
+    layout.table(columns, rows, {9}, 7.0);
 
-    layout.heading(QStringLiteral("Коэффициент трения опыта"));
-    layout.text(QStringLiteral("μ = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1))"), 10.0);
-
-    layout.space(8.0);
-    layout.text(
-        QStringLiteral("Выполнил: ______________________  %1").arg(QString::fromStdString(details.student)),
-        10.0, false, 6.0);
-    layout.text(
-        QStringLiteral("Проверил: ______________________  %1").arg(QString::fromStdString(details.teacher)),
-        10.0);
+    layout.text(QStringLiteral("Постоянные установки"), 10.0, true, 1.0);
+    const QString meanings[] = {
+        QStringLiteral("l1 и H — постоянные, на которые в формуле умножается показание D1;"),
+        QStringLiteral("l2 и R — постоянные, на которые умножается показание D2;"),
+        QStringLiteral("a — угол обхвата барабана лентой в радианах (пол-оборота — 3,14; градусы × π/180)."),
+        QStringLiteral(
+            "Что именно измеряют D1 и D2 и в каких единицах заданы l1, l2, H и R, — в методических "
+            "указаниях к работе."),
+    };
+    for (const QString &line : meanings)
+        layout.text(line, 9.0, false, 0.5);
+    layout.space(1.5);
+    for (const auto &[name, first] : {std::pair{"Сухая, чистая", 1}, std::pair{"Влажная, чистая", 11}}) {
+        QStringList values;
+        for (int c = sheets::mcol::L1; c <= sheets::mcol::A; ++c) {
+            const QString value = cellText(m, c, first);
+            values << QStringLiteral("%1 = %2").arg(cellText(m, c, 0),
+                                                    value.isEmpty() ? QStringLiteral("—") : value);
+        }
+        layout.text(QStringLiteral("%1: %2").arg(QString::fromUtf8(name), values.join(QStringLiteral("; "))),
+                    9.0, false, 0.5);
+    }
 }
 
-void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const LabReportTexts &texts,
-                    char sep)
+// The coefficient of experiment 1 worked out with its numbers, from the texts of row 1.
+void workedCalculation(ReportLayout &layout, const sheets::TSheet &m, char sep)
 {
-    layout.heading(QStringLiteral("2. Статистическая обработка"));
+    const int row = 1;
+    const int columnsUsed[] = {sheets::mcol::D1, sheets::mcol::D2, sheets::mcol::L1, sheets::mcol::L2,
+                               sheets::mcol::H,  sheets::mcol::R,  sheets::mcol::A};
+    double v[7] = {};
+    QStringList typed;
+    for (int k = 0; k < 7; ++k) {
+        const QString text = cellText(m, columnsUsed[k], row);
+        typed << text;
+        const QByteArray bytes = text.toUtf8();
+        try {
+            v[k] = static_cast<double>(
+                sheets::readNumber(std::string_view(bytes.constData(), bytes.size()), sep));
+        } catch (const sheets::CalcError &) {
+            layout.text(QStringLiteral("Пример расчёта не приведён: в опыте 1 %1 = «%2» — не число.")
+                            .arg(cellText(m, columnsUsed[k], 0), text),
+                        9.5, false, 2.0);
+            return;
+        }
+    }
+    const double d1 = v[0], d2 = v[1], l1 = v[2], l2 = v[3], h = v[4], r = v[5], a = v[6];
+    const double pull = r * l2 * d2;
+    const double hold = h * l1 * d1;
+    // Where the calculation itself stops (a logarithm of a value not above zero, a division by zero),
+    // there is nothing to work out.
+    const double ratio = (pull + hold) / (pull - hold);
+    const double logarithm = std::log(ratio);
+    const double mu = logarithm / a;
+    if (!(ratio > 0 && a != 0 && std::isfinite(ratio) && std::isfinite(mu))) {
+        layout.text(QStringLiteral("Пример расчёта не приведён: в опыте 1 не выполнено условие "
+                                   "R·l2·D2 > H·l1·D1, и коэффициент не определён."),
+                    9.5, false, 2.0);
+        return;
+    }
+    auto w = [sep](double value) { return workingValue(value, sep); };
+    const QString lines[] = {
+        QStringLiteral(
+            "Опыт 1, лента сухая, чистая: D1 = %1, D2 = %2, l1 = %3, l2 = %4, H = %5, R = %6, a = %7.")
+            .arg(typed[0], typed[1], typed[2], typed[3], typed[4], typed[5], typed[6]),
+        QStringLiteral("R·l2·D2 = %1·%2·%3 = %4;   H·l1·D1 = %5·%6·%7 = %8;")
+            .arg(typed[5], typed[3], typed[1], w(pull), typed[4], typed[2], typed[0], w(hold)),
+        QStringLiteral("T₁/T₂ = (%1 + %2)/(%1 − %2) = %3;   ln %3 = %4;")
+            .arg(w(pull), w(hold), w(ratio), w(logarithm)),
+        QStringLiteral("x₁ = %1/%2 = %3.").arg(w(logarithm), typed[6], fixedText(mu, 5, sep)),
+    };
+    for (const QString &line : lines)
+        layout.text(line, 9.5, false, 0.8);
+    const QString inTable = cellText(m, sheets::mcol::Coefficient, row);
+    if (!inTable.isEmpty())
+        layout.text(QStringLiteral("В таблице: x₁ = %1.").arg(inTable), 9.5, false, 0.8);
+    layout.space(2.0);
+}
+
+void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets::TSheet &summary, char sep)
+{
+    layout.heading(QStringLiteral("3. Расчёт коэффициента трения"));
+    const QString explanation[] = {
+        QStringLiteral(
+            "Натяжения ветвей ленты, охватывающей барабан на угол a, связаны формулой Эйлера "
+            "T₁ = T₂·e^(μ·a), где T₁ — натяжение набегающей ветви, T₂ — сбегающей, μ — коэффициент "
+            "трения. Отсюда μ = (1/a)·ln(T₁/T₂). Отношение натяжений находят по показаниям и "
+            "постоянным установки (как именно — по устройству стенда, см. методические указания "
+            "к работе), и для опыта i:"),
+    };
+    for (const QString &line : explanation)
+        layout.text(line, 9.5, false, 1.5);
+    layout.text(QStringLiteral("xᵢ = μ = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1))"), 10.5, true,
+                1.5);
+    layout.text(QStringLiteral("Коэффициент положителен, когда R·l2·D2 > H·l1·D1 > 0; при R·l2·D2 ≤ H·l1·D1 "
+                               "логарифм не определён, и расчёт останавливается с ошибкой."),
+                9.0, false, 2.5);
+    layout.text(QStringLiteral("Пример расчёта"), 10.0, true, 1.0);
+    workedCalculation(layout, m, sep);
+
+    layout.heading(QStringLiteral("4. Статистическая обработка результатов"));
     const QString formulas[] = {
-        QStringLiteral("Среднее арифметическое выборки: x̄ = Σxᵢ/n, n = 10"),
-        QStringLiteral("Отклонения: Δxᵢ = xᵢ − x̄"),
-        QStringLiteral("Среднеквадратическое отклонение наблюдений: S_x = √(ΣΔxᵢ²/(n−1))"),
-        QStringLiteral("Среднеквадратическое отклонение результатов измерений: S_x̄ = S_x/√n"),
-        QStringLiteral("Максимальная погрешность: Δx = t·S_x̄"),
-        QStringLiteral("Относительная погрешность: k_v = Δx/x̄·100 %"),
+        QStringLiteral("Среднее арифметическое: x̄ = Σxᵢ/n, n = 10"),
+        QStringLiteral("Отклонение от среднего: Δxᵢ = xᵢ − x̄"),
+        QStringLiteral("Среднее квадратическое отклонение результата наблюдения: S_x = √(ΣΔxᵢ²/(n−1))"),
+        QStringLiteral("Среднее квадратическое отклонение среднего арифметического: S_x̄ = S_x/√n"),
+        QStringLiteral("Доверительная граница случайной погрешности: Δx = t·S_x̄, t — коэффициент Стьюдента "
+                       "для доверительной вероятности P и n − 1 = 9"),
+        QStringLiteral("Относительная доверительная граница: k_v = Δx/x̄·100 % (не путать с коэффициентом "
+                       "вариации S_x/x̄)"),
     };
     for (const QString &f : formulas)
-        layout.text(f, 10.0, false, 1.0);
-    layout.space(3.0);
+        layout.text(f, 9.5, false, 0.8);
+    layout.text(
+        QStringLiteral("Погрешность средств измерений в Δx не входит; её учитывает анализ результатов "
+                       "(раздел 7). Квадраты отклонений в таблице округлены до 0,00001, а S_x вычислено "
+                       "по точным квадратам."),
+        9.0, false, 2.5);
 
     std::vector<Column> columns = {
-        {cellText(summary, 0, 0), 26}, {QStringLiteral("x̄"), 20},      {QStringLiteral("Δxᵢ"), 20},
-        {QStringLiteral("Δxᵢ²"), 20},  {QStringLiteral("S_x"), 20},    {QStringLiteral("S_x̄"), 20},
-        {QStringLiteral("Δx"), 20},    {QStringLiteral("k_v, %"), 20},
+        {QStringLiteral("№ опыта"), 18}, {QStringLiteral("x̄"), 21},      {QStringLiteral("Δxᵢ"), 21},
+        {QStringLiteral("Δxᵢ²"), 21},    {QStringLiteral("S_x"), 21},    {QStringLiteral("S_x̄"), 21},
+        {QStringLiteral("Δx"), 21},      {QStringLiteral("k_v, %"), 21},
     };
     std::vector<QStringList> rows;
     for (int r = 1; r < sheets::kSummaryRows; ++r) {
@@ -222,9 +338,13 @@ void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const L
             cells.append(cellText(summary, c, r));
         rows.push_back(cells);
     }
-    layout.table(columns, rows, {9});
+    layout.table(columns, rows, {9}, 7.0, 4.6);
+}
 
-    layout.heading(QStringLiteral("3. Результаты измерения"));
+void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const LabReportTexts &texts,
+                    char sep)
+{
+    layout.heading(QStringLiteral("5. Результаты измерений"));
     const QByteArray student = texts.studentText.toUtf8();
     std::optional<double> t;
     try {
@@ -266,48 +386,119 @@ void statisticsPage(ReportLayout &layout, const sheets::TSheet &summary, const L
                         1.0);
             continue;
         }
-        layout.text(QStringLiteral("%1: x = %2 ± %3").arg(b.name, b.mean.trimmed(), b.error.trimmed()), 10.0,
-                    true, 1.0);
+        // The stated result, rounded and with its P, is the one in bold; the unrounded one, as the
+        // processing window shows it, follows for checking.
         const auto statement = sheets::stateResult(summary.cell(sheets::scol::Mean, b.middleRow),
                                                    summary.cell(sheets::scol::Error, b.middleRow), sep);
         if (statement) {
-            QString line = QStringLiteral("округлённо: %1")
-                               .arg(QString::fromStdString(sheets::writeResultStatement(*statement)));
+            QString line = QStringLiteral("%1: %2").arg(
+                b.name, QString::fromStdString(sheets::writeResultStatement(*statement)));
             if (confidence)
                 line += QStringLiteral(", ") + *confidence;
-            layout.text(line, 10.0, false, 3.0);
+            layout.text(line, 10.0, true, 1.0);
         } else {
-            layout.space(2.0);
+            layout.text(QStringLiteral("%1: результат не может быть записан — x̄ или Δx не число").arg(b.name),
+                        10.0, true, 1.0);
         }
+        layout.text(QStringLiteral("без округления: x = %1 ± %2").arg(b.mean.trimmed(), b.error.trimmed()),
+                    9.0, false, 3.0);
     }
+    layout.text(
+        QStringLiteral("Δx округлено до двух значащих цифр, если его первая цифра 1 или 2, иначе до одной; "
+                       "x̄ — до того же разряда."),
+        9.0, false, 4.0);
 }
 
-void analysisPage(ReportLayout &layout, const LabReportTexts &texts, char sep)
+void analysisSection(ReportLayout &layout, const LabReportTexts &texts, char sep)
 {
     if (!texts.analysis) {
-        layout.heading(QStringLiteral("5. Анализ результатов"));
+        layout.heading(QStringLiteral("7. Анализ результатов"));
         layout.text(QStringLiteral("Анализ невозможен: %1").arg(texts.analysisFailure), 10.0);
         return;
     }
-    layout.heading(QStringLiteral("5. Анализ результатов (ГОСТ Р 8.736-2011), P = %1")
+    layout.heading(QStringLiteral("7. Анализ результатов (ГОСТ Р 8.736-2011), P = %1")
                        .arg(fixedText(texts.analysis->confidence, 2, sep)));
     for (const ReportLine &line : analysisSteps(*texts.analysis, sep)) {
         switch (line.kind) {
         case ReportLine::Kind::Heading:
-            layout.space(2.0);
-            layout.text(line.text, 11.0, true, 1.5);
+            layout.space(1.5);
+            layout.text(line.text, 10.5, true, 1.2);
             break;
         case ReportLine::Kind::Step:
-            layout.text(line.text, 9.0, false, 0.8);
+            layout.text(line.text, 8.5, false, 0.6);
             break;
         case ReportLine::Kind::Statement:
-            layout.text(line.text, 10.0, true, 1.5);
+            layout.text(line.text, 9.5, true, 1.2);
             break;
         case ReportLine::Kind::Remark:
-            layout.text(line.text, 9.0, false, 1.0);
+            layout.text(line.text, 8.5, false, 0.8);
             break;
         }
     }
+}
+
+// "Вывод": dry against wet from the analysis — how many times, whether the intervals overlap, and whether
+// the difference is significant at P.
+QString conclusion(const LabReportTexts &texts, char sep)
+{
+    if (!texts.analysis) {
+        QString why = texts.analysisFailure.trimmed();
+        if (why.endsWith(QLatin1Char('.')))
+            why.chop(1);
+        return QStringLiteral(
+                   "Вывод о влиянии состояния ленты не сделан: анализ результатов невозможен (%1).")
+            .arg(why);
+    }
+    const sheets::Analysis &a = *texts.analysis;
+    const sheets::SeriesAnalysis &dry = a.series[0];
+    const sheets::SeriesAnalysis &wet = a.series[1];
+    const QString p = fixedText(a.confidence, 2, sep);
+    QString text =
+        QStringLiteral("Коэффициент трения сухой, чистой ленты о барабан %1, влажной, чистой — %2.")
+            .arg(QString::fromStdString(dry.statementText), QString::fromStdString(wet.statementText));
+    if (dry.mean > 0 && wet.mean > 0) {
+        const bool less = wet.mean < dry.mean;
+        const double times = less ? dry.mean / wet.mean : wet.mean / dry.mean;
+        if (times < 1.005)
+            text +=
+                QStringLiteral(" Средние двух серий различаются меньше чем на 0%15 %.").arg(QLatin1Char(sep));
+        else
+            text += QStringLiteral(" Влажная лента даёт коэффициент в %1 раза %2, чем сухая.")
+                        .arg(fixedText(times, 2, sep),
+                             less ? QStringLiteral("меньше") : QStringLiteral("больше"));
+    }
+    const double dryLow = dry.mean - dry.bound.delta, dryHigh = dry.mean + dry.bound.delta;
+    const double wetLow = wet.mean - wet.bound.delta, wetHigh = wet.mean + wet.bound.delta;
+    const bool overlap = dryLow <= wetHigh && wetLow <= dryHigh;
+    text += overlap ? QStringLiteral(" Доверительные интервалы x̄ ± Δ двух серий перекрываются.")
+                    : QStringLiteral(" Доверительные интервалы x̄ ± Δ двух серий не перекрываются.");
+    if (a.comparison) {
+        text +=
+            a.comparison->significant
+                ? QStringLiteral(" По критерию Уэлча разность средних значима при P = %1: состояние ленты "
+                                 "влияет на коэффициент трения.")
+                      .arg(p)
+                : QStringLiteral(" По критерию Уэлча разность средних при P = %1 незначима: по этим опытам "
+                                 "влияние состояния ленты на коэффициент трения не доказано.")
+                      .arg(p);
+    } else {
+        text += QStringLiteral(" Значимость разности не оценена: %1")
+                    .arg(QString::fromStdString(a.comparisonSentence));
+    }
+    return text;
+}
+
+void closingSection(ReportLayout &layout, const LabReportTexts &texts, char sep)
+{
+    layout.space(3.0);
+    layout.heading(QStringLiteral("8. Вывод"));
+    layout.text(conclusion(texts, sep), 10.0, false, 8.0);
+    layout.text(QStringLiteral("Работу выполнил: ______________________  %1")
+                    .arg(QString::fromStdString(texts.details.student)),
+                10.0, false, 6.0);
+    layout.text(QStringLiteral("Работу принял: ______________________  %1")
+                    .arg(QString::fromStdString(texts.details.teacher)),
+                10.0);
 }
 
 // The document's XMP metadata naming the student as its author (dc:creator); QPdfWriter has no setter
@@ -358,17 +549,18 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
         ReportLayout layout(painter, QRectF(0, 0, writer.width(), writer.height()));
 
         layout.startPage();
-        measurementPage(layout, measurement, texts.details, texts.department, when);
+        measurementPage(layout, measurement, texts, when);
         layout.footer(1);
 
         writer.newPage();
         layout.startPage();
-        statisticsPage(layout, summary, texts, decimalSeparator);
+        calculationPage(layout, measurement, summary, decimalSeparator);
         layout.footer(2);
 
         writer.newPage();
         layout.startPage();
-        layout.heading(QStringLiteral("4. График"));
+        resultsSection(layout, summary, texts, decimalSeparator);
+        layout.heading(QStringLiteral("6. График"));
         layout.text(
             QStringLiteral("Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса x̄ ± Δx."), 9.0,
             false, 3.0);
@@ -377,7 +569,8 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
 
         writer.newPage();
         layout.startPage();
-        analysisPage(layout, texts, decimalSeparator);
+        analysisSection(layout, texts, decimalSeparator);
+        closingSection(layout, texts, decimalSeparator);
         layout.footer(4);
 
         if (!painter.end())

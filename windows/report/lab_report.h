@@ -28,19 +28,26 @@ struct LabReportTexts {
     QString analysisFailure;
     // The department named by the seat's profile, on the first page; empty for none.
     QString department;
+    // The university named by the profile, above the department; empty for none.
+    QString university;
 };
 
-// The report has always this many pages: 1 the title, date and the measurement sheet with the block
-// constants; 2 the formulas, the summary sheet and the results; 3 the results chart; 4 the analysis
-// of the results with its steps.
+// The report has always this many pages: 1 the title block, the goal of the work, the measurement sheet
+// and the constants; 2 the friction formula with a worked calculation for experiment 1, the formulas of
+// the processing and the summary sheet; 3 the results and the chart; 4 the analysis of the results with
+// its steps, the conclusion (dry against wet) and the signature lines.
 inline constexpr int kLabReportPages = 4;
 
 // Writes the report of the measurement sheet (11 x 21) and the summary sheet (8 x 21) to path as PDF:
 //  - every cell text as it stands (blanks at either end trimmed); empty sheets give empty tables;
-//  - for each block the result x = x̄ ± Δx as the labels show it, the Student coefficient, its
-//    confidence level P for ten experiments, and the result rounded as a lab report states it (from the
-//    summary sheet's x̄ and Δx texts); a part whose texts are empty or not numbers is stated as missing;
+//  - experiment 1 worked out from the texts of row 1 (or why it cannot be);
+//  - for each block the result rounded as a lab report states it (from the summary sheet's x̄ and Δx
+//    texts) with the confidence level P of the Student coefficient for ten experiments, in bold, and
+//    below it x = x̄ ± Δx as the labels show it; a part whose texts are empty or not numbers is stated
+//    as missing;
 //  - the chart of the sheets' values;
+//  - the analysis and, from it, the conclusion: how many times the means differ, whether the intervals
+//    x̄ ± Δ overlap, and whether the difference is significant at P;
 //  - numbers written with the decimal separator given; `when` is the date printed.
 // The PDF is made in memory, then written with writeFileAtomically: the file is complete, or an existing
 // file at path is left byte for byte as it was. Throws UserError "Не удалось записать отчёт в файл
