@@ -131,10 +131,13 @@ bool RecoveryKeeper::start()
     for (const QFileInfo &info : dir.entryInfoList({QStringLiteral("session-*") + kLockSuffix}, QDir::Files))
         sessionIsDead(info.filePath());
 
-    // This session: the process id and the start time, so a reused process id never meets its old files.
-    const QString base = dir.filePath(QStringLiteral("session-%1-%2")
+    // This session: the process id and the start time, so a reused process id never meets its old files,
+    // and a count, so two sessions of one process started within a millisecond do not share a lock.
+    static int keepersStarted = 0;
+    const QString base = dir.filePath(QStringLiteral("session-%1-%2-%3")
                                           .arg(QCoreApplication::applicationPid())
-                                          .arg(QDateTime::currentMSecsSinceEpoch()));
+                                          .arg(QDateTime::currentMSecsSinceEpoch())
+                                          .arg(++keepersStarted));
     m_lock = std::make_unique<QLockFile>(base + kLockSuffix);
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
