@@ -138,8 +138,9 @@ void printSummary(std::ostream &out, const std::string &file, const Work &work, 
         else
             out << "x̄ = " << work.measurement.cell(sheets::mcol::Mean, line.middleRow) << '\n';
     }
-    // The same results as a lab report states them: the error to one or two significant digits, the
-    // mean to its place, and the confidence level of the coefficient used.
+    // The same results as a lab report states them (stateResult): the error to two significant digits
+    // when its first digit is 1 or 2, else to one, the mean to the same place, and the confidence level
+    // of the coefficient used.
     if (options.student) {
         out << "  Для отчёта:\n";
         for (const std::string &text : sheets::resultLines(work.summary, work.io.studentText(), separator))
