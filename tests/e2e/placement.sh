@@ -17,16 +17,8 @@ cleanup() {
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-key() { xdotool key --delay 15 "$@"; }
-wait_window() { # name regex -> window id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=tests/e2e/x11_helpers.sh
+. "$(dirname "$0")/x11_helpers.sh"
 # The frame of a window as "X Y WIDTH HEIGHT": the client's absolute position and size, grown by the
 # frame extents the window manager announces.
 frame_of() {

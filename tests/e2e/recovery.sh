@@ -14,17 +14,8 @@ copies=$XDG_DATA_HOME/talviro
 pid=
 cleanup() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true; }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-key() { xdotool key --delay 15 "$@"; }
-wait_window() { # name regex -> window id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=tests/e2e/x11_helpers.sh
+. "$(dirname "$0")/x11_helpers.sh"
 copy_holding() { # text -> succeeds once a recovery copy holds it
   for _ in $(seq 50); do
     grep -q -s -- "$1" "$copies"/*.recovery && return 0

@@ -14,18 +14,9 @@ rm -rf "$XDG_DATA_HOME"
 pid=
 cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-key() { xdotool key --delay 15 "$@"; }
+# shellcheck source=tests/e2e/x11_helpers.sh
+. "$(dirname "$0")/x11_helpers.sh"
 typed() { xdotool type --delay 15 -- "$1"; }
-wait_window() { # name regex -> window id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 wait_gone() {
   for _ in $(seq 100); do
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
