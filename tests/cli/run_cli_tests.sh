@@ -459,6 +459,12 @@ mkdir -p "$work/empty/sub"
 run --check "$work/empty"
 expect_rc 1; expect_empty out; expect_contains err "нет ни одного документа"
 
+name="-- ends the options"
+cp "$data/worked.csv" "$work/-w.csv"
+run_in "$work" --decimal-separator . -- -w.csv
+expect_rc 0; expect_empty err; expect_contains out "-w.csv
+  Сухая, чистая:   x̄ = 0.34839"
+
 name="standard input in the other modes"
 run --decimal-separator . - <"$data/worked.csv"
 expect_rc 0; expect_contains out "-
