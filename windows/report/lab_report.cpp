@@ -1,8 +1,6 @@
 #include "windows/report/lab_report.h"
 
 #include <QBuffer>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -18,124 +16,18 @@
 #include "sheets/number_text.h"
 #include "sheets/result_statement.h"
 #include "sheets/summary_sheet.h"
-#include "windows/chart/chart_drawing.h"
 #include "windows/platform/atomic_file.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/user_error.h"
 #include "windows/report/analysis_steps.h"
+#include "windows/report/lab_conclusion.h"
+#include "windows/report/report_layout.h"
 
 namespace talviro {
 
 namespace {
 
-constexpr int kResolution = 300; // dots per inch of the PDF's coordinate system
 constexpr double kMarginMm = 18.0;
-constexpr const char *kFontFamily = "DejaVu Sans"; // has every symbol of the formulas
-constexpr QSize kChartLayout{640, 500}; // chart pixels: its texts come out at about 8 pt on the page
-
-QString cellText(const sheets::TSheet &sheet, int column, int row)
-{
-    QString text = QString::fromStdString(sheet.cell(column, row));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return text.trimmed();
-}
-
-struct Column {
-    QString heading;
-    double widthMm;
-};
-
-// Lays the report out top to bottom on the pages of one PDF, in millimetres.
-class ReportLayout {
-public:
-    ReportLayout(QPainter &painter, const QRectF &page) : m_painter(painter), m_page(page) {}
-
-    double mm(double value) const { return value * kResolution / 25.4; }
-
-    void text(const QString &line, double points, bool bold = false, double gapAfterMm = 1.5,
-              Qt::Alignment horizontal = Qt::AlignLeft)
-    {
-        setFont(points, bold);
-        QRectF used;
-        m_painter.drawText(QRectF(m_page.left(), m_y, m_page.width(), m_page.bottom() - m_y),
-                           horizontal | Qt::AlignTop | Qt::TextWordWrap, line, &used);
-        m_y += used.height() + mm(gapAfterMm);
-    }
-
-    void heading(const QString &line) { text(line, 12.0, true, 2.5); }
-    void space(double millimetres) { m_y += mm(millimetres); }
-
-    // A table: the heading row, then the rows; a double rule after each row index in `ruleAfter`.
-    void table(const std::vector<Column> &columns, const std::vector<QStringList> &rows,
-               std::initializer_list<int> ruleAfter, double headingMm = 10.0, double rowMm = 5.2)
-    {
-        double width = 0;
-        for (const Column &c : columns)
-            width += mm(c.widthMm);
-        const double left = m_page.left() + (m_page.width() - width) / 2.0;
-
-        auto drawRow = [&](const QStringList &cells, double height, bool bold) {
-            setFont(8.0, bold);
-            double x = left;
-            for (std::size_t c = 0; c < columns.size(); ++c) {
-                const QRectF cell(x, m_y, mm(columns[c].widthMm), height);
-                m_painter.drawRect(cell);
-                const QString content =
-                    c < static_cast<std::size_t>(cells.size()) ? cells[static_cast<int>(c)] : QString();
-                m_painter.drawText(cell.adjusted(mm(0.8), 0, -mm(0.8), 0), Qt::AlignCenter | Qt::TextWordWrap,
-                                   content);
-                x += cell.width();
-            }
-            m_y += height;
-        };
-
-        m_painter.save();
-        m_painter.setPen(QPen(Qt::black, mm(0.15)));
-        QStringList headings;
-        for (const Column &c : columns)
-            headings.append(c.heading);
-        drawRow(headings, mm(headingMm), true);
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            drawRow(rows[r], mm(rowMm), false);
-            for (int after : ruleAfter)
-                if (static_cast<int>(r) == after)
-                    m_painter.drawLine(QPointF(left, m_y - mm(0.5)), QPointF(left + width, m_y - mm(0.5)));
-        }
-        m_painter.restore();
-        m_y += mm(3.0);
-    }
-
-    void picture(const sheets::ChartData &data, char sep)
-    {
-        const double height = m_page.width() * kChartLayout.height() / kChartLayout.width();
-        renderResultsChart(&m_painter, QRectF(m_page.left(), m_y, m_page.width(), height), data, sep,
-                           kChartLayout);
-        m_y += height + mm(3.0);
-    }
-
-    void footer(int page)
-    {
-        setFont(8.0, false);
-        m_painter.drawText(QRectF(m_page.left(), m_page.bottom() - mm(5.0), m_page.width(), mm(5.0)),
-                           Qt::AlignRight | Qt::AlignBottom,
-                           QStringLiteral("Страница %1 из %2").arg(page).arg(kLabReportPages));
-    }
-
-    void startPage() { m_y = m_page.top(); }
-
-private:
-    void setFont(double points, bool bold)
-    {
-        QFont font(QString::fromLatin1(kFontFamily));
-        font.setPointSizeF(points);
-        font.setBold(bold);
-        m_painter.setFont(font);
-    }
-
-    QPainter &m_painter;
-    QRectF m_page;
-    double m_y = 0;
-};
 
 // A working value of the worked calculation, five significant digits, with the user's separator.
 QString workingValue(double value, char sep)
@@ -190,11 +82,11 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabRep
             "в первой строке серии; xᵢ — коэффициент трения опыта, x̄ — среднее арифметическое серии."),
         9.0, false, 3.0);
 
-    std::vector<Column> columns;
+    std::vector<ReportColumn> columns;
     const double widths[sheets::kMeasurementColumns] = {16,   32,   13.5, 13.5, 13.5, 13.5,
                                                         13.5, 13.5, 13.5, 15,   15};
     for (int c = 0; c < sheets::kMeasurementColumns; ++c)
-        columns.push_back({cellText(m, c, 0), widths[c]});
+        columns.push_back({reportCellText(m, c, 0), widths[c]});
     columns[sheets::mcol::Number].heading = QStringLiteral("№ опыта");
     columns[sheets::mcol::Coefficient].heading = QStringLiteral("xᵢ");
     columns[sheets::mcol::Mean].heading = QStringLiteral("x̄");
@@ -202,7 +94,7 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabRep
     for (int r = 1; r < sheets::kMeasurementRows; ++r) {
         QStringList cells;
         for (int c = 0; c < sheets::kMeasurementColumns; ++c)
-            cells.append(cellText(m, c, r));
+            cells.append(reportCellText(m, c, r));
         rows.push_back(cells);
     }
     layout.table(columns, rows, {9}, 7.0);
@@ -222,8 +114,8 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabRep
     for (const auto &[name, first] : {std::pair{"Сухая, чистая", 1}, std::pair{"Влажная, чистая", 11}}) {
         QStringList values;
         for (int c = sheets::mcol::L1; c <= sheets::mcol::A; ++c) {
-            const QString value = cellText(m, c, first);
-            values << QStringLiteral("%1 = %2").arg(cellText(m, c, 0),
+            const QString value = reportCellText(m, c, first);
+            values << QStringLiteral("%1 = %2").arg(reportCellText(m, c, 0),
                                                     value.isEmpty() ? QStringLiteral("—") : value);
         }
         layout.text(QStringLiteral("%1: %2").arg(QString::fromUtf8(name), values.join(QStringLiteral("; "))),
@@ -240,7 +132,7 @@ void workedCalculation(ReportLayout &layout, const sheets::TSheet &m, char sep)
     double v[7] = {};
     QStringList typed;
     for (int k = 0; k < 7; ++k) {
-        const QString text = cellText(m, columnsUsed[k], row);
+        const QString text = reportCellText(m, columnsUsed[k], row);
         typed << text;
         const QByteArray bytes = text.toUtf8();
         try {
@@ -248,7 +140,7 @@ void workedCalculation(ReportLayout &layout, const sheets::TSheet &m, char sep)
                 sheets::readNumber(std::string_view(bytes.constData(), bytes.size()), sep));
         } catch (const sheets::CalcError &) {
             layout.text(QStringLiteral("Пример расчёта не приведён: в опыте 1 %1 = «%2» — не число.")
-                            .arg(cellText(m, columnsUsed[k], 0), text),
+                            .arg(reportCellText(m, columnsUsed[k], 0), text),
                         9.5, false, 2.0);
             return;
         }
@@ -280,7 +172,7 @@ void workedCalculation(ReportLayout &layout, const sheets::TSheet &m, char sep)
     };
     for (const QString &line : lines)
         layout.text(line, 9.5, false, 0.8);
-    const QString inTable = cellText(m, sheets::mcol::Coefficient, row);
+    const QString inTable = reportCellText(m, sheets::mcol::Coefficient, row);
     if (!inTable.isEmpty())
         layout.text(QStringLiteral("В таблице: x₁ = %1.").arg(inTable), 9.5, false, 0.8);
     layout.space(2.0);
@@ -326,7 +218,7 @@ void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
                        "по точным квадратам."),
         9.0, false, 2.5);
 
-    std::vector<Column> columns = {
+    std::vector<ReportColumn> columns = {
         {QStringLiteral("№ опыта"), 18}, {QStringLiteral("x̄"), 21},      {QStringLiteral("Δxᵢ"), 21},
         {QStringLiteral("Δxᵢ²"), 21},    {QStringLiteral("S_x"), 21},    {QStringLiteral("S_x̄"), 21},
         {QStringLiteral("Δx"), 21},      {QStringLiteral("k_v, %"), 21},
@@ -335,7 +227,7 @@ void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
     for (int r = 1; r < sheets::kSummaryRows; ++r) {
         QStringList cells;
         for (int c = 0; c < sheets::kSummaryColumns; ++c)
-            cells.append(cellText(summary, c, r));
+            cells.append(reportCellText(summary, c, r));
         rows.push_back(cells);
     }
     layout.table(columns, rows, {9}, 7.0, 4.6);
@@ -437,62 +329,11 @@ void analysisSection(ReportLayout &layout, const LabReportTexts &texts, char sep
     }
 }
 
-// "Вывод": dry against wet from the analysis — how many times, whether the intervals overlap, and whether
-// the difference is significant at P.
-QString conclusion(const LabReportTexts &texts, char sep)
-{
-    if (!texts.analysis) {
-        QString why = texts.analysisFailure.trimmed();
-        if (why.endsWith(QLatin1Char('.')))
-            why.chop(1);
-        return QStringLiteral(
-                   "Вывод о влиянии состояния ленты не сделан: анализ результатов невозможен (%1).")
-            .arg(why);
-    }
-    const sheets::Analysis &a = *texts.analysis;
-    const sheets::SeriesAnalysis &dry = a.series[0];
-    const sheets::SeriesAnalysis &wet = a.series[1];
-    const QString p = fixedText(a.confidence, 2, sep);
-    QString text =
-        QStringLiteral("Коэффициент трения сухой, чистой ленты о барабан %1, влажной, чистой — %2.")
-            .arg(QString::fromStdString(dry.statementText), QString::fromStdString(wet.statementText));
-    if (dry.mean > 0 && wet.mean > 0) {
-        const bool less = wet.mean < dry.mean;
-        const double times = less ? dry.mean / wet.mean : wet.mean / dry.mean;
-        if (times < 1.005)
-            text +=
-                QStringLiteral(" Средние двух серий различаются меньше чем на 0%15 %.").arg(QLatin1Char(sep));
-        else
-            text += QStringLiteral(" Влажная лента даёт коэффициент в %1 раза %2, чем сухая.")
-                        .arg(fixedText(times, 2, sep),
-                             less ? QStringLiteral("меньше") : QStringLiteral("больше"));
-    }
-    const double dryLow = dry.mean - dry.bound.delta, dryHigh = dry.mean + dry.bound.delta;
-    const double wetLow = wet.mean - wet.bound.delta, wetHigh = wet.mean + wet.bound.delta;
-    const bool overlap = dryLow <= wetHigh && wetLow <= dryHigh;
-    text += overlap ? QStringLiteral(" Доверительные интервалы x̄ ± Δ двух серий перекрываются.")
-                    : QStringLiteral(" Доверительные интервалы x̄ ± Δ двух серий не перекрываются.");
-    if (a.comparison) {
-        text +=
-            a.comparison->significant
-                ? QStringLiteral(" По критерию Уэлча разность средних значима при P = %1: состояние ленты "
-                                 "влияет на коэффициент трения.")
-                      .arg(p)
-                : QStringLiteral(" По критерию Уэлча разность средних при P = %1 незначима: по этим опытам "
-                                 "влияние состояния ленты на коэффициент трения не доказано.")
-                      .arg(p);
-    } else {
-        text += QStringLiteral(" Значимость разности не оценена: %1")
-                    .arg(QString::fromStdString(a.comparisonSentence));
-    }
-    return text;
-}
-
 void closingSection(ReportLayout &layout, const LabReportTexts &texts, char sep)
 {
     layout.space(3.0);
     layout.heading(QStringLiteral("8. Вывод"));
-    layout.text(conclusion(texts, sep), 10.0, false, 8.0);
+    layout.text(labConclusion(texts, sep), 10.0, false, 8.0);
     layout.text(QStringLiteral("Работу выполнил: ______________________  %1")
                     .arg(QString::fromStdString(texts.details.student)),
                 10.0, false, 6.0);
@@ -533,7 +374,7 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setResolution(kResolution);
+    writer.setResolution(kReportResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                      QPageLayout::Millimeter));
@@ -550,12 +391,12 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
 
         layout.startPage();
         measurementPage(layout, measurement, texts, when);
-        layout.footer(1);
+        layout.footer(1, kLabReportPages);
 
         writer.newPage();
         layout.startPage();
         calculationPage(layout, measurement, summary, decimalSeparator);
-        layout.footer(2);
+        layout.footer(2, kLabReportPages);
 
         writer.newPage();
         layout.startPage();
@@ -565,13 +406,13 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
             QStringLiteral("Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса x̄ ± Δx."), 9.0,
             false, 3.0);
         layout.picture(sheets::chartData(measurement, summary, decimalSeparator), decimalSeparator);
-        layout.footer(3);
+        layout.footer(3, kLabReportPages);
 
         writer.newPage();
         layout.startPage();
         analysisSection(layout, texts, decimalSeparator);
         closingSection(layout, texts, decimalSeparator);
-        layout.footer(4);
+        layout.footer(4, kLabReportPages);
 
         if (!painter.end())
             throwUserError(failure, QStringLiteral("не удалось завершить документ PDF"));
