@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cmath>
+#include <span>
 
 #include "sheets/analysis.h"
 #include "sheets/document.h"
@@ -17,7 +17,7 @@ namespace cli {
 namespace {
 
 constexpr int kSeriesFirstRows[] = {1, 11};
-constexpr int kSeriesSize = 10;
+constexpr std::size_t kSeriesSize = 10;
 
 // The readings D1, D2 of the worked example in the lab manual, dry series then wet.
 constexpr double kWorkedD1[2][kSeriesSize] = {{12, 11, 10, 9, 12, 10, 11, 9, 10, 12},
@@ -75,24 +75,24 @@ int decimalsOf(std::string_view text, char sep)
 std::optional<SeriesReadings> readingsOf(const sheets::TSheet &sheet, int series, char sep)
 {
     SeriesReadings readings;
-    for (int k = 0; k < kSeriesSize; ++k) {
-        const int row = kSeriesFirstRows[series] + k;
+    for (std::size_t k = 0; k < kSeriesSize; ++k) {
+        const int row = kSeriesFirstRows[series] + static_cast<int>(k);
         const std::optional<double> d1 = numberIn(sheet, sheets::mcol::D1, row, sep);
         const std::optional<double> d2 = numberIn(sheet, sheets::mcol::D2, row, sep);
         if (!d1 || !d2)
             return std::nullopt;
-        readings.d1[static_cast<std::size_t>(k)] = *d1;
-        readings.d2[static_cast<std::size_t>(k)] = *d2;
+        readings.d1[k] = *d1;
+        readings.d2[k] = *d2;
         readings.decimals = std::max({readings.decimals, decimalsOf(sheet.cell(sheets::mcol::D1, row), sep),
                                       decimalsOf(sheet.cell(sheets::mcol::D2, row), sep)});
     }
     return readings;
 }
 
-std::uint64_t readingsFingerprint(const double (&d1)[kSeriesSize], const double (&d2)[kSeriesSize])
+std::uint64_t readingsFingerprint(std::span<const double, kSeriesSize> d1, std::span<const double, kSeriesSize> d2)
 {
     Fingerprint f;
-    for (int k = 0; k < kSeriesSize; ++k) {
+    for (std::size_t k = 0; k < kSeriesSize; ++k) {
         f.add(d1[k]);
         f.add(d2[k]);
     }
@@ -101,15 +101,14 @@ std::uint64_t readingsFingerprint(const double (&d1)[kSeriesSize], const double 
 
 std::uint64_t readingsFingerprint(const SeriesReadings &r)
 {
-    double d1[kSeriesSize], d2[kSeriesSize];
-    std::copy(r.d1.begin(), r.d1.end(), d1);
-    std::copy(r.d2.begin(), r.d2.end(), d2);
-    return readingsFingerprint(d1, d2);
+    return readingsFingerprint(r.d1, r.d2);
 }
 
 bool isWorkedExample(std::uint64_t fingerprint, int series)
 {
-    return fingerprint == readingsFingerprint(kWorkedD1[series], kWorkedD2[series]);
+    static const std::uint64_t worked[2] = {readingsFingerprint(kWorkedD1[0], kWorkedD2[0]),
+                                            readingsFingerprint(kWorkedD1[1], kWorkedD2[1])};
+    return fingerprint == worked[series];
 }
 
 // The student's name as two documents are compared by it: without blanks and in lower case, so
@@ -168,13 +167,10 @@ std::optional<const char *> uniformity(const std::array<double, kSeriesSize> &v)
     return std::fabs(step) <= 1e-9 * scale ? "все равны" : "идут с равным шагом";
 }
 
+// Two significant digits, in the general format of the program's labels.
 std::string shortText(double value, char sep)
 {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 2).ptr;
-    std::string text(buffer, end);
-    std::replace(text.begin(), text.end(), '.', sep);
-    return text;
+    return sheets::writeNumber(value, sheets::Notation::General, 2, 2, sep);
 }
 
 // The smallest change of a coefficient that one reading step makes, over the experiments in use.

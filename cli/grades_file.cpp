@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include "cli/check_report.h"
 #include "cli/input_file.h"
 #include "sheets/document.h"
+#include "sheets/number_text.h"
 
 namespace cli {
 
@@ -21,15 +21,6 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::size_t kFlushBytes = 64 * 1024;
-
-std::string pointsText(double points, char sep)
-{
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, points).ptr;
-    std::string text(buffer, end);
-    std::replace(text.begin(), text.end(), '.', sep);
-    return text;
-}
 
 // One record of the document's CSV dialect: fields quoted only where needed.
 std::string record(const std::vector<std::string> &fields)
@@ -148,7 +139,7 @@ void GradesFile::add(const DocumentCheck &check, const sheets::GradeRule &rule, 
     const sheets::WorkDetails &d = check.details;
     m_buffer += record({spreadsheetSafe(d.student), spreadsheetSafe(d.group), spreadsheetSafe(d.variant),
                         spreadsheetSafe(check.file), spreadsheetSafe(checkStatusName(check.status)),
-                        pointsText(gradePoints(check, rule), sep), spreadsheetSafe(gradeFeedback(check))});
+                        sheets::writeGeneral(gradePoints(check, rule), sep), spreadsheetSafe(gradeFeedback(check))});
     if (m_buffer.size() >= kFlushBytes)
         flush();
 }
