@@ -128,17 +128,31 @@ std::optional<SeriesComparison> compareSeries(const SampleSummary &first, const 
 
 // ---- The whole analysis of a measurement sheet ----------------------------------------------------
 
+// How an experiment left out of a series stands against the Grubbs screen: the screen runs on the
+// full series, and again on what is left after each exclusion.
+enum class ExclusionReason {
+    GrossError,   // the screen found it: G > G_T at the step it was left out
+    NoGrossError, // left out although the screen did not find it (or could not run)
+};
+struct Exclusion {
+    int row = 0;                  // the sheet row
+    ExclusionReason reason = ExclusionReason::NoGrossError;
+    std::optional<double> g;      // its G at the step it was left out (none when S = 0 there)
+    double critical = 0.0;        // G_T at that step
+};
+
 struct SeriesAnalysis {
     std::string name;                 // "Сухая, чистая", "Влажная, чистая"
     int firstRow = 0;                 // 1 or 11
     std::array<double, 10> x{};       // the coefficients of rows firstRow .. firstRow + 9, excluded ones too
     std::vector<int> rows;            // the sheet rows in use
     std::vector<int> excluded;        // the sheet rows left out
+    std::vector<Exclusion> exclusions; // the same rows, each with how the screen saw it
     std::size_t n = 0;
     double mean = 0.0, s = 0.0, sMean = 0.0, t = 0.0, eps = 0.0;
     std::optional<double> gMax, gMin;
     double grubbsCritical = 0.0;
-    std::vector<int> suspects;        // sheet rows
+    std::vector<int> suspects;        // sheet rows in use that the last screen finds (kept suspects)
     std::array<double, kQuantityCount> theta{};
     double bigTheta = 0.0;
     ErrorBound bound;
