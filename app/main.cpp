@@ -62,11 +62,15 @@ int writeReport(const QString &reportPath, const QStringList &documents)
     QString failure;
     try {
         const talviro::LoadedProfile profile = talviro::loadDepartmentProfile();
-        if (!profile.failure.isEmpty())
-            std::fprintf(stderr, "%s\n", qUtf8Printable(profile.failure));
+        for (const QString &message : {profile.failure, profile.notice})
+            if (!message.isEmpty())
+                std::fprintf(stderr, "%s\n", qUtf8Printable(message));
         const std::unique_ptr<talviro::FeatureModule> features = talviro::loadFeatureModule();
+        QStringList notes;
         failure = talviro::writeReportOf(documents.first(), reportPath, *features,
-                                         talviro::decimalSeparatorOf(QLocale::system()), profile.profile);
+                                         talviro::decimalSeparatorOf(QLocale::system()), profile.profile, &notes);
+        for (const QString &note : notes)
+            std::fprintf(stderr, "%s\n", qUtf8Printable(note));
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
     }

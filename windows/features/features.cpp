@@ -3,7 +3,9 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include "sheets/document.h"
 #include "sheets/errors.h"
+#include "sheets/report_fingerprint.h"
 #include "windows/chart/results_chart.h"
 #include "windows/features/window_print.h"
 #include "windows/report/lab_report.h"
@@ -22,7 +24,7 @@ public:
         return chart;
     }
 
-    void writeLabReport(const QString &path, const LabSession &session) override
+    QStringList writeLabReport(const QString &path, const LabSession &session) override
     {
         const ProcessingResults &results = session.results();
         LabReportTexts texts{session.processedStudentText(),
@@ -34,7 +36,13 @@ public:
                              {},
                              {},
                              QString::fromStdString(session.profile().department),
-                             QString::fromStdString(session.profile().university)};
+                             QString::fromStdString(session.profile().university),
+                             session.profile().report,
+                             session.profile().units,
+                             {},
+                             {}};
+        texts.document = QByteArray::fromStdString(sheets::saveDocument(session.measurements(), session.extras()));
+        texts.fingerprint = QString::fromStdString(sheets::reportFingerprint(session.measurements(), session.details()));
         try {
             texts.analysis =
                 sheets::analyseMeasurements(session.measurements(), session.analysisChoices(),
@@ -42,8 +50,8 @@ public:
         } catch (const sheets::AnalysisError &error) {
             texts.analysisFailure = QString::fromStdString(sheets::errorBoxText(error.message()));
         }
-        talviro::writeLabReport(path, session.measurements(), session.summary(), texts,
-                                session.decimalSeparator());
+        return talviro::writeLabReport(path, session.measurements(), session.summary(), texts,
+                                       session.decimalSeparator());
     }
 
     QPrinter &printer() override

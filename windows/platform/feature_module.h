@@ -21,8 +21,10 @@ public:
     // The results chart following session (which must outlive it): a top-level window "График", hidden
     // until shown.
     virtual std::unique_ptr<QWidget> makeResultsChart(const LabSession &session) = 0;
-    // Writes the PDF lab report of session's sheets and results to path. Throws UserError.
-    virtual void writeLabReport(const QString &path, const LabSession &session) = 0;
+    // Writes the PDF lab report of session's sheets and results to path, with the document as it stands
+    // attached. Returns the notes of what the report set aside (a face of the profile that is not
+    // installed). Throws UserError.
+    virtual QStringList writeLabReport(const QString &path, const LabSession &session) = 0;
     // The printer both working windows share, made on first use.
     virtual QPrinter &printer() = 0;
     // The Print command for window on that printer. Throws UserError when printing failed.

@@ -1,13 +1,18 @@
 #pragma once
 // The lab report: an A4 PDF with real, selectable text, made from the two sheets and the processing
 // window's result texts as they stand. It computes nothing of the calculations; it only states them.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+
+#include <array>
 
 #include <optional>
 
 #include "sheets/analysis.h"
 #include "sheets/analysis_choices.h"
+#include "sheets/department_profile.h"
 #include "sheets/sheet.h"
 
 namespace talviro {
@@ -30,14 +35,24 @@ struct LabReportTexts {
     QString department;
     // The university named by the profile, above the department; empty for none.
     QString university;
+    // The department's form of the report (margins, type, title page) and the units of D1 … a.
+    sheets::ReportStyle style;
+    std::array<std::string, sheets::kQuantityCount> units{};
+    // The document the report is made from, attached to the PDF as talviro-document.csv; none when empty.
+    QByteArray document;
+    // Its fingerprint (sheets::reportFingerprint), in every page's footer and in the metadata; none when empty.
+    QString fingerprint;
 };
 
-// The report has always this many pages: 1 the title block, the goal of the work, the measurement sheet
-// and the constants; 2 the friction formula with a worked calculation for experiment 1, the formulas of
-// the processing and the summary sheet; 3 the results and the chart; 4 the analysis of the results with
-// its steps, the conclusion (dry against wet) and the signature lines.
-inline constexpr int kLabReportPages = 4;
+// The name of the document attached to a report.
+inline constexpr const char *kReportAttachmentName = "talviro-document.csv";
 
+// The report's parts, in order: the title page (or, without one, a title block at the top of page 1); the
+// goal of the work, the measurement sheet and the constants; the friction formula with a worked
+// calculation for experiment 1, the formulas of the processing and the summary sheet; the results and the
+// chart; the analysis of the results with its steps, the conclusion (dry against wet) and the signature
+// block. They run on from page to page in the department's page style; the pages are numbered in the
+// middle of their foot from page 2.
 // Writes the report of the measurement sheet (11 x 21) and the summary sheet (8 x 21) to path as PDF:
 //  - every cell text as it stands (blanks at either end trimmed); empty sheets give empty tables;
 //  - experiment 1 worked out from the texts of row 1 (or why it cannot be);
@@ -48,11 +63,14 @@ inline constexpr int kLabReportPages = 4;
 //  - the chart of the sheets' values;
 //  - the analysis and, from it, the conclusion: how many times the means differ, whether the intervals
 //    x̄ ± Δ overlap, and whether the difference is significant at P;
-//  - numbers written with the decimal separator given; `when` is the date printed.
+//  - numbers written with the decimal separator given; `when` is the date printed;
+//  - the PDF's Title, Author (the student), Subject (the work's title), Keywords (group, variant) and
+//    language, the same in the Info dictionary and the XMP; the document and its fingerprint attached.
+// Returns the notes of what was set aside (a face that is not installed, replaced by the default).
 // The PDF is made in memory, then written with writeFileAtomically: the file is complete, or an existing
 // file at path is left byte for byte as it was. Throws UserError "Не удалось записать отчёт в файл
 // «path»: <reason>." when the PDF cannot be made or written (a folder in the way, a full disk, ...).
-void writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
+QStringList writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
                     const LabReportTexts &texts, char decimalSeparator,
                     const QDateTime &when = QDateTime::currentDateTime());
 

@@ -1,7 +1,10 @@
 #include "windows/report/report_layout.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPen>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "windows/chart/chart_drawing.h"
 
@@ -9,8 +12,10 @@ namespace talviro {
 
 namespace {
 
-constexpr const char *kFontFamily = "DejaVu Sans"; // has every symbol of the formulas
-constexpr QSize kChartLayout{640, 500}; // chart pixels: its texts come out at about 8 pt on the page
+// The chart is laid out at so many logical pixels per millimetre of its width: its texts then come out
+// at about 10,5 pt on the page, whatever the margins.
+constexpr double kChartPixelsPerMm = 2.8;
+constexpr double kChartAspect = 500.0 / 640.0; // height over width
 
 } // namespace
 
@@ -21,46 +26,133 @@ QString reportCellText(const sheets::TSheet &sheet, int column, int row)
     return text.trimmed();
 }
 
+ReportLayout::ReportLayout(QPainter &painter, QPagedPaintDevice &device, const ReportPageStyle &style)
+    : m_painter(painter), m_device(device), m_style(style)
+{
+    const double width = mm(kA4WidthMm), height = mm(kA4HeightMm);
+    m_text = QRectF(QPointF(mm(style.leftMm), mm(style.topMm)),
+                    QPointF(width - mm(style.rightMm), height - mm(style.bottomMm)));
+    m_y = m_text.top();
+}
+
+double ReportLayout::printedPoints(double points) const
+{
+    // Headings and titles grow with the body; the text is the body size; notes and table cells a little
+    // smaller, never below the smallest size.
+    if (points >= 12.0)
+        return points * m_style.bodyPoints / 10.0;
+    if (points >= 9.5)
+        return m_style.bodyPoints;
+    return std::max(kSmallestReportPoints, m_style.bodyPoints - 1.5);
+}
+
+void ReportLayout::setFont(double points, bool bold)
+{
+    // The body face first; the DejaVu faces give the symbols it may lack (xᵢ, x̄, T₁, √).
+    QFont font;
+    font.setFamilies({m_style.family, QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")});
+    font.setStyleStrategy(QFont::PreferDefault); // merged, whatever the application's font asks
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    m_painter.setFont(font);
+}
+
+void ReportLayout::ensureRoom(double height)
+{
+    if (m_y > m_text.top() && m_y + height > m_text.bottom())
+        newPage();
+}
+
 void ReportLayout::text(const QString &line, double points, bool bold, double gapAfterMm, Qt::Alignment horizontal)
 {
-    setFont(points, bold);
-    QRectF used;
-    m_painter.drawText(QRectF(m_page.left(), m_y, m_page.width(), m_page.bottom() - m_y),
-                       horizontal | Qt::AlignTop | Qt::TextWordWrap, line, &used);
-    m_y += used.height() + mm(gapAfterMm);
+    setFont(printedPoints(points), bold);
+    const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+    const double step = metrics.lineSpacing() * m_style.lineSpacing;
+    QTextLayout paragraph(line, m_painter.font(), m_painter.device());
+    QTextOption option(horizontal);
+    option.setWrapMode(QTextOption::WordWrap);
+    paragraph.setTextOption(option);
+    paragraph.beginLayout();
+    for (QTextLine row = paragraph.createLine(); row.isValid(); row = paragraph.createLine()) {
+        row.setLineWidth(m_text.width());
+        row.setPosition(QPointF(0, 0));
+    }
+    paragraph.endLayout();
+    for (int k = 0; k < paragraph.lineCount(); ++k) {
+        ensureRoom(metrics.height());
+        paragraph.lineAt(k).draw(&m_painter, QPointF(m_text.left(), m_y));
+        m_y += step;
+    }
+    m_y += mm(gapAfterMm);
+}
+
+void ReportLayout::heading(const QString &line)
+{
+    // Kept with the first lines of what follows it.
+    setFont(m_style.bodyPoints, false);
+    const QFontMetricsF body(m_painter.font(), m_painter.device());
+    ensureRoom(body.lineSpacing() * m_style.lineSpacing * 4.0);
+    text(line, 12.0, true, 2.5);
+}
+
+void ReportLayout::spaceToBottom(double millimetres)
+{
+    m_y = std::max(m_y, m_text.bottom() - mm(millimetres));
 }
 
 void ReportLayout::table(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows,
                          std::initializer_list<int> ruleAfter, double headingMm, double rowMm)
 {
-    double width = 0;
+    double total = 0;
     for (const ReportColumn &c : columns)
-        width += mm(c.widthMm);
-    const double left = m_page.left() + (m_page.width() - width) / 2.0;
+        total += mm(c.widthMm);
+    const double scale = total > m_text.width() ? m_text.width() / total : 1.0;
+    const double width = total * scale;
+    const double left = m_text.left() + (m_text.width() - width) / 2.0;
+    const double cellPoints = printedPoints(8.0);
+    const double padding = mm(0.8);
 
+    auto cellText = [](const QStringList &cells, std::size_t c) {
+        return c < static_cast<std::size_t>(cells.size()) ? cells[static_cast<int>(c)] : QString();
+    };
+    auto heightOf = [&](const QStringList &cells, double least, bool bold) {
+        setFont(cellPoints, bold);
+        double height = least;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const QRectF room(0, 0, mm(columns[c].widthMm) * scale - 2 * padding, 1e6);
+            const QRectF used = m_painter.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, cellText(cells, c));
+            height = std::max(height, used.height() + 2 * padding);
+        }
+        return height;
+    };
     auto drawRow = [&](const QStringList &cells, double height, bool bold) {
-        setFont(8.0, bold);
+        setFont(cellPoints, bold);
         double x = left;
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            const QRectF cell(x, m_y, mm(columns[c].widthMm), height);
+            const QRectF cell(x, m_y, mm(columns[c].widthMm) * scale, height);
             m_painter.drawRect(cell);
-            const QString content =
-                c < static_cast<std::size_t>(cells.size()) ? cells[static_cast<int>(c)] : QString();
-            m_painter.drawText(cell.adjusted(mm(0.8), 0, -mm(0.8), 0), Qt::AlignCenter | Qt::TextWordWrap,
-                               content);
+            m_painter.drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                               cellText(cells, c));
             x += cell.width();
         }
         m_y += height;
     };
 
-    m_painter.save();
-    m_painter.setPen(QPen(Qt::black, mm(0.15)));
     QStringList headings;
     for (const ReportColumn &c : columns)
         headings.append(c.heading);
-    drawRow(headings, mm(headingMm), true);
+    const double headingHeight = heightOf(headings, mm(headingMm), true);
+    m_painter.save();
+    m_painter.setPen(QPen(Qt::black, mm(0.15)));
+    ensureRoom(headingHeight + heightOf(rows.empty() ? QStringList() : rows.front(), mm(rowMm), false));
+    drawRow(headings, headingHeight, true);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        drawRow(rows[r], mm(rowMm), false);
+        const double height = heightOf(rows[r], mm(rowMm), false);
+        if (m_y + height > m_text.bottom()) {
+            newPage();
+            drawRow(headings, headingHeight, true);
+        }
+        drawRow(rows[r], height, false);
         for (int after : ruleAfter)
             if (static_cast<int>(r) == after)
                 m_painter.drawLine(QPointF(left, m_y - mm(0.5)), QPointF(left + width, m_y - mm(0.5)));
@@ -71,24 +163,43 @@ void ReportLayout::table(const std::vector<ReportColumn> &columns, const std::ve
 
 void ReportLayout::picture(const sheets::ChartData &data, char sep)
 {
-    const double height = m_page.width() * kChartLayout.height() / kChartLayout.width();
-    renderResultsChart(&m_painter, QRectF(m_page.left(), m_y, m_page.width(), height), data, sep, kChartLayout);
+    const double height = m_text.width() * kChartAspect;
+    ensureRoom(height);
+    const double widthMm = m_text.width() * 25.4 / kReportResolution;
+    const QSize layout(qRound(widthMm * kChartPixelsPerMm), qRound(widthMm * kChartPixelsPerMm * kChartAspect));
+    renderResultsChart(&m_painter, QRectF(m_text.left(), m_y, m_text.width(), height), data, sep, layout);
     m_y += height + mm(3.0);
 }
 
-void ReportLayout::footer(int page, int pages)
+void ReportLayout::footer()
 {
-    setFont(8.0, false);
-    m_painter.drawText(QRectF(m_page.left(), m_page.bottom() - mm(5.0), m_page.width(), mm(5.0)),
-                       Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Страница %1 из %2").arg(page).arg(pages));
+    // In the bottom margin: the page number in the middle, the note at the right.
+    setFont(kSmallestReportPoints, false);
+    const double lineHeight = QFontMetricsF(m_painter.font(), m_painter.device()).height();
+    const double pageHeight = mm(kA4HeightMm);
+    const double top = std::min(m_text.bottom() + (pageHeight - m_text.bottom() - lineHeight) / 2.0,
+                                pageHeight - lineHeight);
+    const QRectF band(m_text.left(), top, m_text.width(), lineHeight);
+    if (!m_style.footerNote.isEmpty())
+        m_painter.drawText(band, Qt::AlignRight | Qt::AlignTop, m_style.footerNote);
+    if (m_page >= m_style.firstNumberedPage) {
+        setFont(m_style.bodyPoints, false);
+        m_painter.drawText(QRectF(m_text.left(), top, m_text.width(), lineHeight * 2), Qt::AlignHCenter | Qt::AlignTop,
+                           QString::number(m_page));
+    }
 }
 
-void ReportLayout::setFont(double points, bool bold)
+void ReportLayout::newPage()
 {
-    QFont font(QString::fromLatin1(kFontFamily));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    m_painter.setFont(font);
+    footer();
+    m_device.newPage();
+    ++m_page;
+    m_y = m_text.top();
+}
+
+void ReportLayout::finish()
+{
+    footer();
 }
 
 } // namespace talviro

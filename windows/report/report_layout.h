@@ -1,6 +1,11 @@
 #pragma once
-// How the lab report is laid out: text, headings, ruled tables, the chart and the page footer, top to
-// bottom on the pages of one PDF, measured in millimetres; and the cell texts as a report shows them.
+// How the lab report is laid out: text, headings, ruled tables, the chart and the page footers, top to
+// bottom on the pages of one PDF, measured in millimetres; a page is begun whenever the next part does
+// not fit. The department's style sets the margins, the face, the body size and the line spacing; the
+// sizes the report's parts are written with are sizes for a 10 pt body: from 12 pt up (headings, titles)
+// they are scaled to the style's body, from 9,5 pt up they are the body size, below that (notes, table
+// cells) 1,5 pt less, never below 10 pt. And the cell texts as a report shows them.
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -15,6 +20,9 @@
 namespace talviro {
 
 inline constexpr int kReportResolution = 300; // dots per inch of the PDF's coordinate system
+inline constexpr double kA4WidthMm = 210.0;
+inline constexpr double kA4HeightMm = 297.0;
+inline constexpr double kSmallestReportPoints = 10.0;
 
 // A cell's text on one line, blanks at either end trimmed.
 QString reportCellText(const sheets::TSheet &sheet, int column, int row);
@@ -24,32 +32,63 @@ struct ReportColumn {
     double widthMm;
 };
 
+// The page and the type of a report.
+struct ReportPageStyle {
+    double leftMm = 30.0, rightMm = 15.0, topMm = 20.0, bottomMm = 20.0;
+    QString family;           // the body face
+    double bodyPoints = 12.0; // the size of the text
+    double lineSpacing = 1.5; // times the face's own line height; tables keep single spacing
+    // The page the numbering starts on; earlier pages (the title page) are counted but not numbered.
+    int firstNumberedPage = 2;
+    // Printed small at the right of every page's footer ("Данные: 7F3A-09C2"); empty for none.
+    QString footerNote;
+};
+
 class ReportLayout {
 public:
-    ReportLayout(QPainter &painter, const QRectF &page) : m_painter(painter), m_page(page) {}
+    // Paints on device (an A4 page without margins of its own) through painter, which is active on it.
+    ReportLayout(QPainter &painter, QPagedPaintDevice &device, const ReportPageStyle &style);
 
     double mm(double value) const { return value * kReportResolution / 25.4; }
 
+    // A paragraph; lines wrap at the text width and run on to the next page when they must.
     void text(const QString &line, double points, bool bold = false, double gapAfterMm = 1.5,
               Qt::Alignment horizontal = Qt::AlignLeft);
-    void heading(const QString &line) { text(line, 12.0, true, 2.5); }
+    // A heading, on the page of what follows it.
+    void heading(const QString &line);
     void space(double millimetres) { m_y += mm(millimetres); }
+    // Moves down so that `millimetres` remain above the bottom margin (the foot of a title page).
+    void spaceToBottom(double millimetres);
 
-    // A table: the heading row, then the rows; a double rule after each row index in `ruleAfter`.
+    // A table: the heading row, then the rows; a double rule after each row index in `ruleAfter`. Widths
+    // are narrowed in proportion when they would not fit the text width; a table that runs on to the next
+    // page repeats its heading row there.
     void table(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows,
                std::initializer_list<int> ruleAfter, double headingMm = 10.0, double rowMm = 5.2);
-    // The results chart across the page.
+    // The results chart across the text width.
     void picture(const sheets::ChartData &data, char sep);
-    // "Страница page из pages" at the foot of the page.
-    void footer(int page, int pages);
-    void startPage() { m_y = m_page.top(); }
+
+    // Ends the page (its footer) and begins the next.
+    void newPage();
+    // Ends the last page. Call once, before the painter ends.
+    void finish();
+    int page() const { return m_page; }
+
+    // The size a part written at `points` (for a 10 pt body) is printed at.
+    double printedPoints(double points) const;
 
 private:
     void setFont(double points, bool bold);
+    void footer();
+    // Begins a new page unless `height` (device units) fits above the bottom margin.
+    void ensureRoom(double height);
 
     QPainter &m_painter;
-    QRectF m_page;
+    QPagedPaintDevice &m_device;
+    ReportPageStyle m_style;
+    QRectF m_text; // the text area of a page, device units
     double m_y = 0;
+    int m_page = 1;
 };
 
 } // namespace talviro

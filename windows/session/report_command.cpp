@@ -22,7 +22,7 @@ QString errorText(const std::string &message)
 } // namespace
 
 QString writeReportOf(const QString &documentPath, const QString &reportPath, FeatureModule &features,
-                      char decimalSeparator, const sheets::DepartmentProfile &profile)
+                      char decimalSeparator, const sheets::DepartmentProfile &profile, QStringList *notes)
 {
     LabSession session([decimalSeparator] { return decimalSeparator; });
     session.setProfile(profile);
@@ -32,7 +32,9 @@ QString writeReportOf(const QString &documentPath, const QString &reportPath, Fe
         const double level = session.analysisChoices().confidence.value_or(sheets::kDefaultConfidence);
         session.setStudentText(fixedText(sheets::studentCoefficient(level), 3, decimalSeparator));
         session.runProcessing();
-        features.writeLabReport(reportPath, session);
+        const QStringList said = features.writeLabReport(reportPath, session);
+        if (notes)
+            *notes = said;
     } catch (const UserError &error) {
         return errorText(error.message().toStdString());
     } catch (const sheets::CalcError &error) {

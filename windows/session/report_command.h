@@ -1,6 +1,7 @@
 #pragma once
 // `talviro --report OUT.pdf DOCUMENT`: the lab report of a document, written without a window.
 #include <QString>
+#include <QStringList>
 
 #include "sheets/department_profile.h"
 
@@ -12,8 +13,10 @@ class FeatureModule;
 // "Рассчитать" buttons would — the Student coefficient being t(P, 9) for the document's confidence level
 // P (0,95 when it names none), written with three decimals as the student would type it — and writes the
 // report, its analysis page with the document's choices over the department profile's, to reportPath. Returns
-// the first error's message (as the error box would show it), or an empty text when the report was written.
+// the first error's message (as the error box would show it), or an empty text when the report was written;
+// the report's notes (a face that is not installed) go to *notes when given.
 QString writeReportOf(const QString &documentPath, const QString &reportPath, FeatureModule &features,
-                      char decimalSeparator, const sheets::DepartmentProfile &profile = {});
+                      char decimalSeparator, const sheets::DepartmentProfile &profile = {},
+                      QStringList *notes = nullptr);
 
 } // namespace talviro
