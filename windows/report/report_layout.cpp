@@ -12,9 +12,9 @@ namespace talviro {
 
 namespace {
 
-// The chart is laid out at so many logical pixels per millimetre of its width: its texts then come out
-// at about 10,5 pt on the page, whatever the margins.
-constexpr double kChartPixelsPerMm = 2.8;
+// The chart is laid out at so many logical pixels per millimetre of its width: its smallest text (the
+// title's second line) then comes out at 10 pt on the page, whatever the margins.
+constexpr double kChartPixelsPerMm = 2.5;
 constexpr double kChartAspect = 500.0 / 640.0; // height over width
 
 } // namespace
