@@ -23,6 +23,8 @@ const char *flagTitle(sheets::CheckProblem kind)
     case sheets::CheckProblem::UniformReadings: return "равные или равномерные показания";
     case sheets::CheckProblem::LowScatter: return "разброс меньше, чем позволяет шкала";
     case sheets::CheckProblem::SameStudent: return "тот же студент в нескольких работах";
+    case sheets::CheckProblem::ReportChanged: return "отчёт не сходится с приложенной таблицей";
+    case sheets::CheckProblem::NoDocument: return "в отчёте нет таблицы измерений";
     default: return "";
     }
 }

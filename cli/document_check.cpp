@@ -11,6 +11,7 @@
 #include "sheets/friction.h"
 #include "sheets/measurement_sheet.h"
 #include "sheets/number_text.h"
+#include "sheets/report_fingerprint.h"
 
 namespace cli {
 
@@ -312,6 +313,8 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         check.message = *text.problem;
         check.row = 0;
         check.analysis.failure = AnalysisFailure{check.message};
+        if (text.report && text.report->noDocument)
+            check.flags.push_back({sheets::CheckProblem::NoDocument, -1, {}, {}});
         return check;
     }
     sheets::TSheet saved = sheets::makeMeasurementSheet();
@@ -321,12 +324,22 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         sheets::loadDocument(text.bytes, saved, extras);
     } catch (const sheets::DocumentError &e) {
         check.status = CheckStatus::NotADocument;
-        check.message = e.what();
+        check.message = text.report ? "приложенная к отчёту таблица: " + std::string(e.what()) : std::string(e.what());
         check.row = e.line();
         check.analysis.failure = AnalysisFailure{check.message};
         return check;
     }
     check.details = extras.details;
+    if (text.report) {
+        // The report's numbers are those of its attachment only while the fingerprints agree.
+        const std::string attached = sheets::reportFingerprint(saved, extras.details);
+        const std::string &stated = text.report->statedFingerprint;
+        if (stated != attached)
+            check.flags.push_back({sheets::CheckProblem::ReportChanged, -1,
+                                   stated.empty() ? "отчёт не называет отпечатка данных, у таблицы " + attached
+                                                  : "в отчёте отпечаток " + stated + ", у приложенной таблицы " + attached,
+                                   {}});
+    }
 
     sheets::TSheet sheet = saved;
     sheets::SheetCell at;

@@ -66,6 +66,13 @@ struct DocumentCheck {
 struct DocumentText {
     std::string bytes;
     std::optional<std::string> problem;
+    // For a document taken from a report PDF: the fingerprint the report states of it (empty for none),
+    // or that the report carries no document at all.
+    struct FromReport {
+        std::string statedFingerprint;
+        bool noDocument = false;
+    };
+    std::optional<FromReport> report;
 };
 
 // The fingerprint of a document's text; all zero when it is not a document.
