@@ -14,6 +14,7 @@
 #include "tests/windows/user_message.h"
 #include "tests/windows/worked_sheets.h"
 #include "windows/report/lab_report.h"
+#include "windows/session/report_command.h"
 #include "windows/widgets/window_fonts.h"
 
 namespace {
@@ -597,6 +598,30 @@ private slots:
         QCOMPARE(notes, QStringList{QStringLiteral(
                             "Шрифт «Нет Такого Шрифта» из профиля кафедры не установлен; отчёт набран шрифтом «Liberation Serif».")});
         QVERIFY(poppler(QStringLiteral("pdffonts"), {path}).contains(QStringLiteral("LiberationSerif")));
+    }
+
+    // The Save dialog's proposal: the surname whichever side the initials stand, and the group.
+    void proposedName_data()
+    {
+        QTest::addColumn<QString>("student");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("initials first") << "И. И. Иванов" << "ТМ-21" << "Отчёт Иванов ТМ-21.pdf";
+        QTest::newRow("initials after") << "Иванова А. С." << "ТМ-21" << "Отчёт Иванова ТМ-21.pdf";
+        QTest::newRow("initials unspaced") << "И.И. Иванов" << "" << "Отчёт Иванов.pdf";
+        QTest::newRow("no details") << "" << "" << "Отчёт.pdf";
+        QTest::newRow("a slash in the group") << "Петров" << "ТМ/21" << "Отчёт Петров ТМ-21.pdf";
+    }
+
+    void proposedName()
+    {
+        QFETCH(QString, student);
+        QFETCH(QString, group);
+        QFETCH(QString, name);
+        sheets::WorkDetails details;
+        details.student = student.toStdString();
+        details.group = group.toStdString();
+        QCOMPARE(talviro::proposedReportName(details), name);
     }
 
     void failures()

@@ -7,8 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QDesktopServices>
+#include <QDir>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 #include "windows/forms/document_dialogs.h"
 #include "windows/forms/work_commands.h"
@@ -17,6 +21,7 @@
 #include "windows/platform/error_box.h"
 #include "windows/platform/feature_module.h"
 #include "windows/session/lab_session.h"
+#include "windows/session/report_command.h"
 #include "windows/widgets/bevel_panel.h"
 #include "windows/widgets/control_factory.h"
 #include "windows/widgets/default_button.h"
@@ -346,17 +351,49 @@ QFileDialog *ProcessingWindow::reportDialog()
         m_reportDialog->setNameFilters({QStringLiteral("Отчёт PDF (*.pdf)")});
         m_reportDialog->setDefaultSuffix(QStringLiteral("pdf"));
         m_reportDialog->setOption(QFileDialog::DontConfirmOverwrite, false); // ask before replacing a file
-        m_reportDialog->selectFile(QStringLiteral("отчёт.pdf"));
     }
     return m_reportDialog;
 }
 
 void ProcessingWindow::writeReport()
 {
-    const QString path = runDocumentDialog(reportDialog());
+    // A report without its results is rarely what is wanted: asked first.
+    if (const QString missing = missingReportPart(m_session); !missing.isEmpty()) {
+        QMessageBox question(QMessageBox::Question, applicationTitle(),
+                             missing + QStringLiteral(" Всё равно записать отчёт?"), QMessageBox::Yes | QMessageBox::No,
+                             this);
+        question.setObjectName(QStringLiteral("reportQuestion"));
+        question.setDefaultButton(QMessageBox::No);
+        if (question.exec() != QMessageBox::Yes)
+            return;
+    }
+    QFileDialog *dialog = reportDialog();
+    // Until a report has been written, the name proposed is the student's; then the last one again.
+    if (m_lastReportPath.isEmpty())
+        dialog->selectFile(proposedReportName(m_session.details()));
+    const QString path = runDocumentDialog(dialog);
     if (path.isEmpty())
         return;
-    m_features().writeLabReport(path, m_session);
+    const QStringList notes = m_features().writeLabReport(path, m_session);
+    m_lastReportPath = path;
+    showReportWritten(path, notes);
+}
+
+void ProcessingWindow::showReportWritten(const QString &path, const QStringList &notes)
+{
+    // Says where the report is without stopping the work: a box that need not be answered.
+    auto *box = new QMessageBox(QMessageBox::Information, applicationTitle(),
+                                QStringLiteral("Отчёт записан в файл «%1».").arg(QDir::toNativeSeparators(path)),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("reportWritten"));
+    if (!notes.isEmpty())
+        box->setInformativeText(notes.join(QLatin1Char('\n')));
+    QPushButton *open = box->addButton(QStringLiteral("Открыть"), QMessageBox::ActionRole);
+    open->setObjectName(QStringLiteral("openReport"));
+    connect(open, &QPushButton::clicked, box, [path] { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 void ProcessingWindow::closeEvent(QCloseEvent *event)

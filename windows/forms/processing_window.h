@@ -4,6 +4,7 @@
 // work commands, the Student table, the results chart and the PDF report. Closing it in any way returns
 // to the measurement window.
 #include <QList>
+#include <QStringList>
 #include <QMainWindow>
 #include <functional>
 
@@ -60,6 +61,7 @@ private:
     void showResults();
     void showStudentText(const QString &text);
     QFileDialog *reportDialog();
+    void showReportWritten(const QString &path, const QStringList &notes);
 
     LabSession &m_session;
     std::function<FeatureModule &()> m_features;
@@ -69,6 +71,7 @@ private:
     QAction *m_analysisAction = nullptr;
     QAction *m_reportAction = nullptr;
     QFileDialog *m_reportDialog = nullptr; // made on first use
+    QString m_lastReportPath;              // empty until a report has been written
 
     // The formula column: each formula picture beside its caption, and the Student field.
     PictureButton *m_meanFormula = nullptr;

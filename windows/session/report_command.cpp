@@ -21,6 +21,38 @@ QString errorText(const std::string &message)
 
 } // namespace
 
+QString proposedReportName(const sheets::WorkDetails &details)
+{
+    QStringList parts{QStringLiteral("Отчёт")};
+    const QStringList words = QString::fromStdString(details.student).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &word : words)
+        if (!word.endsWith(QLatin1Char('.')) && word.size() > 1) {
+            parts << word;
+            break;
+        }
+    const QString group = QString::fromStdString(details.group).trimmed();
+    if (!group.isEmpty())
+        parts << group;
+    QString name = parts.join(QLatin1Char(' ')) + QStringLiteral(".pdf");
+    for (QChar &c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('-');
+    return name;
+}
+
+QString missingReportPart(const LabSession &session)
+{
+    if (session.processedStudentText().isEmpty())
+        return QStringLiteral("Статистическая обработка не выполнена.");
+    try {
+        sheets::analyseMeasurements(session.measurements(), session.analysisChoices(), session.decimalSeparator(),
+                                    session.analysisOptions());
+    } catch (const sheets::AnalysisError &error) {
+        return QStringLiteral("Анализ результатов невозможен: %1").arg(errorText(error.message()));
+    }
+    return {};
+}
+
 QString writeReportOf(const QString &documentPath, const QString &reportPath, FeatureModule &features,
                       char decimalSeparator, const sheets::DepartmentProfile &profile, QStringList *notes)
 {

@@ -3,11 +3,22 @@
 #include <QString>
 #include <QStringList>
 
+#include "sheets/analysis_choices.h"
 #include "sheets/department_profile.h"
 
 namespace talviro {
 
 class FeatureModule;
+class LabSession;
+
+// The name the Save dialog proposes for a report: "Отчёт Иванов ТМ-21.pdf" — the student's surname (the
+// first word of the name that is not an initial) and the group, each left out when the document has none;
+// characters a file name cannot hold become '-'.
+QString proposedReportName(const sheets::WorkDetails &details);
+
+// Why the report of the session would lack its results, as the question before writing it says:
+// "Статистическая обработка не выполнена." or "Анализ результатов невозможен: …"; empty when it would not.
+QString missingReportPart(const LabSession &session);
 
 // Opens the document, runs the friction calculation and the statistical processing as the two
 // "Рассчитать" buttons would — the Student coefficient being t(P, 9) for the document's confidence level
