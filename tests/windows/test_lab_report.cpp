@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
 #include <algorithm>
 #include <stdexcept>
@@ -598,6 +599,40 @@ private slots:
         QCOMPARE(notes, QStringList{QStringLiteral(
                             "Шрифт «Нет Такого Шрифта» из профиля кафедры не установлен; отчёт набран шрифтом «Liberation Serif».")});
         QVERIFY(poppler(QStringLiteral("pdffonts"), {path}).contains(QStringLiteral("LiberationSerif")));
+    }
+
+    // The editable report: an OpenDocument text that LibreOffice opens, with every coefficient, both
+    // means and both bounds, the worked lines, the conclusion and the signature block; and Word's format
+    // made from it.
+    void editableReport()
+    {
+        if (talviro::wordConverter().isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
+        worked::Sheets sheets(',');
+        QVERIFY(sheets.runBoth());
+        talviro::LabReportTexts texts = labelTexts(sheets, "2,262");
+        texts.analysis = sheets::analyseMeasurements(sheets.measurement, {}, ',');
+        texts.details = {"И. И. Иванов", "ТМ-21", "П. П. Петров", "", ""};
+        QTemporaryDir dir;
+        for (const char *suffix : {"odt", "docx"}) {
+            const QString path = dir.filePath(QStringLiteral("отчёт.%1").arg(QLatin1String(suffix)));
+            talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, ',', kWhen);
+            QProcess office;
+            office.start(talviro::wordConverter(),
+                         {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                          QStringLiteral("--outdir"), dir.filePath(QLatin1String(suffix)), path});
+            QVERIFY(office.waitForFinished(120000));
+            const QString converted = dir.filePath(QStringLiteral("%1/отчёт.pdf").arg(QLatin1String(suffix)));
+            QVERIFY2(QFile::exists(converted), suffix);
+            const QString text = pdfText(converted).simplified();
+            for (const char *x : {"0,34988", "0,34606", "0,35418", "0,33632", "0,36086", "0,34160", "0,35779",
+                                  "0,34777", "0,33960", "0,19927", "0,19715", "0,20104", "0,20321", "0,20593",
+                                  "0,19753", "0,19548", "0,20254", "0,20732", "0,34839", "0,20087", "0,00572",
+                                  "0,00281", "x = 0,348 ± 0,006", "x = 0,2009 ± 0,0028", "x₁ = 1,0986/3,14 = 0,34988",
+                                  "8. Вывод", "Оценка ________ Дата ________", "Выполнил: студент гр. ТМ-21 И. И. Иванов"})
+                QVERIFY2(text.contains(QString::fromUtf8(x)), qPrintable(QString::fromUtf8(x) + " in " + QLatin1String(suffix)));
+        }
     }
 
     // The Save dialog's proposal: the surname whichever side the initials stand, and the group.

@@ -1,6 +1,14 @@
 #include "windows/report/lab_report.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QUrl>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLocale>
@@ -24,6 +32,7 @@
 #include "windows/platform/user_error.h"
 #include "windows/report/analysis_steps.h"
 #include "windows/report/lab_conclusion.h"
+#include "windows/report/odf_fonts.h"
 #include "windows/report/report_layout.h"
 #include "windows/report/report_pdf.h"
 
@@ -468,7 +477,60 @@ void closingSection(ReportLayout &layout, const LabReportTexts &texts, char sep)
     signatureBlock(layout, texts);
 }
 
+// Every part of the report, in order, onto layout's pages.
+void writeReportParts(ReportLayout &layout, const sheets::TSheet &measurement, const sheets::TSheet &summary,
+                      const LabReportTexts &texts, char decimalSeparator, const QDateTime &when)
+{
+    if (texts.style.titlePage) {
+        titlePage(layout, texts, when);
+        layout.newPage();
+    } else {
+        titleBlock(layout, texts, when);
+    }
+    measurementPage(layout, measurement, texts);
+    calculationPage(layout, measurement, summary, texts, decimalSeparator);
+    resultsSection(layout, summary, texts, decimalSeparator);
+    layout.heading(QStringLiteral("6. График"));
+    layout.text(QStringLiteral("Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса x̄ ± Δx."), 9.0,
+                false, 3.0);
+    layout.picture(sheets::chartData(measurement, summary, decimalSeparator), decimalSeparator);
+    analysisSection(layout, texts, decimalSeparator);
+    closingSection(layout, texts, decimalSeparator);
+    layout.finish();
+}
+
+// The OpenDocument text converted to Word's format by LibreOffice, run headless in a profile of its own.
+QByteArray convertedToWord(const QByteArray &odt, const QString &failure)
+{
+    const QString office = wordConverter();
+    if (office.isEmpty())
+        throwUserError(failure, QStringLiteral("для формата DOCX нужен LibreOffice (soffice), он не установлен"));
+    QTemporaryDir work;
+    if (!work.isValid())
+        throwUserError(failure, QStringLiteral("не удалось завести временную папку"));
+    QFile source(work.filePath(QStringLiteral("report.odt")));
+    if (!source.open(QIODevice::WriteOnly) || source.write(odt) != odt.size())
+        throwUserError(failure, QStringLiteral("не удалось записать временный файл"));
+    source.close();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("docx"),
+                           QStringLiteral("--outdir"), work.path(), source.fileName()});
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throwUserError(failure, QStringLiteral("LibreOffice не преобразовал отчёт в DOCX"));
+    QFile converted(work.filePath(QStringLiteral("report.docx")));
+    if (!converted.open(QIODevice::ReadOnly))
+        throwUserError(failure, QStringLiteral("LibreOffice не преобразовал отчёт в DOCX"));
+    return converted.readAll();
+}
+
 } // namespace
+
+QString wordConverter()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("soffice"));
+}
 
 QStringList writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
                            const LabReportTexts &texts, char decimalSeparator, const QDateTime &when)
@@ -501,6 +563,30 @@ QStringList writeLabReport(const QString &path, const sheets::TSheet &measuremen
     metadata.keywords = keywords.join(QStringLiteral("; "));
     metadata.fingerprint = texts.fingerprint;
 
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("odt") || suffix == QLatin1String("docx")) {
+        // The same parts as an editable text document.
+        QTextDocument document;
+        document.setMetaInformation(QTextDocument::DocumentTitle, metadata.title);
+        {
+            ReportLayout layout(document, page);
+            writeReportParts(layout, measurement, summary, texts, decimalSeparator, when);
+        }
+        QByteArray odt;
+        QBuffer out(&odt);
+        out.open(QIODevice::WriteOnly);
+        QTextDocumentWriter writer(&out, "odf");
+        if (!writer.write(&document))
+            throwUserError(failure, QStringLiteral("не удалось составить документ OpenDocument"));
+        try {
+            odt = withFontFamily(odt, page.family);
+        } catch (const std::exception &error) {
+            throwUserError(failure, QStringLiteral("не удалось составить документ OpenDocument (%1)").arg(QString::fromUtf8(error.what())));
+        }
+        writeFileAtomically(path, suffix == QLatin1String("odt") ? odt : convertedToWord(odt, failure), failure);
+        return notes;
+    }
+
     // The PDF is made in memory and written whole, so that a failed write never leaves part of it.
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -519,25 +605,7 @@ QStringList writeLabReport(const QString &path, const sheets::TSheet &measuremen
         if (!painter.begin(&writer))
             throwUserError(failure, QStringLiteral("не удалось начать документ PDF"));
         ReportLayout layout(painter, writer, page);
-
-        if (style.titlePage) {
-            titlePage(layout, texts, when);
-            layout.newPage();
-        } else {
-            titleBlock(layout, texts, when);
-        }
-        measurementPage(layout, measurement, texts);
-        calculationPage(layout, measurement, summary, texts, decimalSeparator);
-        resultsSection(layout, summary, texts, decimalSeparator);
-        layout.heading(QStringLiteral("6. График"));
-        layout.text(
-            QStringLiteral("Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса x̄ ± Δx."), 9.0,
-            false, 3.0);
-        layout.picture(sheets::chartData(measurement, summary, decimalSeparator), decimalSeparator);
-        analysisSection(layout, texts, decimalSeparator);
-        closingSection(layout, texts, decimalSeparator);
-        layout.finish();
-
+        writeReportParts(layout, measurement, summary, texts, decimalSeparator, when);
         if (!painter.end())
             throwUserError(failure, QStringLiteral("не удалось завершить документ PDF"));
     }

@@ -67,11 +67,17 @@ inline constexpr const char *kReportAttachmentName = "talviro-document.csv";
 //  - the PDF's Title, Author (the student), Subject (the work's title), Keywords (group, variant) and
 //    language, the same in the Info dictionary and the XMP; the document and its fingerprint attached.
 // Returns the notes of what was set aside (a face that is not installed, replaced by the default).
+// A path ending in .odt gets the same parts as an OpenDocument text (headings, paragraphs, tables, the
+// chart as a picture, the page style; the fingerprint as its last line, nothing attached), one ending in
+// .docx that text converted by LibreOffice (wordConverter()); either can be edited in an office suite.
 // The PDF is made in memory, then written with writeFileAtomically: the file is complete, or an existing
 // file at path is left byte for byte as it was. Throws UserError "Не удалось записать отчёт в файл
 // «path»: <reason>." when the PDF cannot be made or written (a folder in the way, a full disk, ...).
 QStringList writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
                     const LabReportTexts &texts, char decimalSeparator,
                     const QDateTime &when = QDateTime::currentDateTime());
+
+// The LibreOffice program that converts a report to .docx; empty when none is installed.
+QString wordConverter();
 
 } // namespace talviro

@@ -2,8 +2,14 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPen>
+#include <QTextBlockFormat>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
+#include <QUrl>
 #include <algorithm>
 
 #include "windows/chart/chart_drawing.h"
@@ -27,7 +33,7 @@ QString reportCellText(const sheets::TSheet &sheet, int column, int row)
 }
 
 ReportLayout::ReportLayout(QPainter &painter, QPagedPaintDevice &device, const ReportPageStyle &style)
-    : m_painter(painter), m_device(device), m_style(style)
+    : m_painter(&painter), m_device(&device), m_style(style)
 {
     const double width = mm(kA4WidthMm), height = mm(kA4HeightMm);
     m_text = QRectF(QPointF(mm(style.leftMm), mm(style.topMm)),
@@ -46,15 +52,20 @@ double ReportLayout::printedPoints(double points) const
     return std::max(kSmallestReportPoints, m_style.bodyPoints - 1.5);
 }
 
-void ReportLayout::setFont(double points, bool bold)
+QFont ReportLayout::font(double points, bool bold) const
 {
     // The body face first; the DejaVu faces give the symbols it may lack (xᵢ, x̄, T₁, √).
-    QFont font;
+    QFont font(m_style.family);
     font.setFamilies({m_style.family, QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")});
     font.setStyleStrategy(QFont::PreferDefault); // merged, whatever the application's font asks
     font.setPointSizeF(points);
     font.setBold(bold);
-    m_painter.setFont(font);
+    return font;
+}
+
+void ReportLayout::setFont(double points, bool bold)
+{
+    m_painter->setFont(font(points, bold));
 }
 
 void ReportLayout::ensureRoom(double height)
@@ -65,10 +76,12 @@ void ReportLayout::ensureRoom(double height)
 
 void ReportLayout::text(const QString &line, double points, bool bold, double gapAfterMm, Qt::Alignment horizontal)
 {
+    if (m_document)
+        return documentText(line, points, bold, gapAfterMm, horizontal);
     setFont(printedPoints(points), bold);
-    const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+    const QFontMetricsF metrics(m_painter->font(), m_painter->device());
     const double step = metrics.lineSpacing() * m_style.lineSpacing;
-    QTextLayout paragraph(line, m_painter.font(), m_painter.device());
+    QTextLayout paragraph(line, m_painter->font(), m_painter->device());
     QTextOption option(horizontal);
     option.setWrapMode(QTextOption::WordWrap);
     paragraph.setTextOption(option);
@@ -80,7 +93,7 @@ void ReportLayout::text(const QString &line, double points, bool bold, double ga
     paragraph.endLayout();
     for (int k = 0; k < paragraph.lineCount(); ++k) {
         ensureRoom(metrics.height());
-        paragraph.lineAt(k).draw(&m_painter, QPointF(m_text.left(), m_y));
+        paragraph.lineAt(k).draw(m_painter, QPointF(m_text.left(), m_y));
         m_y += step;
     }
     m_y += mm(gapAfterMm);
@@ -88,21 +101,29 @@ void ReportLayout::text(const QString &line, double points, bool bold, double ga
 
 void ReportLayout::heading(const QString &line)
 {
+    if (m_document)
+        return documentText(line, 12.0, true, 2.5, Qt::AlignLeft);
     // Kept with the first lines of what follows it.
     setFont(m_style.bodyPoints, false);
-    const QFontMetricsF body(m_painter.font(), m_painter.device());
+    const QFontMetricsF body(m_painter->font(), m_painter->device());
     ensureRoom(body.lineSpacing() * m_style.lineSpacing * 4.0);
     text(line, 12.0, true, 2.5);
 }
 
 void ReportLayout::spaceToBottom(double millimetres)
 {
+    if (m_document) {
+        m_pendingSpaceMm += 40.0; // the foot of the page is the office suite's to find
+        return;
+    }
     m_y = std::max(m_y, m_text.bottom() - mm(millimetres));
 }
 
 void ReportLayout::table(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows,
                          std::initializer_list<int> ruleAfter, double headingMm, double rowMm)
 {
+    if (m_document)
+        return documentTable(columns, rows);
     double total = 0;
     for (const ReportColumn &c : columns)
         total += mm(c.widthMm);
@@ -120,7 +141,7 @@ void ReportLayout::table(const std::vector<ReportColumn> &columns, const std::ve
         double height = least;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const QRectF room(0, 0, mm(columns[c].widthMm) * scale - 2 * padding, 1e6);
-            const QRectF used = m_painter.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, cellText(cells, c));
+            const QRectF used = m_painter->boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, cellText(cells, c));
             height = std::max(height, used.height() + 2 * padding);
         }
         return height;
@@ -130,8 +151,8 @@ void ReportLayout::table(const std::vector<ReportColumn> &columns, const std::ve
         double x = left;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const QRectF cell(x, m_y, mm(columns[c].widthMm) * scale, height);
-            m_painter.drawRect(cell);
-            m_painter.drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextWordWrap,
+            m_painter->drawRect(cell);
+            m_painter->drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextWordWrap,
                                cellText(cells, c));
             x += cell.width();
         }
@@ -142,8 +163,8 @@ void ReportLayout::table(const std::vector<ReportColumn> &columns, const std::ve
     for (const ReportColumn &c : columns)
         headings.append(c.heading);
     const double headingHeight = heightOf(headings, mm(headingMm), true);
-    m_painter.save();
-    m_painter.setPen(QPen(Qt::black, mm(0.15)));
+    m_painter->save();
+    m_painter->setPen(QPen(Qt::black, mm(0.15)));
     ensureRoom(headingHeight + heightOf(rows.empty() ? QStringList() : rows.front(), mm(rowMm), false));
     drawRow(headings, headingHeight, true);
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -155,19 +176,21 @@ void ReportLayout::table(const std::vector<ReportColumn> &columns, const std::ve
         drawRow(rows[r], height, false);
         for (int after : ruleAfter)
             if (static_cast<int>(r) == after)
-                m_painter.drawLine(QPointF(left, m_y - mm(0.5)), QPointF(left + width, m_y - mm(0.5)));
+                m_painter->drawLine(QPointF(left, m_y - mm(0.5)), QPointF(left + width, m_y - mm(0.5)));
     }
-    m_painter.restore();
+    m_painter->restore();
     m_y += mm(3.0);
 }
 
 void ReportLayout::picture(const sheets::ChartData &data, char sep)
 {
+    if (m_document)
+        return documentPicture(data, sep);
     const double height = m_text.width() * kChartAspect;
     ensureRoom(height);
     const double widthMm = m_text.width() * 25.4 / kReportResolution;
     const QSize layout(qRound(widthMm * kChartPixelsPerMm), qRound(widthMm * kChartPixelsPerMm * kChartAspect));
-    renderResultsChart(&m_painter, QRectF(m_text.left(), m_y, m_text.width(), height), data, sep, layout);
+    renderResultsChart(m_painter, QRectF(m_text.left(), m_y, m_text.width(), height), data, sep, layout);
     m_y += height + mm(3.0);
 }
 
@@ -175,31 +198,146 @@ void ReportLayout::footer()
 {
     // In the bottom margin: the page number in the middle, the note at the right.
     setFont(kSmallestReportPoints, false);
-    const double lineHeight = QFontMetricsF(m_painter.font(), m_painter.device()).height();
+    const double lineHeight = QFontMetricsF(m_painter->font(), m_painter->device()).height();
     const double pageHeight = mm(kA4HeightMm);
     const double top = std::min(m_text.bottom() + (pageHeight - m_text.bottom() - lineHeight) / 2.0,
                                 pageHeight - lineHeight);
     const QRectF band(m_text.left(), top, m_text.width(), lineHeight);
     if (!m_style.footerNote.isEmpty())
-        m_painter.drawText(band, Qt::AlignRight | Qt::AlignTop, m_style.footerNote);
+        m_painter->drawText(band, Qt::AlignRight | Qt::AlignTop, m_style.footerNote);
     if (m_page >= m_style.firstNumberedPage) {
         setFont(m_style.bodyPoints, false);
-        m_painter.drawText(QRectF(m_text.left(), top, m_text.width(), lineHeight * 2), Qt::AlignHCenter | Qt::AlignTop,
+        m_painter->drawText(QRectF(m_text.left(), top, m_text.width(), lineHeight * 2), Qt::AlignHCenter | Qt::AlignTop,
                            QString::number(m_page));
     }
 }
 
 void ReportLayout::newPage()
 {
+    if (m_document) {
+        m_pendingPageBreak = true;
+        ++m_page;
+        return;
+    }
     footer();
-    m_device.newPage();
+    m_device->newPage();
     ++m_page;
     m_y = m_text.top();
 }
 
 void ReportLayout::finish()
 {
+    if (m_document) {
+        if (!m_style.footerNote.isEmpty())
+            documentText(m_style.footerNote, kSmallestReportPoints, false, 0.0, Qt::AlignRight);
+        return;
+    }
     footer();
+}
+
+ReportLayout::ReportLayout(QTextDocument &document, const ReportPageStyle &style)
+    : m_document(&document), m_cursor(&document), m_style(style)
+{
+    document.setDefaultFont(font(style.bodyPoints, false));
+    // The page: A4 in points, the margins of the style.
+    constexpr double kPointsPerMm = 72.0 / 25.4;
+    document.setPageSize(QSizeF(kA4WidthMm * kPointsPerMm, kA4HeightMm * kPointsPerMm));
+    QTextFrameFormat root = document.rootFrame()->frameFormat();
+    root.setLeftMargin(style.leftMm * kPointsPerMm);
+    root.setRightMargin(style.rightMm * kPointsPerMm);
+    root.setTopMargin(style.topMm * kPointsPerMm);
+    root.setBottomMargin(style.bottomMm * kPointsPerMm);
+    document.rootFrame()->setFrameFormat(root);
+}
+
+void ReportLayout::documentText(const QString &line, double points, bool bold, double gapAfterMm,
+                                Qt::Alignment horizontal)
+{
+    constexpr double kPointsPerMm = 72.0 / 25.4;
+    QTextBlockFormat block;
+    block.setAlignment(horizontal);
+    block.setLineHeight(m_style.lineSpacing * 100.0, QTextBlockFormat::ProportionalHeight);
+    block.setTopMargin(m_pendingSpaceMm * kPointsPerMm);
+    block.setBottomMargin(gapAfterMm * kPointsPerMm);
+    if (m_pendingPageBreak)
+        block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (bold && points >= 12.0)
+        block.setHeadingLevel(points > 12.0 ? 1 : 2);
+    QTextCharFormat characters;
+    characters.setFont(font(printedPoints(points), bold));
+    characters.setFontFamilies(QStringList{m_style.family}); // the face an office suite is to use
+    if (m_firstBlock)
+        m_cursor.setBlockFormat(block), m_cursor.setBlockCharFormat(characters);
+    else
+        m_cursor.insertBlock(block, characters);
+    m_cursor.insertText(line, characters);
+    m_firstBlock = false;
+    m_pendingSpaceMm = 0;
+    m_pendingPageBreak = false;
+}
+
+void ReportLayout::documentTable(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows)
+{
+    if (m_firstBlock)
+        documentText(QString(), 10.0, false, 0.0, Qt::AlignLeft);
+    QTextTableFormat format;
+    format.setBorder(0.5);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setCellPadding(2.0);
+    format.setHeaderRowCount(1);
+    format.setAlignment(Qt::AlignHCenter);
+    // The columns' widths in points, narrowed in proportion to the text width as on the PDF's pages.
+    double total = 0;
+    for (const ReportColumn &c : columns)
+        total += c.widthMm;
+    const double scale = std::min(1.0, (kA4WidthMm - m_style.leftMm - m_style.rightMm) / total);
+    QList<QTextLength> widths;
+    for (const ReportColumn &c : columns)
+        widths << QTextLength(QTextLength::FixedLength, c.widthMm * scale * 72.0 / 25.4);
+    format.setColumnWidthConstraints(widths);
+    QTextTable *table = m_cursor.insertTable(static_cast<int>(rows.size()) + 1, static_cast<int>(columns.size()), format);
+    QTextCharFormat heading, plain;
+    heading.setFont(font(printedPoints(8.0), true));
+    plain.setFont(font(printedPoints(8.0), false));
+    heading.setFontFamilies(QStringList{m_style.family});
+    plain.setFontFamilies(QStringList{m_style.family});
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    auto put = [&](int row, int column, const QString &text, const QTextCharFormat &characters) {
+        QTextCursor cell = table->cellAt(row, column).firstCursorPosition();
+        cell.setBlockFormat(centred);
+        cell.insertText(text, characters);
+    };
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        put(0, static_cast<int>(c), columns[c].heading, heading);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < columns.size() && c < static_cast<std::size_t>(rows[r].size()); ++c)
+            put(static_cast<int>(r) + 1, static_cast<int>(c), rows[r][static_cast<int>(c)], plain);
+    m_cursor.movePosition(QTextCursor::End);
+    m_pendingSpaceMm = 3.0;
+}
+
+void ReportLayout::documentPicture(const sheets::ChartData &data, char sep)
+{
+    // The chart as a picture 300 dots per inch across the text width.
+    const double widthMm = kA4WidthMm - m_style.leftMm - m_style.rightMm;
+    const QSize layout(qRound(widthMm * kChartPixelsPerMm), qRound(widthMm * kChartPixelsPerMm * kChartAspect));
+    QImage image(qRound(mm(widthMm)), qRound(mm(widthMm) * kChartAspect), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        renderResultsChart(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())), data, sep, layout);
+    }
+    const QUrl name(QStringLiteral("chart.png"));
+    m_document->addResource(QTextDocument::ImageResource, name, image);
+    documentText(QString(), 10.0, false, 3.0, Qt::AlignHCenter);
+    QTextImageFormat picture;
+    picture.setName(name.toString());
+    constexpr double kPointsPerMm = 72.0 / 25.4;
+    picture.setWidth(widthMm * kPointsPerMm);
+    picture.setHeight(widthMm * kChartAspect * kPointsPerMm);
+    m_cursor.insertImage(picture);
 }
 
 } // namespace talviro

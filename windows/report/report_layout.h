@@ -10,9 +10,12 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTextCursor>
 
 #include <initializer_list>
 #include <vector>
+
+class QTextDocument;
 
 #include "sheets/chart_data.h"
 #include "sheets/sheet.h"
@@ -44,10 +47,16 @@ struct ReportPageStyle {
     QString footerNote;
 };
 
+// Lays the report out on the pages of a PDF, or writes the same parts into a text document that an
+// office suite opens for editing (headings, paragraphs, tables, the chart as a picture, page breaks; the
+// page style as the document's page size, margins, face, size and line spacing; no footers — the
+// footer's note ends the document instead).
 class ReportLayout {
 public:
     // Paints on device (an A4 page without margins of its own) through painter, which is active on it.
     ReportLayout(QPainter &painter, QPagedPaintDevice &device, const ReportPageStyle &style);
+    // Writes into document, which should be empty.
+    ReportLayout(QTextDocument &document, const ReportPageStyle &style);
 
     double mm(double value) const { return value * kReportResolution / 25.4; }
 
@@ -79,12 +88,22 @@ public:
 
 private:
     void setFont(double points, bool bold);
+    QFont font(double points, bool bold) const;
     void footer();
+    // The same parts in the text document.
+    void documentText(const QString &line, double points, bool bold, double gapAfterMm, Qt::Alignment horizontal);
+    void documentTable(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows);
+    void documentPicture(const sheets::ChartData &data, char sep);
     // Begins a new page unless `height` (device units) fits above the bottom margin.
     void ensureRoom(double height);
 
-    QPainter &m_painter;
-    QPagedPaintDevice &m_device;
+    QPainter *m_painter = nullptr;          // the PDF's, or
+    QPagedPaintDevice *m_device = nullptr;
+    QTextDocument *m_document = nullptr;    // the text document's
+    QTextCursor m_cursor;
+    bool m_firstBlock = true;    // the document's first block is there already, empty
+    double m_pendingSpaceMm = 0; // space before the next block
+    bool m_pendingPageBreak = false;
     ReportPageStyle m_style;
     QRectF m_text; // the text area of a page, device units
     double m_y = 0;
