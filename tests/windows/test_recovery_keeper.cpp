@@ -403,15 +403,32 @@ private slots:
         } // died again, right after the restore
     }
 
-    // Copies that stop being written during the session (here a folder stands where the copy goes, as a
-    // full disk or a folder made read-only would stop them) are told once, in a message that neither
-    // blocks the typing nor takes the keyboard from it; when a copy is written again, that is told once
-    // and the first message goes.
+    // Copies that stop being written during the session (a disk that fills, or a folder standing where
+    // the copy goes) are told once, in a message that neither blocks the typing nor takes the keyboard
+    // from it; when a copy is written again, that is told once and the first message goes.
+    void copyTroubleDuringTheSessionIsTold_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder in the way") << QStringLiteral("folder") << QStringLiteral("это папка");
+        QTest::newRow("disk fills") << QStringLiteral("full") << QStringLiteral("на диске не хватает места");
+    }
     void copyTroubleDuringTheSessionIsTold()
     {
+        QFETCH(QString, trouble);
+        QFETCH(QString, reason);
+        const QString folder = m_dir->filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(folder));
+        std::unique_ptr<SmallDisk> disk;
+        if (trouble == QLatin1String("full")) {
+            disk = std::make_unique<SmallDisk>(folder, "size=64k");
+            if (!disk->mounted())
+                QSKIP("mounting a tmpfs needs root");
+        }
+        const QString filler = folder + QStringLiteral("/filler");
         talviro::WindowSet windows;
         windows.show();
-        windows.startRecovery(m_dir->path());
+        windows.startRecovery(folder);
         RecoveryKeeper *keeper = windows.recovery();
         QVERIFY(keeper);
         const auto notices = [](const char *name) {
@@ -431,22 +448,30 @@ private slots:
         QVERIFY(QFile::exists(keeper->copyPath()));
         QVERIFY(notices("recoveryFailedNotice").isEmpty());
 
-        QVERIFY(QFile::remove(keeper->copyPath()));
-        QVERIFY(QDir().mkpath(keeper->copyPath()));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("не записана: это папка")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("не записана: это папка")));
+        if (disk) {
+            fillDisk(filler);
+        } else {
+            QVERIFY(QFile::remove(keeper->copyPath()));
+            QVERIFY(QDir().mkpath(keeper->copyPath()));
+        }
+        const QRegularExpression logged(QStringLiteral("не записана: ") + reason);
+        QTest::ignoreMessage(QtWarningMsg, logged);
+        QTest::ignoreMessage(QtWarningMsg, logged);
         typeAndCopy("12");
         typeAndCopy("13");
         QCOMPARE(notices("recoveryFailedNotice").size(), 1);
         QMessageBox *failed = notices("recoveryFailedNotice").value(0);
-        QVERIFY2(failed->text().contains(QStringLiteral("не записана: это папка.")),
+        QVERIFY2(failed->text().contains(QStringLiteral("не записана: ") + reason + QLatin1Char('.')),
                  qPrintable(failed->text()));
         QVERIFY2(failed->text().contains(QStringLiteral("сохраните работу")), qPrintable(failed->text()));
         QCOMPARE(failed->windowModality(), Qt::NonModal);
         QVERIFY(failed->testAttribute(Qt::WA_ShowWithoutActivating));
         QCOMPARE(failed->windowTitle(), talviro::applicationTitle());
 
-        QVERIFY(QDir(keeper->copyPath()).removeRecursively());
+        if (disk)
+            QVERIFY(QFile::remove(filler));
+        else
+            QVERIFY(QDir(keeper->copyPath()).removeRecursively());
         typeAndCopy("14");
         typeAndCopy("15");
         QVERIFY(QFile::exists(keeper->copyPath()));
