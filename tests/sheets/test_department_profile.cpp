@@ -88,6 +88,9 @@ TEST(DepartmentProfile, ReadsEveryWrittenForm)
         // Hex digits in capitals too, 'A' and 'F' at the ends of their range.
         {"escapes in capitals: \\x4A, \\x4F and \\xFF", "[department]\nname=\\x4A\\x4F\\xFF\n",
          {{}, true, {}, {}, {}, "JO\xC3\xBF"}},
+        // An escape ends at the first character that is not one of its digits, also at '@' and ':', just
+        // past 'F' and '9' in other ways of counting.
+        {"escapes end before '@' and ':'", "[department]\nname=\\x41@\\101:\n", {{}, true, {}, {}, {}, "A@A:"}},
         {"'=' in an unquoted value", "[department]\nname=a=b\n", {{}, true, {}, {}, {}, "a=b"}},
         {"comments and blank lines",
          "; профиль кафедры\n# второй вид комментария\n\n[analysis]\n  ; отступ\n\nconfidence=0.9\n\n",
