@@ -120,6 +120,15 @@ run --analysis --decimal-separator . "$hostile"
 expect_rc 0; expect_terminal_safe out
 expect_contains out 'Студент: Иванов\u202e10 = баллов\e]0;взлом\x07'
 
+name="the ends of the bidirectional ranges, and their neighbours that are no controls"
+# Escaped: U+200E, U+200F, U+202A, U+202E, U+2066, U+2069. Kept: U+200D, U+2010, U+2029, U+202F, U+2065,
+# U+206A.
+{ cat "$worked"; printf 'Студент;"a\u200eb\u200fc\u202ad\u202ee\u2066f\u2069|\u200d\u2010\u2029\u202f\u2065\u206a"\n'; } \
+    >"$work/edges.csv"
+run --analysis --decimal-separator . "$work/edges.csv"
+expect_rc 0
+expect_contains out 'Студент: a\u200eb\u200fc\u202ad\u202ee\u2066f\u2069|'$'\u200d\u2010\u2029\u202f\u2065\u206a'
+
 name="an error in the default mode, on stdout and stderr"
 run --decimal-separator . "$work/cell.csv"
 expect_rc 1; expect_terminal_safe out; expect_terminal_safe err
