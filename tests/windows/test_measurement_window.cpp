@@ -395,6 +395,10 @@ private slots:
         QTest::newRow("empty sheet") << 1 << "'' is not a valid floating point value.";
         QTest::newRow("comma text with a point") << 7 << "'0,5' is not a valid floating point value.";
         QTest::newRow("swapped D1 and D2") << 12 << "Invalid floating point operation.";
+        // A megabyte cell is quoted by its first 80 characters, so the box stays as wide as a message.
+        QTest::newRow("a megabyte cell") << 3
+                                         << "'" + QString(80, QLatin1Char('x')) +
+                                                QStringLiteral("…' is not a valid floating point value.");
     }
     void errorBoxForAFailingCalculation()
     {
@@ -404,6 +408,8 @@ private slots:
             fillExample();
             if (failingRow == 7)
                 session().measurements().setCell(2, 7, "0,5");
+            else if (failingRow == 3)
+                session().measurements().setCell(2, 3, std::string(1000000, 'x'));
             else
                 session().measurements().setCell(2, 12, "90");
         }
@@ -491,7 +497,7 @@ private slots:
                 !findControl<QFileDialog>(measurementWindow(), "SaveDialog1"));
         QVERIFY(measurementWindow()->findChildren<QFileDialog *>().isEmpty());
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("sheet.csv"));
+        const QString path = dir.filePath(QStringLiteral("sheet.talviro.csv"));
         ModalWatchdog watchdog;
         whenModal([&](QWidget *modal) {
             QCOMPARE(modal,
