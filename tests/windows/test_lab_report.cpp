@@ -498,6 +498,11 @@ private slots:
         }
         QVERIFY(sizes > 3);
 
+        // At any size the table's numbers stand whole: columns widen rather than break them.
+        const QString whole = pdfText(path);
+        for (const char *x : {"0,34988", "0,36086", "0,34839", "0,19927", "0,20087", "33,5", "-0,01207", "1,64190"})
+            QVERIFY2(whole.contains(QString::fromUtf8(x)), x);
+
         // Page 1 bears no number; page 2 bears "2" in the middle of its foot.
         for (const WordBox &w : wordBoxes(path, 1))
             QVERIFY2(w.word != QStringLiteral("1"), "the title page is numbered");

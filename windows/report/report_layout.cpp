@@ -124,23 +124,58 @@ void ReportLayout::table(const std::vector<ReportColumn> &columns, const std::ve
 {
     if (m_document)
         return documentTable(columns, rows);
-    double total = 0;
-    for (const ReportColumn &c : columns)
-        total += mm(c.widthMm);
-    const double scale = total > m_text.width() ? m_text.width() / total : 1.0;
-    const double width = total * scale;
-    const double left = m_text.left() + (m_text.width() - width) / 2.0;
-    const double cellPoints = printedPoints(8.0);
     const double padding = mm(0.8);
-
     auto cellText = [](const QStringList &cells, std::size_t c) {
         return c < static_cast<std::size_t>(cells.size()) ? cells[static_cast<int>(c)] : QString();
     };
+    // The columns' widths: as given where every word of their texts fits them (texts wrap at blanks, so a
+    // number is never broken); else each column as wide as its widest word and the rest of the text width
+    // shared out as the given widths are, at a smaller size down to the smallest when even that is too wide.
+    double cellPoints = printedPoints(8.0);
+    std::vector<double> widths(columns.size());
+    for (;; cellPoints -= 0.5) {
+        double given = 0, needed = 0;
+        std::vector<double> least(columns.size());
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            setFont(cellPoints, true);
+            double widest = 0;
+            for (const QString &word : columns[c].heading.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                widest = std::max(widest, QFontMetricsF(m_painter->font(), m_painter->device()).horizontalAdvance(word));
+            setFont(cellPoints, false);
+            const QFontMetricsF metrics(m_painter->font(), m_painter->device());
+            for (const QStringList &row : rows)
+                for (const QString &word : cellText(row, c).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    widest = std::max(widest, metrics.horizontalAdvance(word));
+            least[c] = widest + 2 * padding + mm(0.4);
+            given += mm(columns[c].widthMm);
+            needed += least[c];
+        }
+        bool fits = given <= m_text.width();
+        for (std::size_t c = 0; c < columns.size() && fits; ++c)
+            fits = mm(columns[c].widthMm) >= least[c];
+        if (fits) {
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                widths[c] = mm(columns[c].widthMm);
+            break;
+        }
+        if (needed <= m_text.width() || cellPoints - 0.5 < kSmallestReportPoints) {
+            const double spare = std::max(0.0, m_text.width() - needed);
+            const double shrink = needed > m_text.width() ? m_text.width() / needed : 1.0;
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                widths[c] = least[c] * shrink + spare * mm(columns[c].widthMm) / given;
+            break;
+        }
+    }
+    double width = 0;
+    for (double w : widths)
+        width += w;
+    const double left = m_text.left() + (m_text.width() - width) / 2.0;
+
     auto heightOf = [&](const QStringList &cells, double least, bool bold) {
         setFont(cellPoints, bold);
         double height = least;
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            const QRectF room(0, 0, mm(columns[c].widthMm) * scale - 2 * padding, 1e6);
+            const QRectF room(0, 0, widths[c] - 2 * padding, 1e6);
             const QRectF used = m_painter->boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, cellText(cells, c));
             height = std::max(height, used.height() + 2 * padding);
         }
@@ -150,7 +185,7 @@ void ReportLayout::table(const std::vector<ReportColumn> &columns, const std::ve
         setFont(cellPoints, bold);
         double x = left;
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            const QRectF cell(x, m_y, mm(columns[c].widthMm) * scale, height);
+            const QRectF cell(x, m_y, widths[c], height);
             m_painter->drawRect(cell);
             m_painter->drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextWordWrap,
                                cellText(cells, c));
