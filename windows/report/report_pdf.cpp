@@ -89,6 +89,8 @@ QByteArray completeReportPdf(const QByteArray &bytes, const ReportMetadata &m, c
 
     QPDFWriter writer(pdf);
     writer.setOutputMemory();
+    // Qt's streams are compressed already: copied as they are, not decoded and compressed again.
+    writer.setDecodeLevel(qpdf_dl_none);
     writer.write();
     const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
     return QByteArray(reinterpret_cast<const char *>(out->getBuffer()), static_cast<qsizetype>(out->getSize()));
