@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
     parser.addOption(version);
     const QCommandLineOption report(
         QStringLiteral("report"),
-        QStringLiteral("Записать отчёт о работе DOCUMENT в файл PDF, не показывая окон."),
+        QStringLiteral("Записать отчёт о работе DOCUMENT в файл PDF (или ODT, DOCX — по расширению OUT), не показывая окон."),
         QStringLiteral("OUT.pdf"));
     parser.addOption(report);
     parser.addPositionalArgument(QStringLiteral("DOCUMENT"),

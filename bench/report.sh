@@ -37,7 +37,8 @@ fi
 python3 "$here/make_check_batch.py" 1000 "$work/documents"
 mkdir "$work/reports"
 find "$work/documents" -name '*.csv' -print0 |
-  xargs -0 -P "$(nproc)" -I{} sh -c '"$1" --report "$2/reports/$(basename "$3" .csv).pdf" "$3"' _ "$talviro" "$work" {}
+  xargs -0 -P "$(nproc)" -I{} sh -c '"$1" --report "$2/reports/$(basename "$3" .csv).pdf" "$3"' _ "$talviro" "$work" {} ||
+  true # a document that does not compute has no report; the count below says how many there are
 made=$(find "$work/reports" -name '*.pdf' | wc -l)
 printf '  talviro-calc --check --json over %s report PDFs, --jobs %s: %s s (target <= 2 s)\n' "$made" "$(nproc)" \
   "$(seconds "$calc" --check --json --jobs "$(nproc)" "$work/reports")"
