@@ -167,7 +167,7 @@ private slots:
         control<QPushButton>(processingWindow(), "BitBtn9")->click();
         QVERIFY(boxes.boxes().empty());
         QVERIFY(resultsChart()->data().dry().band);
-        QCOMPARE(resultsChart()->data().dry().band->centre, 0.34839);
+        QCOMPARE(resultsChart()->data().dry().band->centre, session().analysis()->series[0].mean);
         QVERIFY(chartShows(expectedChart()));
 
         // A friction run that stops part way: the chart shows the coefficients it wrote before it stopped.

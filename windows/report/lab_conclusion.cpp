@@ -55,20 +55,21 @@ QString dominantError(const sheets::SeriesAnalysis &s, char sep)
                               "%3; новые опыты Δ не уменьшат — нужен более точный отсчёт или прибор.")
             .arg(name, ratio, componentWords(s, largest, sep));
     case sheets::BoundRule::Random:
-        return QStringLiteral("%1: Θ/S_x̄ = %2 < 0,8, НСП пренебрегают: результат ограничен случайной "
-                              "погрешностью (ε = %3); уменьшить Δ можно новыми опытами.")
-            .arg(name, ratio, fixedText(s.eps, 5, sep));
+        return QStringLiteral("%1: Θ/S_x̄ = %2 < %3, НСП пренебрегают: результат ограничен случайной "
+                              "погрешностью (ε = %4); уменьшить Δ можно новыми опытами.")
+            .arg(name, ratio, fixedText(0.8, 1, sep), fixedText(s.eps, 5, sep));
     case sheets::BoundRule::Combined:
         break;
     }
     const bool systematicLarger = s.bigTheta > s.eps;
-    return QStringLiteral("%1: 0,8 ≤ Θ/S_x̄ = %2 ≤ 8, в Δ входят обе составляющие: случайная ε = %3 и НСП "
+    return QStringLiteral("%1: %8 ≤ Θ/S_x̄ = %2 ≤ 8, в Δ входят обе составляющие: случайная ε = %3 и НСП "
                           "Θ = %4, больше %5; наибольший вклад в НСП — %6. %7")
         .arg(name, ratio, fixedText(s.eps, 5, sep), fixedText(s.bigTheta, 4, sep),
              systematicLarger ? QStringLiteral("НСП") : QStringLiteral("случайная"),
              componentWords(s, largest, sep).replace(QStringLiteral("погрешностью"), QStringLiteral("погрешность")),
              systematicLarger ? QStringLiteral("Новые опыты уменьшат Δ мало; сильнее — более точный отсчёт.")
-                              : QStringLiteral("Уменьшить Δ можно прежде всего новыми опытами."));
+                              : QStringLiteral("Уменьшить Δ можно прежде всего новыми опытами."),
+             fixedText(0.8, 1, sep));
 }
 
 // "(n = 9, исключён опыт 5)" or "(n = 10)".
