@@ -334,10 +334,13 @@ void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const L
             if (!series.excluded.empty())
                 details += QStringLiteral(" (%1)").arg(
                     QString::fromStdString(sheets::excludedPhrase(series.excluded, series.firstRow)));
-            details += QStringLiteral("; x̄ = %1; ε = %2 — доверительная граница случайной погрешности; "
-                                      "Θ = %3; Δ = %4")
+            details += QStringLiteral("; x̄ = %1; ε = %2 — доверительная граница случайной погрешности; %3; "
+                                      "Δ = %4")
                            .arg(fixedText(series.mean, 5, sep), fixedText(series.eps, 5, sep),
-                                fixedText(series.bigTheta, 4, sep), fixedText(series.bound.delta, 5, sep));
+                                series.bigTheta > 0.0
+                                    ? QStringLiteral("Θ = %1").arg(fixedText(series.bigTheta, 4, sep))
+                                    : QStringLiteral("Θ = 0 — погрешность средств измерений не учтена"),
+                                fixedText(series.bound.delta, 5, sep));
             layout.text(details, 9.0, false, 0.8);
             const Block &b = blocks[i];
             if (processed(b) && !typedT.isEmpty())
