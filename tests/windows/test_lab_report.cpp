@@ -345,6 +345,23 @@ private slots:
         QVERIFY2(!page.contains(QStringLiteral(" раза ")), qPrintable(page));
     }
 
+    // A suspect the student kept is named in the conclusion, with the number agreeing.
+    void conclusionNamesKeptSuspects()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
+        sheets::Analysis analysis = sheets::analyseMeasurements(sheets.measurement, {}, '.');
+        analysis.series[0].suspects = {5};
+        analysis.series[1].suspects = {13, 17};
+        texts.analysis = analysis;
+        const QString conclusion = talviro::labConclusion(texts, '.');
+        for (const char *words : {"В серии «Сухая, чистая» подозрителен опыт 5 по критерию Граббса, но оставлен в серии",
+                                  "В серии «Влажная, чистая» подозрительны опыты 3 и 7 по критерию Граббса, но "
+                                  "оставлены в серии"})
+            QVERIFY2(conclusion.contains(QString::fromUtf8(words)), qPrintable(conclusion));
+    }
+
     // The conclusion names the error that bounds each result and what would reduce it, by the rule
     // that formed Δ.
     void conclusionNamesTheDominantError_data()
