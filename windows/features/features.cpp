@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "sheets/document.h"
-#include "sheets/errors.h"
 #include "sheets/report_fingerprint.h"
 #include "windows/chart/results_chart.h"
 #include "windows/features/window_print.h"
@@ -43,13 +42,8 @@ public:
                              {}};
         texts.document = QByteArray::fromStdString(sheets::saveDocument(session.measurements(), session.extras()));
         texts.fingerprint = QString::fromStdString(sheets::reportFingerprint(session.measurements(), session.details()));
-        try {
-            texts.analysis =
-                sheets::analyseMeasurements(session.measurements(), session.analysisChoices(),
-                                            session.decimalSeparator(), session.analysisOptions());
-        } catch (const sheets::AnalysisError &error) {
-            texts.analysisFailure = QString::fromStdString(sheets::errorBoxText(error.message()));
-        }
+        texts.analysis = session.analysis();
+        texts.analysisFailure = session.analysisFailure();
         return talviro::writeLabReport(path, session.measurements(), session.summary(), texts,
                                        session.decimalSeparator());
     }

@@ -110,6 +110,15 @@ void ReportLayout::heading(const QString &line)
     text(line, 12.0, true, 2.5);
 }
 
+void ReportLayout::keepTogether(int lines)
+{
+    if (m_document)
+        return;
+    setFont(m_style.bodyPoints, false);
+    const QFontMetricsF body(m_painter->font(), m_painter->device());
+    ensureRoom(body.lineSpacing() * m_style.lineSpacing * lines);
+}
+
 void ReportLayout::spaceToBottom(double millimetres)
 {
     if (m_document) {
@@ -120,10 +129,11 @@ void ReportLayout::spaceToBottom(double millimetres)
 }
 
 void ReportLayout::table(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows,
-                         std::initializer_list<int> ruleAfter, double headingMm, double rowMm)
+                         std::initializer_list<int> ruleAfter, double headingMm, double rowMm,
+                         const std::vector<bool> &struck, const std::vector<int> &struckColumns)
 {
     if (m_document)
-        return documentTable(columns, rows);
+        return documentTable(columns, rows, struck, struckColumns);
     const double padding = mm(0.8);
     auto cellText = [](const QStringList &cells, std::size_t c) {
         return c < static_cast<std::size_t>(cells.size()) ? cells[static_cast<int>(c)] : QString();
@@ -181,16 +191,30 @@ void ReportLayout::table(const std::vector<ReportColumn> &columns, const std::ve
         }
         return height;
     };
-    auto drawRow = [&](const QStringList &cells, double height, bool bold) {
+    const QPen rule(Qt::black, mm(0.15));
+    const QColor grey(0x80, 0x80, 0x80);
+    auto drawRow = [&](const QStringList &cells, double height, bool bold, bool leftOut) {
         setFont(cellPoints, bold);
         double x = left;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const QRectF cell(x, m_y, widths[c], height);
+            if (leftOut)
+                m_painter->fillRect(cell, QColor(0xee, 0xee, 0xee));
+            m_painter->setPen(rule);
             m_painter->drawRect(cell);
-            m_painter->drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                               cellText(cells, c));
+            const QString content = cellText(cells, c);
+            const bool strike =
+                leftOut && std::find(struckColumns.begin(), struckColumns.end(), int(c)) != struckColumns.end();
+            if (leftOut && (c == 0 || strike))
+                m_painter->setPen(QPen(grey, mm(0.15)));
+            QRectF used;
+            m_painter->drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextWordWrap, content,
+                                &used);
+            if (strike && !content.isEmpty())
+                m_painter->drawLine(QPointF(used.left(), used.center().y()), QPointF(used.right(), used.center().y()));
             x += cell.width();
         }
+        m_painter->setPen(rule);
         m_y += height;
     };
 
@@ -199,16 +223,16 @@ void ReportLayout::table(const std::vector<ReportColumn> &columns, const std::ve
         headings.append(c.heading);
     const double headingHeight = heightOf(headings, mm(headingMm), true);
     m_painter->save();
-    m_painter->setPen(QPen(Qt::black, mm(0.15)));
+    m_painter->setPen(rule);
     ensureRoom(headingHeight + heightOf(rows.empty() ? QStringList() : rows.front(), mm(rowMm), false));
-    drawRow(headings, headingHeight, true);
+    drawRow(headings, headingHeight, true, false);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const double height = heightOf(rows[r], mm(rowMm), false);
         if (m_y + height > m_text.bottom()) {
             newPage();
-            drawRow(headings, headingHeight, true);
+            drawRow(headings, headingHeight, true, false);
         }
-        drawRow(rows[r], height, false);
+        drawRow(rows[r], height, false, r < struck.size() && struck[r]);
         for (int after : ruleAfter)
             if (static_cast<int>(r) == after)
                 m_painter->drawLine(QPointF(left, m_y - mm(0.5)), QPointF(left + width, m_y - mm(0.5)));
@@ -311,7 +335,8 @@ void ReportLayout::documentText(const QString &line, double points, bool bold, d
     m_pendingPageBreak = false;
 }
 
-void ReportLayout::documentTable(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows)
+void ReportLayout::documentTable(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows,
+                                 const std::vector<bool> &struck, const std::vector<int> &struckColumns)
 {
     if (m_firstBlock)
         documentText(QString(), 10.0, false, 0.0, Qt::AlignLeft);
@@ -346,9 +371,20 @@ void ReportLayout::documentTable(const std::vector<ReportColumn> &columns, const
     };
     for (std::size_t c = 0; c < columns.size(); ++c)
         put(0, static_cast<int>(c), columns[c].heading, heading);
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < columns.size() && c < static_cast<std::size_t>(rows[r].size()); ++c)
-            put(static_cast<int>(r) + 1, static_cast<int>(c), rows[r][static_cast<int>(c)], plain);
+    // An experiment left out: its number greyed, its values in struckColumns greyed and struck through.
+    QTextCharFormat greyed = plain, struckOut = plain;
+    greyed.setForeground(QColor(0x80, 0x80, 0x80));
+    struckOut.setForeground(QColor(0x80, 0x80, 0x80));
+    struckOut.setFontStrikeOut(true);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const bool leftOut = r < struck.size() && struck[r];
+        for (std::size_t c = 0; c < columns.size() && c < static_cast<std::size_t>(rows[r].size()); ++c) {
+            const bool strike =
+                leftOut && std::find(struckColumns.begin(), struckColumns.end(), int(c)) != struckColumns.end();
+            put(static_cast<int>(r) + 1, static_cast<int>(c), rows[r][static_cast<int>(c)],
+                strike ? struckOut : leftOut && c == 0 ? greyed : plain);
+        }
+    }
     m_cursor.movePosition(QTextCursor::End);
     m_pendingSpaceMm = 3.0;
 }

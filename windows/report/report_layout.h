@@ -68,12 +68,17 @@ public:
     void space(double millimetres) { m_y += mm(millimetres); }
     // Moves down so that `millimetres` remain above the bottom margin (the foot of a title page).
     void spaceToBottom(double millimetres);
+    // Begins a new page unless `lines` lines of body text fit on this one: what follows stays together.
+    void keepTogether(int lines);
 
-    // A table: the heading row, then the rows; a double rule after each row index in `ruleAfter`. Widths
-    // are narrowed in proportion when they would not fit the text width; a table that runs on to the next
-    // page repeats its heading row there.
+    // A table: the heading row, then the rows; a double rule after each row index in `ruleAfter`. A row
+    // whose entry in `struck` is true (an experiment left out of the analysis) is shaded, its first cell
+    // greyed and its cells in `struckColumns` greyed and struck through; the others (values of the whole
+    // series) stay as they are. Columns keep their widths where every word fits, else widen to their
+    // widest word; a table that runs on to the next page repeats its heading row there.
     void table(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows,
-               std::initializer_list<int> ruleAfter, double headingMm = 10.0, double rowMm = 5.2);
+               std::initializer_list<int> ruleAfter, double headingMm = 10.0, double rowMm = 5.2,
+               const std::vector<bool> &struck = {}, const std::vector<int> &struckColumns = {});
     // The results chart across the text width.
     void picture(const sheets::ChartData &data, char sep);
 
@@ -92,7 +97,8 @@ private:
     void footer();
     // The same parts in the text document.
     void documentText(const QString &line, double points, bool bold, double gapAfterMm, Qt::Alignment horizontal);
-    void documentTable(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows);
+    void documentTable(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows,
+                       const std::vector<bool> &struck, const std::vector<int> &struckColumns);
     void documentPicture(const sheets::ChartData &data, char sep);
     // Begins a new page unless `height` (device units) fits above the bottom margin.
     void ensureRoom(double height);
