@@ -44,12 +44,8 @@ QString missingReportPart(const LabSession &session)
 {
     if (session.processedStudentText().isEmpty())
         return QStringLiteral("Статистическая обработка не выполнена.");
-    try {
-        sheets::analyseMeasurements(session.measurements(), session.analysisChoices(), session.decimalSeparator(),
-                                    session.analysisOptions());
-    } catch (const sheets::AnalysisError &error) {
-        return QStringLiteral("Анализ результатов невозможен: %1").arg(errorText(error.message()));
-    }
+    if (!session.analysis())
+        return QStringLiteral("Анализ результатов невозможен: %1").arg(session.analysisFailure());
     return {};
 }
 
