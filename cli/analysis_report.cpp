@@ -68,6 +68,18 @@ void printSeries(std::ostream &out, const sheets::SeriesAnalysis &s, bool outlie
     out << "    " << s.statementText << '\n';
 }
 
+const char *thetaMethodKey(sheets::ThetaMethod method)
+{
+    switch (method) {
+    case sheets::ThetaMethod::None: return "none";
+    case sheets::ThetaMethod::Single: return "single";
+    case sheets::ThetaMethod::Factor: return "factor";
+    case sheets::ThetaMethod::Quantile: return "quantile";
+    case sheets::ThetaMethod::Sum: return "sum";
+    }
+    return "none";
+}
+
 void writeSeries(JsonWriter &json, const sheets::SeriesAnalysis &s)
 {
     const auto rows = [&json](const std::vector<int> &list) {
@@ -85,6 +97,18 @@ void writeSeries(JsonWriter &json, const sheets::SeriesAnalysis &s)
     json.endArray();
     json.key("excluded");
     rows(s.excluded);
+    json.key("exclusions").beginArray();
+    for (const sheets::Exclusion &e : s.exclusions) {
+        json.beginObject();
+        json.key("row").value(e.row);
+        json.key("reason").value(e.reason == sheets::ExclusionReason::GrossError ? "gross_error" : "no_gross_error");
+        json.key("g");
+        e.g ? json.value(*e.g) : json.null();
+        json.key("critical").value(e.critical);
+        json.key("step").value(e.step);
+        json.endObject();
+    }
+    json.endArray();
     json.key("mean").value(s.mean);
     json.key("s").value(s.s);
     json.key("s_mean").value(s.sMean);
@@ -104,9 +128,15 @@ void writeSeries(JsonWriter &json, const sheets::SeriesAnalysis &s)
         json.key(sheets::kQuantityNames[q]).value(s.theta[q]);
     json.endObject();
     json.key("Theta").value(s.bigTheta);
+    json.key("Theta_method").value(thetaMethodKey(s.instrument.method));
+    json.key("m").value(s.instrument.m);
+    json.key("k").value(s.instrument.factor);
+    json.key("theta_sum").value(s.instrument.sum);
+    json.key("s_theta").value(s.instrument.sTheta);
     json.key("r").value(s.bound.ratio);
     json.key("rule").value(sheets::boundRuleName(s.bound.rule));
     json.key("delta").value(s.bound.delta);
+    json.key("relative_error").value(s.relativeError);
     json.key("statement").value(s.statementText);
     json.key("notes").beginArray();
     for (const std::string &note : s.notes)

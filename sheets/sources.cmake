@@ -2,6 +2,7 @@
 # fuzz targets' instrumented one (fuzz/CMakeLists.txt). A new source file is added here.
 set(TALVIRO_SHEETS_SOURCE_NAMES
   analysis.cpp
+  analysis_text.cpp
   analysis_choices.cpp
   chart_data.cpp
   checked_math.cpp

@@ -199,7 +199,7 @@ expect_contains out '"about":{"student":"Иванов \"И\" ; Пётр","group"
 expect_contains out '"p":0.99,'
 expect_contains out '"n":9,'
 expect_contains out '"excluded":[5]'
-expect_contains out '"statement":"x = 0.347 ± 0.029, P = 0.99"'
+expect_contains out '"statement":"x = 0.347 ± 0.024, P = 0.99"'
 
 name="options replace the document's choices"
 run --json --confidence 0,95 --instrument-error D1= --exclude 6 --decimal-separator . "$data/choices.csv"

@@ -82,7 +82,7 @@ void seriesSteps(Steps &out, const sheets::SeriesAnalysis &s, double confidence)
             squares << n(theta, 4) + QStringLiteral("²"); // not arg(): it would read "%1²" as %12
         }
     }
-    const double k = sheets::instrumentFactor(confidence);
+    const double k = s.instrument.factor;
     if (parts.isEmpty()) {
         out.add(Kind::Step, QStringLiteral("Погрешность прибора не задана: Θ = 0"));
     } else {
@@ -103,9 +103,9 @@ void seriesSteps(Steps &out, const sheets::SeriesAnalysis &s, double confidence)
         out.add(Kind::Step, QStringLiteral("r > 8: граница %1, Δ = Θ = %2").arg(rule, n(s.bound.delta, 5)));
         break;
     case sheets::BoundRule::Combined: {
-        const double sTheta = s.bigTheta / (k * std::sqrt(3.0));
-        const double sSum = std::sqrt(sTheta * sTheta + s.sMean * s.sMean);
-        const double factor = (s.eps + s.bigTheta) / (s.sMean + sTheta);
+        const double sTheta = s.instrument.sTheta;
+        const double sSum = s.bound.sSum;
+        const double factor = s.bound.factor;
         out.add(Kind::Step,
                 QStringLiteral("0,8 ≤ r ≤ 8: граница %1. S_Θ = Θ/(k√3) = %2; S_Σ = √(S_Θ² + S_x̄²) = %3; "
                                "K = (ε + Θ)/(S_x̄ + S_Θ) = %4; Δ = K·S_Σ = %5")
