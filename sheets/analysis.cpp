@@ -594,7 +594,10 @@ Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &c
                     readCell(measurement, mcol::D1 + q, first, "не задана постоянная " + quantityName(q), sep);
             series.point = point;
             try {
-                series.theta = instrumentContributions(frictionPartials(point), choices.instrumentError);
+                series.partials = frictionPartials(point);
+                series.theta = instrumentContributions(series.partials, choices.instrumentError);
+                for (std::size_t q = 0; q < series.limits.size(); ++q)
+                    series.limits[q] = choices.instrumentError[q].value_or(0.0);
             } catch (const AnalysisError &e) {
                 throw AnalysisError(e.message(), first, -1);
             }

@@ -193,6 +193,8 @@ struct SeriesAnalysis {
     std::vector<int> suspects;        // sheet rows in use that the last screen finds (kept suspects)
     std::array<double, kQuantityCount> theta{}; // θᵢ at the means of the experiments in use
     FormulaPoint point{};                       // where the partial derivatives were taken (all 0 when exact)
+    std::array<double, kQuantityCount> partials{}; // ∂x/∂q there (0 when exact)
+    std::array<double, kQuantityCount> limits{};   // the limits of error Δq in use (0 when unset)
     InstrumentBound instrument;                 // how Θ was found
     double bigTheta = 0.0;                      // Θ(P) = instrument.value
     ErrorBound bound;

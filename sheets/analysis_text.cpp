@@ -32,7 +32,12 @@ std::string significantDigits(double value, int digits, char sep)
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
     const std::string text(buffer, result.ptr);
     const int exponent = std::stoi(text.substr(text.find('e') + 1));
-    return fixedDecimals(value, std::max(digits - 1 - exponent, 0), sep);
+    if (digits - 1 - exponent >= 0)
+        return fixedDecimals(value, digits - 1 - exponent, sep);
+    // Above the units: the digits the scientific text kept, then zeros.
+    std::string mantissa = text.substr(0, text.find('e'));
+    mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+    return mantissa + std::string(static_cast<std::size_t>(exponent - (digits - 1)), '0');
 }
 
 std::string_view pluralForm(long long n, std::string_view one, std::string_view few, std::string_view many)

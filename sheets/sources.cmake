@@ -4,6 +4,7 @@ set(TALVIRO_SHEETS_SOURCE_NAMES
   analysis.cpp
   analysis_text.cpp
   analysis_choices.cpp
+  analysis_description.cpp
   chart_data.cpp
   checked_math.cpp
   distribution_quantiles.cpp

@@ -5,11 +5,14 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "sheets/analysis.h"
+#include "sheets/analysis_description.h"
+#include "sheets/analysis_text.h"
 #include "sheets/distribution_quantiles.h"
 #include "sheets/friction.h"
 #include "sheets/measurement_sheet.h"
@@ -663,6 +666,187 @@ TEST(Analysis, Errors)
     EXPECT_EQ(analyseMeasurements(sheet, choices, '.').series[1].n, 7u);
     sheet.setCell(mcol::H, 1, "");
     EXPECT_NO_THROW(analyseMeasurements(sheet, AnalysisChoices{}, '.'));
+}
+
+
+// Russian agreement of a count and the list of experiments a remark names.
+TEST(AnalysisText, AgreementAndLists)
+{
+    struct Row {
+        long long n;
+        const char *form;
+    };
+    const Row rows[] = {{0, "опытов"},  {1, "опыт"},   {2, "опыта"},   {4, "опыта"},   {5, "опытов"},
+                        {11, "опытов"}, {12, "опытов"}, {14, "опытов"}, {21, "опыт"},  {22, "опыта"},
+                        {25, "опытов"}, {101, "опыт"}, {111, "опытов"}, {112, "опытов"}};
+    for (const Row &row : rows)
+        EXPECT_EQ(pluralForm(row.n, "опыт", "опыта", "опытов"), row.form) << row.n;
+    EXPECT_EQ(experimentsPhrase("исключён", "исключены", {5}), "исключён опыт 5");
+    EXPECT_EQ(experimentsPhrase("исключён", "исключены", {5, 8}), "исключены опыты 5 и 8");
+    EXPECT_EQ(experimentsPhrase("подозрителен", "подозрительны", {1, 5, 8}), "подозрительны опыты 1, 5 и 8");
+    EXPECT_EQ(experimentsPhrase("исключён", "исключены", {}), "");
+    EXPECT_EQ(experimentNumbers({11, 15}, 11), (std::vector<int>{1, 5}));
+
+    EXPECT_EQ(fixedDecimals(2.2621571, 4, ','), "2,2622");
+    EXPECT_EQ(fixedDecimals(-0.00001, 3, '.'), "0.000");
+    EXPECT_EQ(fixedDecimals(std::nan(""), 3, '.'), kUndefinedWord);
+    EXPECT_EQ(significantDigits(0.0012345, 2, ','), "0,0012");
+    EXPECT_EQ(significantDigits(0.0099996, 3, '.'), "0.0100"); // the carry makes a new leading digit
+    EXPECT_EQ(significantDigits(9.196, 2, '.'), "9.2");
+    EXPECT_EQ(significantDigits(123456.0, 2, '.'), "120000");
+}
+
+namespace {
+
+// One unit of the last digit a number is shown with.
+double lastUnit(const ShownNumber &n)
+{
+    if (!n.significant)
+        return std::pow(10.0, -n.digits);
+    const double magnitude = std::floor(std::log10(std::fabs(n.value)));
+    return std::pow(10.0, magnitude - n.digits + 1);
+}
+
+// A worked line's result computed again from its shown operands, or nothing for a line without one.
+std::optional<double> recomputed(const AnalysisLine &line)
+{
+    const auto v = [&](std::size_t i) { return line.numbers.at(i).value; };
+    const std::size_t last = line.numbers.empty() ? 0 : line.numbers.size() - 1;
+    const auto squares = [&](std::size_t from, std::size_t to) {
+        double sum = 0.0;
+        for (std::size_t i = from; i < to; ++i)
+            sum += v(i) * v(i);
+        return sum;
+    };
+    switch (line.code) {
+    case LineCode::Mean: return v(0) / v(1);
+    case LineCode::Deviation: return std::sqrt(v(0) / v(1));
+    case LineCode::MeanDeviation: return v(0) / std::sqrt(v(1));
+    case LineCode::RandomError:
+    case LineCode::Contribution:
+    case LineCode::CombinedBound: return v(0) * v(1);
+    case LineCode::ThetaFactor: return v(0) * std::sqrt(squares(1, last));
+    case LineCode::ThetaSum: {
+        double sum = 0.0;
+        for (std::size_t i = 1; i < last; ++i)
+            sum += v(i);
+        return sum;
+    }
+    case LineCode::Ratio:
+    case LineCode::MeansRatio: return v(0) / v(1);
+    case LineCode::SigmaTheta: return std::sqrt(squares(0, last) / 3.0);
+    case LineCode::SigmaSum: return std::sqrt(squares(0, 2));
+    case LineCode::CombinedFactor: return (v(0) + v(1)) / (v(2) + v(3));
+    case LineCode::Relative: return v(0) / v(1) * 100.0;
+    case LineCode::Difference: return v(0) - v(1);
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+// Every worked line of the description checks by hand: its printed operands, read back from the text,
+// give its printed result within one unit of the result's last digit. Over the rules (random, combined,
+// systematic, Θ = Σθ, the exact quantile), all three levels, an exclusion and a real gross error.
+TEST(AnalysisDescription, WorkedLinesCheckByHand)
+{
+    struct Case {
+        const char *why;
+        std::vector<std::pair<Quantity, double>> limits;
+        std::vector<int> excluded;
+        bool outlier;
+    };
+    const Case cases[] = {
+        {"the worked example, ΔD1 = ΔD2 = 0.5", {{Quantity::D1, 0.5}, {Quantity::D2, 0.5}}, {}, false},
+        {"an exclusion, with l1 too", {{Quantity::D1, 0.5}, {Quantity::L1, 0.001}}, {5, 15}, false},
+        {"both errors count", {{Quantity::D1, 0.05}, {Quantity::D2, 0.05}}, {}, false},
+        {"one component dominating", {{Quantity::D1, 0.5}, {Quantity::A, 1e-5}}, {}, false},
+        {"exact instruments", {}, {3}, false},
+        {"a real gross error kept, one excluded", {{Quantity::D2, 0.1}}, {10}, true},
+    };
+    for (const Case &c : cases)
+        for (double p : kConfidenceLevels)
+            for (char sep : {'.', ','}) {
+                SCOPED_TRACE(std::string(c.why) + ", P = " + std::to_string(p) + ", " + sep);
+                TSheet sheet = workedExample(sep);
+                if (c.outlier) {
+                    sheet.setCell(mcol::D1, 17, "15");
+                    sheet.setCell(mcol::D1, 20, sep == ',' ? "13,5" : "13.5");
+                    computeFriction(sheet, sep);
+                }
+                AnalysisChoices choices;
+                choices.confidence = p;
+                choices.excludedRows = c.excluded;
+                for (const auto &[q, limit] : c.limits)
+                    choices.instrumentError[idx(q)] = limit;
+                const Analysis a = analyseMeasurements(sheet, choices, sep);
+                int checked = 0;
+                for (const AnalysisLine &line : describe(a)) {
+                    const std::string text = lineText(line, sep);
+                    SCOPED_TRACE(text);
+                    for (const ShownNumber &n : line.numbers) {
+                        const std::string shown = n.text(sep);
+                        EXPECT_NE(text.find(shown), std::string::npos) << shown;
+                        std::string point = shown;
+                        std::replace(point.begin(), point.end(), ',', '.');
+                        EXPECT_EQ(std::stod(point), n.value) << shown; // the value is its text
+                    }
+                    if (const auto value = recomputed(line)) {
+                        ++checked;
+                        EXPECT_LE(std::fabs(*value - line.numbers.back().value), lastUnit(line.numbers.back()));
+                    }
+                    if (line.code == LineCode::Interval) {
+                        EXPECT_LE(std::fabs(line.numbers[2].value - line.numbers[3].value * line.numbers[4].value -
+                                            line.numbers[0].value),
+                                  lastUnit(line.numbers[0]));
+                    }
+                }
+                EXPECT_GE(checked, 10);
+            }
+}
+
+// What each rule says: the terms, the statement of the analysis as the one result, the remark on the
+// dominant error, the ratio of the means only for a significant difference.
+TEST(AnalysisDescription, Texts)
+{
+    const Analysis a = analyseMeasurements(workedExample(','), readingErrors(0.5), ',');
+    std::vector<std::string> texts;
+    for (const AnalysisLine &line : describe(a))
+        texts.push_back(lineText(line, ','));
+    const auto has = [&texts](const std::string &wanted) {
+        return std::find(texts.begin(), texts.end(), wanted) != texts.end();
+    };
+    EXPECT_TRUE(has("Сухая, чистая: n = 10"));
+    EXPECT_TRUE(has("Θ/S_x̄ > 8: случайной погрешностью пренебрегают, Δ = Θ(P) = 0,022871"));
+    EXPECT_TRUE(has("x = 0,348 ± 0,023, P = 0,95"));
+    EXPECT_TRUE(has("Θ/S_x̄ = 9,2: результат ограничен погрешностью отсчёта D1 (θ_D1 = 0,019920); новые опыты Δ не "
+                    "уменьшат"));
+    EXPECT_TRUE(has("δ = Δ/x̄·100 % = 0,022871/0,34839·100 % = 6,6 %"));
+    EXPECT_TRUE(has("x̄₁/x̄₂ = 0,34839/0,20087 = 1,73"));
+    EXPECT_EQ(lineText(dominantErrorLine(a.series[0]), ','),
+              "Θ/S_x̄ = 9,2: результат ограничен погрешностью отсчёта D1 (θ_D1 = 0,019920); новые опыты Δ не уменьшат");
+
+    // Exact instruments: Θ = 0 said in words, the random bound is Δ.
+    const Analysis exact = analyseMeasurements(workedExample(','), {}, ',');
+    const auto lines = describeSeries(exact.series[0], exact.confidence, true);
+    const auto text = [&](LineCode code) {
+        for (const AnalysisLine &line : lines)
+            if (line.code == code)
+                return lineText(line, ',');
+        return std::string("none");
+    };
+    EXPECT_EQ(text(LineCode::ThetaNone), "Погрешность средств измерений не учтена: Θ = 0");
+    EXPECT_EQ(text(LineCode::BoundRandom), "Θ/S_x̄ < 0,8: НСП пренебрегают, Δ = ε = 0,0056263");
+    EXPECT_EQ(text(LineCode::DominantRandom),
+              "Результат ограничен случайной погрешностью (погрешность средств измерений не учтена); больше опытов "
+              "уменьшат Δ");
+
+    // Two series that do not differ: no ratio of the means.
+    const Analysis same = analyseMeasurements(typedCoefficients(kWorkedWet, kWorkedWet), {}, '.');
+    ASSERT_TRUE(same.comparison);
+    EXPECT_FALSE(same.comparison->significant);
+    for (const AnalysisLine &line : describeComparison(same))
+        EXPECT_NE(line.code, LineCode::MeansRatio);
 }
 
 } // namespace
