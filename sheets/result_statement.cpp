@@ -248,15 +248,19 @@ std::string exactText(double value, char sep) {
     return text;
 }
 
-// x̄ and |t|·S/√10 of a block's ten coefficients, or nothing when a text does not read.
+// x̄ and Δx of a block as the processing computes them before its cells round them: the deviations are
+// taken from the mean the processing used (the mean cell), Δx = |t|·√(Σd²/9)/√10; x̄ is the exact mean of
+// the ten coefficients where the mean cell is that mean rounded, else the mean cell itself (a mean typed
+// in). Nothing when a text does not read.
 std::optional<std::pair<double, double>> exactResult(const TSheet &measurement, int firstRow, double t, char sep) {
     std::vector<long double> x;
-    for (int r = firstRow; r < firstRow + 10; ++r) {
-        try {
+    long double used = 0.0L;
+    try {
+        for (int r = firstRow; r < firstRow + 10; ++r)
             x.push_back(readNumber(measurement.cell(mcol::Coefficient, r), sep));
-        } catch (const CalcError &) {
-            return std::nullopt;
-        }
+        used = readNumber(measurement.cell(mcol::Mean, firstRow + 4), sep);
+    } catch (const CalcError &) {
+        return std::nullopt;
     }
     long double sum = 0.0L;
     for (long double v : x)
@@ -264,12 +268,14 @@ std::optional<std::pair<double, double>> exactResult(const TSheet &measurement, 
     const long double mean = sum / 10.0L;
     long double squares = 0.0L;
     for (long double v : x)
-        squares += (v - mean) * (v - mean);
+        squares += (v - used) * (v - used);
     const double delta = static_cast<double>(std::fabs(static_cast<long double>(t)) * std::sqrt(squares / 9.0L) /
                                              std::sqrt(10.0L));
-    if (!std::isfinite(static_cast<double>(mean)) || !std::isfinite(delta))
+    const bool fromCoefficients = writeFixed(mean, sep) == writeFixed(used, sep);
+    const double stated = static_cast<double>(fromCoefficients ? mean : used);
+    if (!std::isfinite(stated) || !std::isfinite(delta))
         return std::nullopt;
-    return std::pair{static_cast<double>(mean), delta};
+    return std::pair{stated, delta};
 }
 
 } // namespace

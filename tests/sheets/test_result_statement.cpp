@@ -284,6 +284,8 @@ TEST(ResultLines, RoundedFromTheExactValues) {
             measurement.setCell(sheets::mcol::Coefficient, 1 + k, k % 2 ? row.high : row.low);
             measurement.setCell(sheets::mcol::Coefficient, 11 + k, k % 2 ? row.high : row.low);
         }
+        measurement.setCell(sheets::mcol::Mean, 5, row.meanCell);
+        measurement.setCell(sheets::mcol::Mean, 15, row.meanCell);
         const sheets::TSheet summary = summaryOf(row.meanCell, row.errorCell, row.meanCell, row.errorCell);
         EXPECT_EQ(sheets::resultLines(measurement, summary, "3", '.'),
                   (Lines{std::string("Сухая, чистая: ") + row.stated, std::string("Влажная, чистая: ") + row.stated,
