@@ -31,7 +31,7 @@ std::string shown(double value, char sep)
     if (std::isinf(value))
         return value > 0 ? "∞" : "−∞";
     if (std::isnan(value))
-        return "не число";
+        return std::string(kUndefinedWord);
     return writeGeneral(value, sep);
 }
 
@@ -210,7 +210,7 @@ std::array<double, kQuantityCount> frictionPartials(const FormulaPoint &p)
     const double d1 = at(Quantity::D1), d2 = at(Quantity::D2), l1 = at(Quantity::L1), l2 = at(Quantity::L2),
                  h = at(Quantity::H), r = at(Quantity::R), a = at(Quantity::A);
     if (a == 0.0)
-        throw AnalysisError("Постоянная a равна нулю: погрешность прибора не определена.");
+        throw AnalysisError("Постоянная a равна нулю: погрешность средств измерений не определена.");
     const std::string outOfRange = "Погрешность средств измерений выходит за пределы диапазона чисел.";
     // x = (ln(w + u) − ln(w − u)) / a with u = H·l1·D1, w = R·l2·D2.
     const double u = h * l1 * d1;
@@ -218,8 +218,8 @@ std::array<double, kQuantityCount> frictionPartials(const FormulaPoint &p)
     if (!std::isfinite(u) || !std::isfinite(w))
         throw AnalysisError(outOfRange);
     if (!(w > std::fabs(u)))
-        throw AnalysisError("При средних показаниях серии R·l2·D2 не больше H·l1·D1: погрешность прибора "
-                            "не определена.");
+        throw AnalysisError("При средних показаниях серии R·l2·D2 не больше H·l1·D1: погрешность средств "
+                            "измерений не определена.");
     // With ρ = u/w (|ρ| < 1): ∂x/∂u = 2w/((w − u)(w + u)a) = 2/((w − u)(1 + ρ)a), ∂x/∂w = −ρ·∂x/∂u. No
     // product of two readings is formed, so readings near the square root of the largest double do not
     // overflow, and ln((w + u)/(w − u)) = ln(1 + ρ) − ln(1 − ρ).

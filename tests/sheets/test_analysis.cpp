@@ -628,7 +628,7 @@ TEST(Analysis, Errors)
          "'31 мм' is not a valid floating point value", 4, mcol::D2},
         {"a = 0: no derivative",
          [](TSheet &s, AnalysisChoices &) { s.setCell(mcol::A, 1, "0"); },
-         "Постоянная a равна нулю: погрешность прибора не определена.", 1, -1},
+         "Постоянная a равна нулю: погрешность средств измерений не определена.", 1, -1},
         {"a confidence level not offered",
          [](TSheet &, AnalysisChoices &c) { c.confidence = 0.5; },
          "Доверительная вероятность может быть только 0.90, 0.95 или 0.99, а не 0.5.", -1, -1},
