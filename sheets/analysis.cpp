@@ -451,16 +451,27 @@ std::optional<SeriesComparison> compareSeries(const SampleSummary &first, const 
                                  static_cast<double>(smaller.n - 1));
     c.variancesDiffer = c.f > c.fCritical;
 
+    // The numbers with the precision the analysis's lines give them: d from the means to five decimals,
+    // t and F to four significant digits, t_кр to four decimals.
+    const auto fiveDecimals = [](double v) {
+        const std::string text = fixedDecimals(v, 5, '.');
+        double shown = v;
+        std::from_chars(text.data(), text.data() + text.size(), shown);
+        return shown;
+    };
+    const double shownDifference = fiveDecimals(first.mean) - fiveDecimals(second.mean);
     const std::string level = "При P = " + writeLevel(confidence, sep);
-    const std::string tPart = "|t| = " + shown(std::fabs(c.t), sep) + (c.significant ? " > " : " ≤ ") +
-                              shown(c.critical, sep);
+    const std::string tPart = "|t| = " + significantDigits(std::fabs(c.t), 4, sep) + (c.significant ? " > " : " ≤ ") +
+                              fixedDecimals(c.critical, 4, sep);
+    const std::string d = fixedDecimals(shownDifference, 5, sep);
     if (c.significant)
-        c.sentence = level + " состояние ленты изменяет коэффициент трения: разность средних " +
-                     shown(c.difference, sep) + " значима (" + tPart + ").";
+        c.sentence = level + " состояние ленты изменяет коэффициент трения: разность средних " + d + " значима (" +
+                     tPart + ").";
     else
         c.sentence = level + " нельзя утверждать, что состояние ленты изменяет коэффициент трения: разность "
-                             "средних " + shown(c.difference, sep) + " незначима (" + tPart + ").";
-    const std::string fPart = "F = " + shown(c.f, sep) + (c.variancesDiffer ? " > " : " ≤ ") + shown(c.fCritical, sep);
+                             "средних " + d + " незначима (" + tPart + ").";
+    const std::string fPart = "F = " + significantDigits(c.f, 4, sep) + (c.variancesDiffer ? " > " : " ≤ ") +
+                              significantDigits(c.fCritical, 4, sep);
     c.sentence += c.variancesDiffer ? " Разброс в сериях различается значимо (" + fPart + ")."
                                     : " Различие разброса в сериях незначимо (" + fPart + ").";
     return c;

@@ -555,8 +555,8 @@ TEST(Comparison, WelchOnUnequalVariances)
     EXPECT_NEAR(c->fCritical, 4.718, 5e-4);
     EXPECT_TRUE(c->variancesDiffer);
     EXPECT_EQ(c->sentence, "При P = 0,95 нельзя утверждать, что состояние ленты изменяет коэффициент трения: "
-                           "разность средних 1 незначима (|t| = 0,72548 ≤ 2,669). Разброс в сериях различается "
-                           "значимо (F = 9 > 4,7181).");
+                           "разность средних 1,00000 незначима (|t| = 0,7255 ≤ 2,6690). Разброс в сериях "
+                           "различается значимо (F = 9,000 > 4,718).");
     // The same means, ten times the experiments: now significant.
     EXPECT_TRUE(compareSeries({1000, 1.0, 1.0}, {500, 0.0, 3.0}, 0.95, '.')->significant);
 }
