@@ -6,6 +6,7 @@
 #include <span>
 
 #include "sheets/analysis.h"
+#include "sheets/analysis_text.h"
 #include "sheets/document.h"
 #include "sheets/errors.h"
 #include "sheets/friction.h"
@@ -203,6 +204,26 @@ std::optional<double> smallestStepEffect(const sheets::TSheet &sheet, const shee
     return smallest;
 }
 
+// How the student treated the gross-error screen: a suspect kept in the series, an experiment left out
+// that the screen did not find.
+void addScreenFlags(DocumentCheck &check, const sheets::SeriesAnalysis &a, int series, char sep)
+{
+    const auto g = [sep](double value) { return sheets::fixedDecimals(value, 3, sep); };
+    for (int row : a.suspects) {
+        const double value = std::fabs(a.x[static_cast<std::size_t>(row - a.firstRow)] - a.mean) / a.s;
+        check.flags.push_back({sheets::CheckProblem::OutlierKept, series,
+                               "опыт " + std::to_string(row - a.firstRow + 1) + ": G = " + g(value) + " > G_T = " +
+                                   g(a.grubbsCritical),
+                               {}});
+    }
+    for (const sheets::Exclusion &e : a.exclusions)
+        if (e.reason == sheets::ExclusionReason::NoGrossError)
+            check.flags.push_back({sheets::CheckProblem::ExclusionWithoutOutlier, series,
+                                   "опыт " + std::to_string(e.row - a.firstRow + 1) +
+                                       (e.g ? ": G = " + g(*e.g) + " ≤ G_T = " + g(e.critical) : std::string(": S = 0")),
+                                   {}});
+}
+
 // The warnings a document raises alone.
 void addOwnFlags(DocumentCheck &check, const sheets::TSheet &sheet, char sep)
 {
@@ -219,6 +240,7 @@ void addOwnFlags(DocumentCheck &check, const sheets::TSheet &sheet, char sep)
         if (!check.analysis.analysis)
             continue;
         const sheets::SeriesAnalysis &a = check.analysis.analysis->series[static_cast<std::size_t>(series)];
+        addScreenFlags(check, a, series, sep);
         if (const auto effect = smallestStepEffect(sheet, a, *readings, sep); effect && a.s < 0.1 * *effect)
             check.flags.push_back({sheets::CheckProblem::LowScatter, series,
                                    "разброс коэффициентов S = " + shortText(a.s, sep) +

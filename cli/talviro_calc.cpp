@@ -147,7 +147,7 @@ void printSummary(std::ostream &out, const std::string &file, const Work &work, 
     // of the coefficient used.
     if (options.student) {
         out << "  Для отчёта:\n";
-        for (const std::string &text : sheets::resultLines(work.summary, work.io.studentText(), separator))
+        for (const std::string &text : sheets::resultLines(work.measurement, work.summary, work.io.studentText(), separator))
             out << "    " << text << '\n';
     }
 }

@@ -199,7 +199,16 @@ expect_contains out '"about":{"student":"Иванов \"И\" ; Пётр","group"
 expect_contains out '"p":0.99,'
 expect_contains out '"n":9,'
 expect_contains out '"excluded":[5]'
-expect_contains out '"statement":"x = 0.347 ± 0.029, P = 0.99"'
+expect_contains out '"statement":"x = 0.347 ± 0.024, P = 0.99"'
+
+name="recheck: an exclusion without a gross error and a gross error kept are flagged"
+run --check --json --decimal-separator . "$data/choices.csv"
+expect_contains out '"kind":"exclusion_without_outlier","series":"сухая","text":"опыт исключён без признаков промаха (сухая серия: опыт 5: G = 1.585 ≤ G_T = 2.482)"'
+sed '18s/^\( *7;;\)11;61;/\115;61;/' "$data/worked.csv" >"$work/outlier.csv"
+run --check --json --decimal-separator . "$work/outlier.csv"
+expect_contains out '"kind":"outlier_kept","series":"влажная","text":"промах оставлен в серии (влажная серия: опыт 7: G = 2.813 > G_T = 2.290)"'
+run --analysis --decimal-separator . "$work/outlier.csv"
+expect_contains out "    Опыт 7 подозрителен (G = 2.813 > G_T = 2.290), но оставлен в серии."
 
 name="options replace the document's choices"
 run --json --confidence 0,95 --instrument-error D1= --exclude 6 --decimal-separator . "$data/choices.csv"
@@ -443,7 +452,7 @@ timeout 20 "$calc" --check --decimal-separator . "$work/odd" "$work/none.csv" >"
 rc=$?
 expect_rc 1; expect_empty err
 expect_line() { # file, the status its line of the table ends with
-    grep -qE "^$1 +— +— +$(sed 's/[.[*]/\\&/g' <<<"$2")\$" "$work/out" || fail "no line for $1 ending «$2»"
+    grep -qE "^$1 +— +— +— +$(sed 's/[.[*]/\\&/g' <<<"$2")\$" "$work/out" || fail "no line for $1 ending «$2»"
 }
 expect_line "$work/odd/b-pipe.csv" "не таблица измерений: Это именованный канал, а не файл."
 expect_line "$work/odd/c-device.csv" "не таблица измерений: Это устройство, а не файл."

@@ -20,7 +20,7 @@ printf 'Студент;Иванова А. А.\nГруппа;ПТМ-21\nДове�
 
 russian --report "$out/отчёт.pdf" "$document" 2>"$out/stderr" || fail "exit $?: $(cat "$out/stderr")"
 text=$(pdftotext -enc UTF-8 "$out/отчёт.pdf" -)
-for wanted in "Студент: Иванова А. А." "Группа: ПТМ-21" "0,34839" "t = 3,250" "P = 0,99" "Θ = 0,0291" "систематическая"; do
+for wanted in "Студент: Иванова А. А." "Группа: ПТМ-21" "0,34839" "t = 3,250" "P = 0,99" "Θ(P) = 0,023698" "случайной погрешностью пренебрегают"; do
   grep -qF -- "$wanted" <<<"$text" || fail "the report lacks «$wanted»"
 done
 
