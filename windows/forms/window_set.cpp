@@ -56,6 +56,8 @@ WindowSet::WindowSet(FeatureModuleFactory makeFeatures, QObject *parent)
     connect(window, &MeasurementWindow::helpRequested, this, &WindowSet::showHelp);
     connect(window, &MeasurementWindow::aboutRequested, this, &WindowSet::showAbout);
     connect(window, &MeasurementWindow::closed, this, &WindowSet::finished);
+    connect(m_session.get(), &LabSession::documentNoted, this,
+            [this](const QString &note) { notify(note, QStringLiteral("documentNotice"), QMessageBox::Information); });
 }
 
 void WindowSet::readDepartmentProfile()
@@ -208,9 +210,9 @@ void WindowSet::finish()
         m_recovery->finish();
 }
 
-void WindowSet::notify(const QString &text, const QString &name)
+void WindowSet::notify(const QString &text, const QString &name, QMessageBox::Icon icon)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Ok,
+    auto *box = new QMessageBox(icon, applicationTitle(), text, QMessageBox::Ok,
                                 m_measurementWindow.get());
     box->setObjectName(name);
     box->setWindowModality(Qt::NonModal);

@@ -9,6 +9,7 @@
 // set goes.
 #include <QObject>
 #include <QString>
+#include <QMessageBox>
 #include <memory>
 
 #include "windows/platform/feature_module.h"
@@ -86,7 +87,7 @@ signals:
 
 private:
     // A warning that does not block the work (object name name).
-    void notify(const QString &text, const QString &name);
+    void notify(const QString &text, const QString &name, QMessageBox::Icon icon = QMessageBox::Warning);
 
     DecimalSeparatorWatch *m_separator = nullptr; // a child of the application
     std::unique_ptr<LabSession> m_session;

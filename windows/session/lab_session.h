@@ -67,17 +67,22 @@ public:
     void computeFriction();
     void runProcessing();
 
-    // Reads a document into rows 1-20 of the measurement sheet. Throws UserError (the file's problem in
-    // Russian); the session is then unchanged.
+    // Reads a document into rows 1-20 of the measurement sheet, its Student coefficient into the field.
+    // Numbers written with the other separator than the window's are shown converted, and the session
+    // then counts as changed; both conversion and a document holding both forms are told by
+    // documentNoted. Throws UserError (the file's problem in Russian); the session is then unchanged.
     void openDocument(const QString &path);
     // Writes the measurement sheet to path, atomically. Throws UserError; the path and the saved state
     // change only once the file is written.
     void saveDocument(const QString &path);
     // Takes back the work of a session that ended unexpectedly: a document (rows 1-20) and the Student
-    // text, the details and choices included. Throws sheets::DocumentError (session unchanged) when the
-    // document does not load. The restored
-    // work is saved nowhere, so the session counts as modified.
-    void restore(std::string_view document, const QString &studentText);
+    // text, the details and choices included, and the path of the document it was (empty: none), which
+    // Save then writes again. Throws sheets::DocumentError (session unchanged) when the document does
+    // not load. The restored work is saved nowhere, so the session counts as modified.
+    void restore(std::string_view document, const QString &studentText, const QString &documentPath = {});
+    // What a saved document holds after the sheet: the extras, the Student coefficient and the
+    // separator its numbers are written with.
+    sheets::DocumentExtras documentExtras() const;
 
     void setStudentText(const QString &text);
     // New details are a change that no Save has written yet.
@@ -99,10 +104,22 @@ signals:
     void choicesChanged();
     void documentPathChanged(const QString &path);
     void modifiedChanged(bool modified);
+    // Something about an opened document the user should know, that asks nothing (numbers converted).
+    void documentNoted(const QString &note);
 
 private:
     void setModified(bool modified);
     void replaceExtras(sheets::DocumentExtras extras);
+    // A loaded document put into the sheet and the extras: whether its numbers were converted to the
+    // window's separator, its Student coefficient, and what the user should be told.
+    struct Taken {
+        bool converted = false;
+        QString studentText;
+        QString note;
+    };
+    Taken takeDocument(sheets::TSheet measurements, sheets::DocumentExtras extras);
+    // The signals of a document taken, once the saved state and the path are set.
+    void announceTaken(const Taken &taken);
     void setDocumentPath(const QString &path);
 
     std::function<char()> m_separator;

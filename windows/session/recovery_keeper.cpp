@@ -20,8 +20,24 @@ namespace talviro {
 namespace {
 
 // The copy: a first line naming the format, the byte count of the Student text on the second, the
-// text and a line end, then the measurement sheet as a document.
+// text and a line end, then the measurement sheet as a document. Format 2 puts the document's path in
+// the same way (its byte count, the path, a line end) before the sheet; format 1 copies are still read.
 const QByteArray kMagic = QByteArrayLiteral("TALVIRO-RECOVERY 1\n");
+const QByteArray kMagicWithPath = QByteArrayLiteral("TALVIRO-RECOVERY 2\n");
+
+// A counted text at `at`: its byte count, a line end, the text, a line end; `at` moves past it.
+std::optional<QByteArray> countedText(const QByteArray &bytes, qsizetype &at)
+{
+    const qsizetype countEnd = bytes.indexOf('\n', at);
+    if (countEnd < 0)
+        return std::nullopt;
+    bool ok = false;
+    const qsizetype count = bytes.mid(at, countEnd - at).toLongLong(&ok);
+    if (!ok || count < 0 || count > bytes.size() - countEnd - 2 || bytes[countEnd + 1 + count] != '\n')
+        return std::nullopt;
+    at = countEnd + 1 + count + 1;
+    return bytes.mid(countEnd + 1, count);
+}
 const QString kCopySuffix = QStringLiteral(".recovery");
 const QString kLockSuffix = QStringLiteral(".lock");
 const QString kDamagedSuffix = QStringLiteral(".damaged");
@@ -30,8 +46,10 @@ constexpr int kDefaultDelayMs = 1000;
 QByteArray encode(const LabSession &session)
 {
     const QByteArray student = session.studentText().toUtf8();
-    const std::string document = sheets::saveDocument(session.measurements(), session.extras());
-    return kMagic + QByteArray::number(student.size()) + '\n' + student + '\n' +
+    const QByteArray path = session.documentPath().toUtf8();
+    const std::string document = sheets::saveDocument(session.measurements(), session.documentExtras());
+    return kMagicWithPath + QByteArray::number(student.size()) + '\n' + student + '\n' +
+           QByteArray::number(path.size()) + '\n' + path + '\n' +
            QByteArray(document.data(), static_cast<qsizetype>(document.size()));
 }
 
@@ -42,21 +60,21 @@ std::optional<RecoveryCopy> decode(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.read(static_cast<qint64>(sheets::kMaxDocumentBytes) * 2);
-    if (!bytes.startsWith(kMagic))
+    const bool withPath = bytes.startsWith(kMagicWithPath);
+    if (!withPath && !bytes.startsWith(kMagic))
         return std::nullopt;
-    const qsizetype countEnd = bytes.indexOf('\n', kMagic.size());
-    if (countEnd < 0)
-        return std::nullopt;
-    bool ok = false;
-    const qsizetype count = bytes.mid(kMagic.size(), countEnd - kMagic.size()).toLongLong(&ok);
-    const qsizetype documentStart = countEnd + 1 + count + 1;
-    if (!ok || count < 0 || documentStart > bytes.size() || bytes[documentStart - 1] != '\n')
+    qsizetype documentStart = kMagic.size();
+    const std::optional<QByteArray> student = countedText(bytes, documentStart);
+    const std::optional<QByteArray> documentPath =
+        withPath ? countedText(bytes, documentStart) : std::optional<QByteArray>(QByteArray());
+    if (!student || !documentPath)
         return std::nullopt;
 
     RecoveryCopy copy;
     copy.path = path;
     copy.written = QFileInfo(path).lastModified();
-    copy.student = QString::fromUtf8(bytes.mid(countEnd + 1, count));
+    copy.student = QString::fromUtf8(*student);
+    copy.documentPath = QString::fromUtf8(*documentPath);
     copy.document.assign(bytes.constData() + documentStart,
                          static_cast<std::size_t>(bytes.size() - documentStart));
     sheets::TSheet probe = sheets::makeMeasurementSheet();
@@ -161,7 +179,7 @@ bool RecoveryKeeper::restoreOrphan()
         return false;
     bool restored = true;
     try {
-        m_session.restore(m_orphan->document, m_orphan->student);
+        m_session.restore(m_orphan->document, m_orphan->student, m_orphan->documentPath);
     } catch (const sheets::DocumentError &) {
         restored = false;
     }
