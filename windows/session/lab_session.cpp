@@ -102,12 +102,12 @@ void LabSession::runProcessing()
         });
 }
 
-void LabSession::openDocument(const QString &path)
+void LabSession::openDocument(const QString &path, std::optional<char> documentSeparator)
 {
     sheets::TSheet loaded = m_measurements;
     sheets::DocumentExtras extras;
     loadDocumentFile(path, loaded, extras); // the session stays as it was when this throws
-    const Taken taken = takeDocument(std::move(loaded), std::move(extras));
+    const Taken taken = takeDocument(std::move(loaded), std::move(extras), documentSeparator);
     setModified(taken.converted);
     setDocumentPath(path);
     announceTaken(taken);
@@ -152,13 +152,16 @@ void LabSession::announceTaken(const Taken &taken)
         emit documentNoted(taken.note);
 }
 
-LabSession::Taken LabSession::takeDocument(sheets::TSheet measurements, sheets::DocumentExtras extras)
+LabSession::Taken LabSession::takeDocument(sheets::TSheet measurements, sheets::DocumentExtras extras,
+                                           std::optional<char> documentSeparator)
 {
     // The window shows and reads numbers with the seat's separator: a document written with the other
     // one is shown converted (its numbers only, everything else as stored). A document holding both forms
     // is shown as it is, since converting would make the odd ones read differently than they were meant.
     const char seat = decimalSeparator();
-    const sheets::NumberForm form = sheets::documentNumberForm(measurements, extras, seat);
+    sheets::NumberForm form = sheets::documentNumberForm(measurements, extras, seat);
+    if (documentSeparator)
+        form = {*documentSeparator, true, true, false};
     Taken taken;
     if (form.mixed) {
         taken.note = QStringLiteral("Числа документа записаны и с точкой, и с запятой; в таблице они показаны так, "

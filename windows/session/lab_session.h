@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "sheets/analysis_choices.h"
@@ -70,8 +71,9 @@ public:
     // Reads a document into rows 1-20 of the measurement sheet, its Student coefficient into the field.
     // Numbers written with the other separator than the window's are shown converted, and the session
     // then counts as changed; both conversion and a document holding both forms are told by
-    // documentNoted. Throws UserError (the file's problem in Russian); the session is then unchanged.
-    void openDocument(const QString &path);
+    // documentNoted. documentSeparator, when given, is the separator the document's numbers are read
+    // with, whatever it says. Throws UserError (the file's problem in Russian); the session is then unchanged.
+    void openDocument(const QString &path, std::optional<char> documentSeparator = std::nullopt);
     // Writes the measurement sheet to path, atomically. Throws UserError; the path and the saved state
     // change only once the file is written.
     void saveDocument(const QString &path);
@@ -117,7 +119,8 @@ private:
         QString studentText;
         QString note;
     };
-    Taken takeDocument(sheets::TSheet measurements, sheets::DocumentExtras extras);
+    Taken takeDocument(sheets::TSheet measurements, sheets::DocumentExtras extras,
+                       std::optional<char> documentSeparator = std::nullopt);
     // The signals of a document taken, once the saved state and the path are set.
     void announceTaken(const Taken &taken);
     void setDocumentPath(const QString &path);

@@ -22,12 +22,13 @@ QString errorText(const std::string &message)
 } // namespace
 
 QString writeReportOf(const QString &documentPath, const QString &reportPath, FeatureModule &features,
-                      char decimalSeparator, const sheets::DepartmentProfile &profile)
+                      char decimalSeparator, const sheets::DepartmentProfile &profile,
+                      std::optional<char> documentSeparator)
 {
     LabSession session([decimalSeparator] { return decimalSeparator; });
     session.setProfile(profile);
     try {
-        session.openDocument(documentPath);
+        session.openDocument(documentPath, documentSeparator);
         session.computeFriction();
         const double level = session.analysisChoices().confidence.value_or(sheets::kDefaultConfidence);
         session.setStudentText(fixedText(sheets::studentCoefficient(level), 3, decimalSeparator));
