@@ -6,6 +6,7 @@
 #include <span>
 
 #include "sheets/analysis.h"
+#include "sheets/calculation_message.h"
 #include "sheets/document.h"
 #include "sheets/errors.h"
 #include "sheets/friction.h"
@@ -348,7 +349,8 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         check.analysis.analysis = sheets::analyseMeasurements(sheet, sheets::effectiveChoices(extras.choices, profile),
                                                               sheetSep, sheets::analysisOptions(profile));
     } catch (const sheets::CalcError &e) {
-        failFriction(check, sheets::errorBoxText(e.message()), at);
+        // The table and the feedback name the cell themselves.
+        failFriction(check, sheets::errorBoxText(sheets::calculationMessage(e, at, sheet, sep).why), at);
     } catch (const sheets::AnalysisError &e) {
         failFriction(check, sheets::errorBoxText(e.message()), {e.row(), e.column()});
     }

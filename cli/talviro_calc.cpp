@@ -14,6 +14,7 @@
 #include "cli/input_file.h"
 #include "cli/locale_separator.h"
 #include "sheets/analysis.h"
+#include "sheets/calculation_message.h"
 #include "sheets/department_profile.h"
 #include "sheets/document.h"
 #include "sheets/errors.h"
@@ -72,13 +73,15 @@ struct Work {
     // of the sheets and the labels that is a number so written is given the output's separator.
     void run(const Options &options, char separator, char output)
     {
+        sheets::SheetCell at;
         try {
             if (!options.processingOnly)
-                sheets::computeFriction(measurement, separator);
+                sheets::computeFriction(measurement, separator, at);
+            at = {};
             if (options.student)
                 sheets::runProcessing(measurement, summary, io, separator);
         } catch (const sheets::CalcError &e) {
-            error = sheets::errorBoxText(e.message());
+            error = sheets::errorBoxText(sheets::calculationMessage(e, at, measurement, separator).sentence());
         }
         sheets::convertNumberTexts(measurement, separator, output);
         sheets::convertNumberTexts(summary, separator, output);
@@ -98,14 +101,17 @@ struct Work {
                 choices.instrumentError[q] = *options.instrumentError[q];
         if (options.excluded)
             choices.excludedRows = *options.excluded;
+        sheets::SheetCell at;
         try {
-            sheets::computeFriction(measurement, separator);
+            sheets::computeFriction(measurement, separator, at);
+            at = {};
             // Every number has been read; the analysis writes its own with the output's separator.
             sheets::convertNumberTexts(measurement, separator, output);
             analysis.analysis =
                 sheets::analyseMeasurements(measurement, choices, output, sheets::analysisOptions(profile));
         } catch (const sheets::CalcError &e) {
-            analysis.failure = cli::AnalysisFailure{sheets::errorBoxText(e.message())};
+            const sheets::CalculationMessage message = sheets::calculationMessage(e, at, measurement, separator);
+            analysis.failure = cli::AnalysisFailure{sheets::errorBoxText(message.sentence()), at.row, at.column};
         } catch (const sheets::AnalysisError &e) {
             analysis.failure = cli::AnalysisFailure{sheets::errorBoxText(e.message()), e.row(), e.column()};
         }

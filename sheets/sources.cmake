@@ -3,6 +3,7 @@
 set(TALVIRO_SHEETS_SOURCE_NAMES
   analysis.cpp
   analysis_choices.cpp
+  calculation_message.cpp
   chart_data.cpp
   checked_math.cpp
   distribution_quantiles.cpp
