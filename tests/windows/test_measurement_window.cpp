@@ -1,8 +1,10 @@
 // The measurement window: its controls (positions, sizes, fonts, tab order), the grid, the keyboard,
 // in-place editing, the friction calculation through the window, the error box and unsaved changes.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -701,6 +703,47 @@ private slots:
         QVERIFY(!watchdog.fired());
         for (const QPointer<QTimer> &watch : watches)
             delete watch.data(); // the ones no modal widget answered
+    }
+
+    // Work that came from a document is saved back to it on "Да", with no dialog; the dialogs then start
+    // in the document's folder.
+    void unsavedChangesGoBackToTheirDocument()
+    {
+        measurementWindow()->show();
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("группа")));
+        const QString path = dir.filePath(QStringLiteral("группа/работа.csv"));
+        session().saveDocument(path);
+        auto *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
+        QVERIFY(grid->model()->setData(cell(2, 3), QStringLiteral("17"), Qt::EditRole));
+        QVERIFY(session().isModified());
+
+        ModalWatchdog watchdog;
+        QStringList dialogs;
+        QString openFolder;
+        QList<QPointer<QTimer>> watches;
+        watches << whenModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            box->button(QMessageBox::Yes)->click();
+            watches << whenModal([&](QWidget *next) {
+                dialogs << next->objectName();
+                if (auto *dialog = qobject_cast<QFileDialog *>(next))
+                    openFolder = dialog->directory().absolutePath();
+                static_cast<QDialog *>(next)->reject();
+            });
+        });
+        control<QAction>(measurementWindow(), "N2")->trigger();
+        QTRY_VERIFY(!dialogs.isEmpty());
+        QCOMPARE(dialogs, QStringList{QStringLiteral("OpenDialog1")}); // no Save dialog on the way
+        QVERIFY(!session().isModified());
+        QCOMPARE(openFolder, QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\n            3;;17;"));
+        QVERIFY(!watchdog.fired());
+        for (const QPointer<QTimer> &watch : watches)
+            delete watch.data();
     }
 };
 
