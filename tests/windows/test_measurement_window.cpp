@@ -394,14 +394,16 @@ private slots:
     {
         QTest::addColumn<int>("failingRow");
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty sheet") << 1 << "'' is not a valid floating point value.";
-        QTest::newRow("comma text with a point") << 7 << "'0,5' is not a valid floating point value.";
-        QTest::newRow("swapped D1 and D2") << 12 << "Invalid floating point operation.";
+        QTest::addColumn<int>("failingColumn"); // the cell selected; -1: the row
+        QTest::newRow("empty sheet") << 1 << "'' is not a valid floating point value." << 8; // a is read first
+        QTest::newRow("comma text with a point") << 7 << "'0,5' is not a valid floating point value." << 2;
+        QTest::newRow("swapped D1 and D2") << 12 << "Invalid floating point operation." << -1;
     }
     void errorBoxForAFailingCalculation()
     {
         QFETCH(int, failingRow);
         QFETCH(QString, text);
+        QFETCH(int, failingColumn);
         if (failingRow > 1) {
             fillExample();
             if (failingRow == 7)
@@ -418,6 +420,11 @@ private slots:
         QCOMPARE(box.text, text);
         QCOMPARE(box.caption, QStringLiteral("test_measurement_window"));
         QCOMPARE(box.icon, QMessageBox::Critical);
+        auto *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
+        if (failingColumn >= 0)
+            QCOMPARE(grid->currentIndex(), cell(failingColumn, failingRow));
+        else
+            QVERIFY(grid->selectionModel()->isRowSelected(failingRow, QModelIndex()));
         for (int r = 1; r < failingRow; ++r)
             QVERIFY2(!sheetText(9, r).isEmpty(), qPrintable(QString::number(r)));
         QCOMPARE(sheetText(9, failingRow), QString());

@@ -73,7 +73,17 @@ LabSession::~LabSession() = default;
 
 void LabSession::computeFriction()
 {
-    runThen([&] { sheets::computeFriction(m_measurements, decimalSeparator()); },
+    m_failedCell = {};
+    sheets::SheetCell at;
+    runThen(
+        [&] {
+            try {
+                sheets::computeFriction(m_measurements, decimalSeparator(), at);
+            } catch (...) {
+                m_failedCell = at;
+                throw;
+            }
+        },
             [&] {
                 setModified(true);
                 emit measurementsComputed();

@@ -16,6 +16,7 @@
 #include "sheets/analysis_choices.h"
 #include "sheets/department_profile.h"
 #include "sheets/document.h"
+#include "sheets/friction.h"
 #include "sheets/sheet.h"
 
 namespace talviro {
@@ -66,6 +67,9 @@ public:
 
     // The two calculations. Each throws the calculation's error at the failing step.
     void computeFriction();
+    // Where the last friction calculation stopped with an error: the cell it read, or the row it
+    // computed (column -1); row -1 when it did not fail.
+    sheets::SheetCell failedCell() const { return m_failedCell; }
     void runProcessing();
 
     // Reads a document into rows 1-20 of the measurement sheet, its Student coefficient into the field.
@@ -136,6 +140,7 @@ private:
     QStringList m_statedResults;
     QString m_documentPath;
     bool m_modified = false;
+    sheets::SheetCell m_failedCell;
 };
 
 } // namespace talviro
