@@ -190,6 +190,35 @@ private slots:
         QCOMPARE(checks.count(checks.first()), checks.size());
     }
 
+    // The report says in Russian where the calculation stopped and why; nothing is written.
+    void reportSaysWhatIsWrong_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a forced separator the document does not use")
+            << workedDocument('.') << QStringList{QStringLiteral("--decimal-separator"), QStringLiteral(",")}
+            << "строка 1, a: «3.14» — не число; десятичный разделитель этой работы — запятая.";
+        QTest::newRow("D1 and D2 swapped") << workedDocument(',').replace("\n4;;9;31;", "\n4;;90;31;") << QStringList{}
+                                           << "строка 4: R·l2·D2 ≤ H·l1·D1, логарифм не определён (не перепутаны ли D1 и D2?)";
+    }
+
+    void reportSaysWhatIsWrong()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QStringList, options);
+        QFETCH(QString, message);
+        const QString pdf = m_dir.filePath(QStringLiteral("failed.pdf"));
+        QProcess report;
+        report.start(QStringLiteral(TALVIRO_APP_PATH),
+                     QStringList{QStringLiteral("--report"), pdf} + options +
+                         QStringList{writeTemp(m_dir, QStringLiteral("failing.csv"), document)});
+        QVERIFY(report.waitForFinished(60000));
+        QCOMPARE(report.exitCode(), 1);
+        QVERIFY(QString::fromUtf8(report.readAllStandardError()).contains(message + QLatin1Char('\n')));
+        QVERIFY(!QFile::exists(pdf));
+    }
+
 private:
     QTemporaryDir m_dir;
 };

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "sheets/analysis.h"
+#include "sheets/calculation_message.h"
 #include "sheets/errors.h"
 #include "sheets/result_statement.h"
 #include "windows/platform/decimal_separator.h"
@@ -29,7 +30,14 @@ QString writeReportOf(const QString &documentPath, const QString &reportPath, Fe
     session.setProfile(profile);
     try {
         session.openDocument(documentPath, documentSeparator);
-        session.computeFriction();
+        try {
+            session.computeFriction();
+        } catch (const sheets::CalcError &error) {
+            // Said for the student: the cell or row, and what is wrong there.
+            const sheets::CalculationMessage message = sheets::calculationMessage(
+                error, session.failedCell(), session.measurements(), session.decimalSeparator());
+            return errorText(message.sentence());
+        }
         const double level = session.analysisChoices().confidence.value_or(sheets::kDefaultConfidence);
         session.setStudentText(fixedText(sheets::studentCoefficient(level), 3, decimalSeparator));
         session.runProcessing();
