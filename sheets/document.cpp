@@ -158,6 +158,30 @@ bool isNumberIn(std::string_view text, char separator)
 {
     if (text.find(separator) == std::string_view::npos)
         return false;
+    // A character no number has (a letter, a second kind of punctuation) tells at once, without the
+    // exception number reading would throw: the sheet's labels ("Сухая, чистая") hold commas.
+    for (const char c : text)
+        if (!(c >= '0' && c <= '9') && c != separator && c != ' ' && c != '+' && c != '-' && c != 'e' && c != 'E')
+            return false;
+    // The common form, blanks around digits, the separator and digits, is a number for certain when its
+    // whole part is short (no magnitude beyond the range): told without forming the value.
+    std::size_t k = text.find_first_not_of(' ');
+    if (k != std::string_view::npos && (text[k] == '-' || text[k] == '+'))
+        ++k;
+    const auto digitsFrom = [&](std::size_t from) {
+        std::size_t end = from;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        return end;
+    };
+    if (k != std::string_view::npos) {
+        const std::size_t wholeEnd = digitsFrom(k);
+        if (wholeEnd - k <= 100 && wholeEnd < text.size() && text[wholeEnd] == separator) {
+            const std::size_t end = digitsFrom(wholeEnd + 1);
+            if ((wholeEnd > k || end > wholeEnd + 1) && text.find_first_not_of(' ', end) == std::string_view::npos)
+                return true;
+        }
+    }
     try {
         readNumber(text, separator);
         return true;
@@ -172,30 +196,48 @@ struct FormCount {
     int point = 0;
 };
 
+void countForm(FormCount &count, std::string_view text)
+{
+    // One look at the text first: a number holds one of the two separators and nothing but blanks, signs,
+    // digits and an exponent's letter besides.
+    bool comma = false;
+    bool point = false;
+    for (const char c : text) {
+        if (c == ',')
+            comma = true;
+        else if (c == '.')
+            point = true;
+        else if (!(c >= '0' && c <= '9') && c != ' ' && c != '+' && c != '-' && c != 'e' && c != 'E')
+            return;
+    }
+    if (comma == point)
+        return;
+    if (isNumberIn(text, comma ? ',' : '.'))
+        ++(comma ? count.comma : count.point);
+}
+
 FormCount countForms(const TSheet &measurement, const DocumentExtras &extras)
 {
     FormCount count;
-    const auto add = [&](std::string_view text) {
-        if (isNumberIn(text, ','))
-            ++count.comma;
-        else if (isNumberIn(text, '.'))
-            ++count.point;
-    };
     for (int r = 1; r < measurement.rowCount(); ++r)
         for (int c = 0; c < measurement.columnCount(); ++c)
-            add(measurement.cell(c, r));
-    add(extras.studentCoefficient);
+            countForm(count, measurement.cell(c, r));
+    countForm(count, extras.studentCoefficient);
     return count;
 }
 
 // A document that states one separator while its numbers are all written with the other is refused: one
 // of the two is wrong, and reading either way would change the work.
-void checkStatedSeparator(std::span<const DocumentRecord> keyRecords, const TSheet &measurement,
+void checkStatedSeparator(std::span<const DocumentRecord> sheetRecords, std::span<const DocumentRecord> keyRecords,
                           const DocumentExtras &extras)
 {
     if (!extras.decimalSeparator)
         return;
-    const FormCount count = countForms(measurement, extras);
+    FormCount count;
+    for (const DocumentRecord &record : sheetRecords.subspan(1)) // record 0 holds the headings
+        for (const std::string &field : record.fields)
+            countForm(count, field);
+    countForm(count, extras.studentCoefficient);
     const char stated = *extras.decimalSeparator;
     const int statedCount = stated == ',' ? count.comma : count.point;
     const int otherCount = stated == ',' ? count.point : count.comma;
@@ -333,17 +375,14 @@ void loadDocument(std::string_view bytes, TSheet &measurement, DocumentExtras &e
 
     // Row 0 holds the headings; the sheet keeps its own. A record with fewer fields than the sheet has
     // columns is a row whose last cells are empty: a spreadsheet writes no column that is empty throughout.
-    // The texts go into a copy first: a stated separator that the cells contradict leaves the sheet as it was.
-    TSheet loaded = measurement;
+    checkStatedSeparator(std::span(records).first(sheetRecords), keyRecords, read);
     for (int r = 1; r < kMeasurementRows; ++r) {
         std::vector<std::string> &fields = records[static_cast<std::size_t>(r)].fields;
         for (int c = 0; c < kMeasurementColumns; ++c) {
             const auto field = static_cast<std::size_t>(c);
-            loaded.setCell(c, r, field < fields.size() ? std::move(fields[field]) : std::string());
+            measurement.setCell(c, r, field < fields.size() ? std::move(fields[field]) : std::string());
         }
     }
-    checkStatedSeparator(keyRecords, loaded, read);
-    measurement = std::move(loaded);
     extras = std::move(read);
 }
 
