@@ -1,6 +1,7 @@
 // A document reads the same on every seat: the session opens it with the document's own separator, shows
 // its numbers with the window's, keeps the Student coefficient and says when it converted; documents it
 // saves under a comma and a point locale are rechecked and reported alike on every seat.
+#include <QComboBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include "sheets/measurement_sheet.h"
+#include "windows/forms/analysis_window.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/session/lab_session.h"
 
@@ -217,6 +219,26 @@ private slots:
         QCOMPARE(report.exitCode(), 1);
         QVERIFY(QString::fromUtf8(report.readAllStandardError()).contains(message + QLatin1Char('\n')));
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The analysis window's P list writes P with the window's separator, as the text beside it does.
+    void analysisWindowListsPWithTheWindowsSeparator()
+    {
+        for (const char seat : {'.', ','}) {
+            talviro::LabSession session([seat] { return seat; });
+            session.openDocument(writeTemp(m_dir, QStringLiteral("p.csv"), workedDocument(seat)));
+            session.computeFriction();
+            talviro::AnalysisWindow window(session);
+            window.show();
+            auto *list = window.findChild<QComboBox *>(QStringLiteral("confidence"));
+            QVERIFY(list);
+            const QString comma = QStringLiteral("0,90|0,95|0,99");
+            QStringList items;
+            for (int i = 0; i < list->count(); ++i)
+                items << list->itemText(i);
+            QCOMPARE(items.join('|'), seat == ',' ? comma : QString(comma).replace(',', '.'));
+            QCOMPARE(list->currentText(), seat == ',' ? QStringLiteral("0,95") : QStringLiteral("0.95"));
+        }
     }
 
 private:
