@@ -81,7 +81,17 @@ struct Work {
             if (options.student)
                 sheets::runProcessing(measurement, summary, io, separator);
         } catch (const sheets::CalcError &e) {
-            error = sheets::errorBoxText(sheets::calculationMessage(e, at, measurement, separator).sentence());
+            if (at.row < 0 && e.kind() == sheets::ErrorKind::ConvertError &&
+                e.message() == sheets::EConvertError(io.studentText()).message()) {
+                // The coefficient as the user typed it, with the output's separator.
+                const std::string typed = sheets::convertedNumberText(io.studentText(), separator, output);
+                error = "коэффициент Стьюдента " + sheets::quotedText(typed) + " — не число";
+                if (sheets::convertedNumberText(typed, output == ',' ? '.' : ',', output) != typed)
+                    *error += std::string("; десятичный разделитель — ") + sheets::separatorName(output);
+                *error += '.';
+            } else {
+                error = sheets::errorBoxText(sheets::calculationMessage(e, at, measurement, separator).sentence());
+            }
         }
         sheets::convertNumberTexts(measurement, separator, output);
         sheets::convertNumberTexts(summary, separator, output);

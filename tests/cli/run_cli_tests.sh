@@ -150,7 +150,11 @@ expect_text err "строка 4: R·l2·D2 ≤ H·l1·D1, логарифм не 
 name="a bad Student coefficient"
 run --student 2,3 --decimal-separator . "$data/worked.csv"
 expect_rc 1
-expect_text err "'2,3' is not a valid floating point value.
+expect_text err "коэффициент Стьюдента «2,3» — не число; десятичный разделитель — точка.
+"
+run --student t --decimal-separator . "$data/worked.csv"
+expect_rc 1
+expect_text err "коэффициент Стьюдента «t» — не число.
 "
 
 name="a malformed file prints nothing"

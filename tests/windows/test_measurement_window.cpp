@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "sheets/errors.h"
+#include "sheets/document.h"
 #include "tests/windows/modal_watch.h"
 #include "tests/windows/ui_fixture.h"
 #include "windows/forms/measurement_window.h"
@@ -658,6 +659,9 @@ private slots:
         QFETCH(bool, goesOn);
         QFETCH(bool, saved);
         measurementWindow()->show();
+        // New work, from no document (earlier tests saved theirs): "Да" asks for a name.
+        session().restore(sheets::saveDocument(session().measurements()), session().studentText());
+        QVERIFY(session().documentPath().isEmpty());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("typed.csv"));
         auto *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
