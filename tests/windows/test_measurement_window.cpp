@@ -16,8 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "sheets/errors.h"
 #include "sheets/document.h"
+#include "sheets/errors.h"
 #include "tests/windows/modal_watch.h"
 #include "tests/windows/ui_fixture.h"
 #include "windows/forms/measurement_window.h"
