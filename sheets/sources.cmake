@@ -5,6 +5,7 @@ set(TALVIRO_SHEETS_SOURCE_NAMES
   analysis_text.cpp
   analysis_choices.cpp
   analysis_description.cpp
+  calculation_message.cpp
   chart_data.cpp
   checked_math.cpp
   distribution_quantiles.cpp

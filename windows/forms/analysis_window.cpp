@@ -209,10 +209,13 @@ void AnalysisWindow::showChoices()
 {
     const sheets::AnalysisChoices choices = m_session.analysisChoices();
     const double p = confidence();
-    for (std::size_t i = 0; i < sheets::kConfidenceLevels.size(); ++i)
+    const char sep = m_session.decimalSeparator();
+    for (std::size_t i = 0; i < sheets::kConfidenceLevels.size(); ++i) {
+        // The list writes P as the text beside it does, with the window's separator.
+        m_confidence->setItemText(int(i), fixedText(sheets::kConfidenceLevels[i], 2, sep));
         if (sheets::kConfidenceLevels[i] == p)
             m_confidence->setCurrentIndex(int(i));
-    const char sep = m_session.decimalSeparator();
+    }
     for (int q = 0; q < sheets::kQuantityCount; ++q) {
         QLineEdit *field = m_limits[static_cast<std::size_t>(q)];
         const std::optional<double> &limit = choices.instrumentError[static_cast<std::size_t>(q)];
