@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "windows/forms/window_set.h"
 #include "windows/platform/decimal_separator.h"
@@ -59,7 +60,7 @@ void drawOffscreenWithoutWindows(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-int writeReport(const QString &reportPath, const QStringList &documents)
+int writeReport(const QString &reportPath, const QStringList &documents, std::optional<char> separator)
 {
     if (documents.isEmpty()) {
         std::fputs("talviro: для --report нужна таблица измерений (talviro --report ОТЧЁТ.pdf ТАБЛИЦА)\n",
@@ -75,7 +76,8 @@ int writeReport(const QString &reportPath, const QStringList &documents)
         const std::unique_ptr<talviro::FeatureModule> features = talviro::loadFeatureModule();
         QStringList notes;
         failure = talviro::writeReportOf(documents.first(), reportPath, *features,
-                                         talviro::decimalSeparatorOf(QLocale::system()), profile.profile, &notes);
+                                         separator.value_or(talviro::decimalSeparatorOf(QLocale::system())),
+                                         profile.profile, separator, &notes);
         for (const QString &note : notes)
             std::fprintf(stderr, "%s\n", qUtf8Printable(note));
     } catch (const std::exception &error) {
@@ -109,6 +111,13 @@ int main(int argc, char *argv[])
         QStringLiteral("Записать отчёт о работе DOCUMENT в файл PDF (или ODT, DOCX — по расширению OUT), не показывая окон."),
         QStringLiteral("OUT.pdf"));
     parser.addOption(report);
+    const QCommandLineOption separator(
+        QStringLiteral("decimal-separator"),
+        QStringLiteral("С --report: десятичный разделитель (один символ), с которым читаются числа документа и "
+                       "пишутся числа отчёта; иначе числа документа читаются с его разделителем, а отчёта "
+                       "пишутся с разделителем локали."),
+        QStringLiteral("C"));
+    parser.addOption(separator);
     parser.addPositionalArgument(QStringLiteral("DOCUMENT"),
                                  QStringLiteral("Таблица измерений (.csv), которую открыть при запуске."),
                                  QStringLiteral("[DOCUMENT]"));
@@ -126,8 +135,18 @@ int main(int argc, char *argv[])
         std::fputs("talviro: можно открыть только одну таблицу измерений\n", stderr);
         return 2;
     }
+    std::optional<char> forcedSeparator;
+    if (parser.isSet(separator)) {
+        const QByteArray value = parser.value(separator).toUtf8();
+        if (!parser.isSet(report) || value.size() != 1 || parser.values(separator).size() > 1) {
+            std::fputs("talviro: --decimal-separator задаётся один раз, одним символом и только вместе с --report\n",
+                       stderr);
+            return 2;
+        }
+        forcedSeparator = value[0];
+    }
     if (parser.isSet(report))
-        return writeReport(parser.value(report), parser.positionalArguments());
+        return writeReport(parser.value(report), parser.positionalArguments(), forcedSeparator);
 
     talviro::WindowSet windows;
     // Closing the main window ends the program, whatever other window is open.

@@ -2,6 +2,7 @@
 # The teacher's recheck of a large batch: talviro-calc --check --json over 10,000 realistic documents
 # with one job a processor and with one job, and the peak resident memory at 1,000 and at 10,000
 # documents (it should not grow with the documents: the difference is the per-document fingerprints).
+# Each document is read with its own separator, as a teacher runs it.
 #
 #   bench/check_batch.sh BUILD_DIR   (RUNS=5 by default; the medians are printed)
 set -euo pipefail
@@ -28,7 +29,7 @@ cores=$(nproc)
 # Prints "median-seconds median-KiB" of RUNS runs of the recheck.
 measure() { # folder jobs
   for _ in $(seq "$runs"); do
-    /usr/bin/time -f '%e %M' -o "$work/time" "$calc" --check --json --jobs "$2" --decimal-separator . "$1" >/dev/null || true
+    /usr/bin/time -f '%e %M' -o "$work/time" "$calc" --check --json --jobs "$2" "$1" >/dev/null || true
     cat "$work/time"
   done >"$work/runs"
   local middle=$(((runs + 1) / 2))

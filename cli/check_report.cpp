@@ -24,6 +24,8 @@ const char *flagTitle(sheets::CheckProblem kind)
     case sheets::CheckProblem::UniformReadings: return "равные или равномерные показания";
     case sheets::CheckProblem::LowScatter: return "разброс меньше, чем позволяет шкала";
     case sheets::CheckProblem::SameStudent: return "тот же студент в нескольких работах";
+    case sheets::CheckProblem::OutlierKept: return "промах оставлен в серии";
+    case sheets::CheckProblem::ExclusionWithoutOutlier: return "опыт исключён без признаков промаха";
     case sheets::CheckProblem::ReportChanged: return "отчёт не сходится с приложенной таблицей";
     case sheets::CheckProblem::NoDocument: return "в отчёте нет таблицы измерений";
     default: return "";
@@ -48,6 +50,16 @@ std::string seriesResult(const DocumentCheck &check, int series)
         return "—";
     const sheets::ResultStatement &r = check.analysis.analysis->series[static_cast<std::size_t>(series)].statement;
     return r.mean + " ± " + r.error;
+}
+
+// The level of the analysis, "0.95", as its statements write it.
+std::string levelText(const DocumentCheck &check)
+{
+    if (!check.analysis.analysis)
+        return "—";
+    const std::string &statement = check.analysis.analysis->series[0].statementText;
+    const std::size_t at = statement.rfind("P = ");
+    return at == std::string::npos ? "—" : statement.substr(at + 4);
 }
 
 std::string cellText(int row, int column)
@@ -116,7 +128,7 @@ std::string flagText(const CheckFlag &flag)
 std::string tableHeader()
 {
     return padded("Студент", 28) + "  " + padded("Группа", 10) + "  " + padded("Сухая, x̄ ± Δ", 18) + "  " +
-           padded("Влажная, x̄ ± Δ", 18) + "  Результат проверки";
+           padded("Влажная, x̄ ± Δ", 18) + "  " + padded("P", 4) + "  Результат проверки";
 }
 
 std::string tableLine(const DocumentCheck &check)
@@ -124,7 +136,7 @@ std::string tableLine(const DocumentCheck &check)
     const std::string who = check.details.student.empty() ? check.file : check.details.student;
     std::string line = padded(terminalSafe(who), 28) + "  " + padded(terminalSafe(check.details.group), 10) + "  " +
                        padded(seriesResult(check, 0), 18) + "  " + padded(seriesResult(check, 1), 18) + "  " +
-                       terminalSafe(statusText(check));
+                       padded(levelText(check), 4) + "  " + terminalSafe(statusText(check));
     for (std::size_t k = 0; k < check.flags.size(); ++k)
         line += (k == 0 ? " — предупреждения: " : "; ") + terminalSafe(flagText(check.flags[k]));
     if (!check.details.student.empty())

@@ -59,7 +59,7 @@ void parallelFor(std::size_t count, unsigned jobs, Work &&work)
 
 class Batch {
 public:
-    Batch(DocumentList documents, char sep) : m_documents(std::move(documents)), m_sep(sep)
+    Batch(DocumentList documents, NumberSeparators sep) : m_documents(std::move(documents)), m_sep(sep)
     {
         // Standard input is read once, before the two passes.
         for (std::size_t k = 0; k < m_documents.size(); ++k)
@@ -180,7 +180,7 @@ private:
     }
 
     DocumentList m_documents;
-    char m_sep;
+    NumberSeparators m_sep;
     std::string m_standardInput;
     std::optional<std::string> m_standardInputProblem;
     std::vector<std::vector<std::uint32_t>> m_groups; // document indices, ascending
@@ -242,7 +242,8 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
     }
     const unsigned jobs = options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
 
-    Batch batch(std::move(documents), sep);
+    const NumberSeparators separators{options.separator, sep};
+    Batch batch(std::move(documents), separators);
     if (batch.size() == 0) {
         // Only folders were given, and none holds a *.csv: there is nothing the teacher could count on.
         std::cerr << "talviro-calc: в указанных папках нет ни одного документа (*.csv) или отчёта (*.pdf)\n";
@@ -263,7 +264,7 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
             block.assign(count, DocumentCheck{});
             parallelFor(count, jobs, [&](std::size_t i) {
                 const std::size_t k = begin + i;
-                block[i] = checkDocument(batch.file(k), batch.text(k), profile, sep);
+                block[i] = checkDocument(batch.file(k), batch.text(k), profile, separators);
                 batch.addWarningsAcross(k, block[i]);
             });
             for (const DocumentCheck &check : block) {

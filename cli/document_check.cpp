@@ -6,6 +6,8 @@
 #include <span>
 
 #include "sheets/analysis.h"
+#include "sheets/analysis_text.h"
+#include "sheets/calculation_message.h"
 #include "sheets/document.h"
 #include "sheets/errors.h"
 #include "sheets/friction.h"
@@ -146,10 +148,10 @@ std::uint64_t studentFingerprint(std::string_view name)
     return f.value();
 }
 
-bool sameNumber(const std::string &a, const std::string &b, char sep)
+bool sameNumber(const std::string &a, char aSep, const std::string &b, char bSep)
 {
     try {
-        return sheets::readNumber(a, sep) == sheets::readNumber(b, sep);
+        return sheets::readNumber(a, aSep) == sheets::readNumber(b, bSep);
     } catch (const sheets::CalcError &) {
         return false;
     }
@@ -204,8 +206,28 @@ std::optional<double> smallestStepEffect(const sheets::TSheet &sheet, const shee
     return smallest;
 }
 
+// How the student treated the gross-error screen: a suspect kept in the series, an experiment left out
+// that the screen did not find.
+void addScreenFlags(DocumentCheck &check, const sheets::SeriesAnalysis &a, int series, char sep)
+{
+    const auto g = [sep](double value) { return sheets::fixedDecimals(value, 3, sep); };
+    for (int row : a.suspects) {
+        const double value = std::fabs(a.x[static_cast<std::size_t>(row - a.firstRow)] - a.mean) / a.s;
+        check.flags.push_back({sheets::CheckProblem::OutlierKept, series,
+                               "опыт " + std::to_string(row - a.firstRow + 1) + ": G = " + g(value) + " > G_T = " +
+                                   g(a.grubbsCritical),
+                               {}});
+    }
+    for (const sheets::Exclusion &e : a.exclusions)
+        if (e.reason == sheets::ExclusionReason::NoGrossError)
+            check.flags.push_back({sheets::CheckProblem::ExclusionWithoutOutlier, series,
+                                   "опыт " + std::to_string(e.row - a.firstRow + 1) +
+                                       (e.g ? ": G = " + g(*e.g) + " ≤ G_T = " + g(e.critical) : std::string(": S = 0")),
+                                   {}});
+}
+
 // The warnings a document raises alone.
-void addOwnFlags(DocumentCheck &check, const sheets::TSheet &sheet, char sep)
+void addOwnFlags(DocumentCheck &check, const sheets::TSheet &sheet, char sep, char output)
 {
     for (int series = 0; series < 2; ++series) {
         const std::optional<SeriesReadings> readings = readingsOf(sheet, series, sep);
@@ -220,25 +242,27 @@ void addOwnFlags(DocumentCheck &check, const sheets::TSheet &sheet, char sep)
         if (!check.analysis.analysis)
             continue;
         const sheets::SeriesAnalysis &a = check.analysis.analysis->series[static_cast<std::size_t>(series)];
+        addScreenFlags(check, a, series, sep);
         if (const auto effect = smallestStepEffect(sheet, a, *readings, sep); effect && a.s < 0.1 * *effect)
             check.flags.push_back({sheets::CheckProblem::LowScatter, series,
-                                   "разброс коэффициентов S = " + shortText(a.s, sep) +
+                                   "разброс коэффициентов S = " + shortText(a.s, output) +
                                        " меньше десятой доли изменения от одного деления шкалы (" +
-                                       shortText(*effect, sep) + ")",
+                                       shortText(*effect, output) + ")",
                                    {}});
     }
 }
 
 // The cells of columns 9-10 the student saved that the calculation gives otherwise; empty ones are not
 // compared (a document saved before "Рассчитать").
-std::vector<DifferingCell> differingCells(const sheets::TSheet &saved, const sheets::TSheet &computed, char sep)
+std::vector<DifferingCell> differingCells(const sheets::TSheet &saved, char savedSep, const sheets::TSheet &computed,
+                                          char computedSep)
 {
     std::vector<DifferingCell> cells;
     const auto compare = [&](int column, int row) {
         const std::string &text = saved.cell(column, row);
         const std::string &result = computed.cell(column, row);
-        if (!text.empty() && !sameNumber(text, result, sep))
-            cells.push_back({row, column, text, result});
+        if (!text.empty() && !sameNumber(text, savedSep, result, computedSep))
+            cells.push_back({row, column, sheets::convertedNumberText(text, savedSep, computedSep), result});
     };
     for (int row = 1; row <= 20; ++row) {
         compare(sheets::mcol::Coefficient, row);
@@ -281,7 +305,12 @@ std::optional<sheets::CheckProblem> statusProblem(CheckStatus status)
     return std::nullopt;
 }
 
-DocumentFingerprint fingerprintDocument(const DocumentText &text, char sep)
+char NumberSeparators::of(const sheets::TSheet &measurement, const sheets::DocumentExtras &extras) const
+{
+    return forced ? *forced : sheets::documentNumberForm(measurement, extras, output).separator;
+}
+
+DocumentFingerprint fingerprintDocument(const DocumentText &text, const NumberSeparators &separators)
 {
     DocumentFingerprint fingerprint;
     if (text.problem)
@@ -294,6 +323,7 @@ DocumentFingerprint fingerprintDocument(const DocumentText &text, char sep)
         return fingerprint;
     }
     fingerprint.student = studentFingerprint(extras.details.student);
+    const char sep = separators.of(sheet, extras);
     for (int series = 0; series < 2; ++series)
         if (const std::optional<SeriesReadings> readings = readingsOf(sheet, series, sep)) {
             const std::uint64_t value = readingsFingerprint(*readings);
@@ -304,7 +334,7 @@ DocumentFingerprint fingerprintDocument(const DocumentText &text, char sep)
 }
 
 DocumentCheck checkDocument(const std::string &file, const DocumentText &text, const sheets::DepartmentProfile &profile,
-                            char sep)
+                            const NumberSeparators &separators)
 {
     DocumentCheck check;
     check.file = file;
@@ -330,6 +360,7 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         return check;
     }
     check.details = extras.details;
+    const char sep = separators.of(saved, extras);
     if (text.report) {
         // The report's numbers are those of its attachment only while the fingerprints agree.
         const std::string attached = sheets::reportFingerprint(saved, extras.details);
@@ -341,23 +372,29 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
                                    {}});
     }
 
+    // The friction calculation reads the document's numbers with its separator; once it has read them
+    // all, the sheet is given the output's, with which the analysis writes what the teacher reads.
     sheets::TSheet sheet = saved;
+    char sheetSep = sep;
     sheets::SheetCell at;
     try {
         sheets::computeFriction(sheet, sep, at);
+        sheets::convertNumberTexts(sheet, sep, separators.output);
+        sheetSep = separators.output;
         check.analysis.analysis = sheets::analyseMeasurements(sheet, sheets::effectiveChoices(extras.choices, profile),
-                                                              sep, sheets::analysisOptions(profile));
+                                                              sheetSep, sheets::analysisOptions(profile));
     } catch (const sheets::CalcError &e) {
-        failFriction(check, sheets::errorBoxText(e.message()), at);
+        // The table and the feedback name the cell themselves.
+        failFriction(check, sheets::errorBoxText(sheets::calculationMessage(e, at, sheet, sep).why), at);
     } catch (const sheets::AnalysisError &e) {
         failFriction(check, sheets::errorBoxText(e.message()), {e.row(), e.column()});
     }
     if (check.status == CheckStatus::Correct) {
-        check.differing = differingCells(saved, sheet, sep);
+        check.differing = differingCells(saved, sep, sheet, sheetSep);
         if (!check.differing.empty())
             check.status = CheckStatus::ResultsDiffer;
     }
-    addOwnFlags(check, sheet, sep);
+    addOwnFlags(check, sheet, sheetSep, separators.output);
     return check;
 }
 

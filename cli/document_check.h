@@ -12,6 +12,7 @@
 #include "cli/analysis_report.h"
 #include "sheets/analysis_choices.h"
 #include "sheets/department_profile.h"
+#include "sheets/document.h"
 
 namespace cli {
 
@@ -75,12 +76,21 @@ struct DocumentText {
     std::optional<FromReport> report;
 };
 
+// How the recheck reads and writes numbers: each document's with its own separator (its record, else found
+// from its cells) unless one is forced (--decimal-separator); the texts it reports with the output's.
+struct NumberSeparators {
+    std::optional<char> forced;
+    char output = '.';
+    // The separator a document's numbers are read with.
+    char of(const sheets::TSheet &measurement, const sheets::DocumentExtras &extras) const;
+};
+
 // The fingerprint of a document's text; all zero when it is not a document.
-DocumentFingerprint fingerprintDocument(const DocumentText &text, char separator);
+DocumentFingerprint fingerprintDocument(const DocumentText &text, const NumberSeparators &separators);
 
 // The whole check of one document, with the warnings it raises alone (worked example, uniform readings,
 // low scatter); the batch adds the ones across documents.
 DocumentCheck checkDocument(const std::string &file, const DocumentText &text, const sheets::DepartmentProfile &profile,
-                            char separator);
+                            const NumberSeparators &separators);
 
 } // namespace cli

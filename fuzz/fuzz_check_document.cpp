@@ -7,6 +7,7 @@
 //   points stay within 0 and the full points.
 //
 // Input: a flags byte (bit 0: ',' or '.'), then the document's bytes.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,13 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size < 1)
         return 0;
     const char sep = (data[0] & 1) ? ',' : '.';
+    // Each document read with its own separator, or with the one given; the output's is the seat's.
+    const cli::NumberSeparators separators{(data[0] & 2) ? std::optional<char>(sep) : std::nullopt, sep};
     const cli::DocumentText text{std::string(reinterpret_cast<const char *>(data + 1), size - 1), {}};
     const sheets::DepartmentProfile profile;
 
-    const cli::DocumentCheck check = cli::checkDocument("work.csv", text, profile, sep);
+    const cli::DocumentCheck check = cli::checkDocument("work.csv", text, profile, separators);
     requireNoControls(cli::tableLine(check), "the table line holds a control character or is not UTF-8");
     requireNoControls(cli::checkJson(check, profile.department), "the JSON line holds a raw control character");
-    (void)cli::fingerprintDocument(text, sep);
+    (void)cli::fingerprintDocument(text, separators);
 
     for (const std::string &cell : {check.details.student, check.details.group, check.details.variant,
                                     cli::gradeFeedback(check)})

@@ -41,20 +41,23 @@ enum class CheckProblem {
     UniformReadings,  // a series' readings are all equal or step by one amount
     LowScatter,       // the coefficients scatter far less than one reading step allows
     SameStudent,      // the student hands in more than one document
+    OutlierKept,      // the Grubbs screen finds a gross error among the experiments in use
+    ExclusionWithoutOutlier, // an experiment is left out although the screen did not find it
     ReportChanged,    // a report PDF states a fingerprint its attached document does not have
     NoDocument,       // a report PDF carries no document
 };
-inline constexpr int kCheckProblemCount = 10;
+inline constexpr int kCheckProblemCount = 12;
 // Their names in the profile (after "deduct_") and in the JSON of the recheck.
 inline constexpr std::array<std::string_view, kCheckProblemCount> kCheckProblemNames{
     "error", "not_document", "results_differ", "copied_readings",
-    "worked_example", "uniform_readings", "low_scatter", "same_student", "report_changed", "no_document"};
+    "worked_example", "uniform_readings", "low_scatter", "same_student", "outlier_kept",
+    "exclusion_without_outlier", "report_changed", "no_document"};
 
 // The points of a checked document: the full points less the deduction of each kind of problem found,
 // never below 0. The warnings cost nothing unless the department says so: they ask the teacher to look.
 struct GradeRule {
     double fullPoints = 10.0;
-    std::array<double, kCheckProblemCount> deduction{5.0, 10.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    std::array<double, kCheckProblemCount> deduction{5.0, 10.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 
     bool operator==(const GradeRule &) const = default;
 };

@@ -2,6 +2,7 @@
 // `talviro --report OUT.pdf DOCUMENT`: the lab report of a document, written without a window.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "sheets/analysis_choices.h"
 #include "sheets/department_profile.h"
@@ -26,8 +27,10 @@ QString missingReportPart(const LabSession &session);
 // report, its analysis page with the document's choices over the department profile's, to reportPath. Returns
 // the first error's message (as the error box would show it), or an empty text when the report was written;
 // the report's notes (a face that is not installed) go to *notes when given.
+// The document's numbers are read with its own separator (its record, else its cells), or with
+// documentSeparator when one is given; the report writes its numbers with decimalSeparator.
 QString writeReportOf(const QString &documentPath, const QString &reportPath, FeatureModule &features,
                       char decimalSeparator, const sheets::DepartmentProfile &profile = {},
-                      QStringList *notes = nullptr);
+                      std::optional<char> documentSeparator = std::nullopt, QStringList *notes = nullptr);
 
 } // namespace talviro
