@@ -220,12 +220,17 @@ private slots:
              {"Отчёт по лабораторной работе", "Дата отчёта: 14.03.2026", "1. Цель работы", "№ опыта",
               "Сухая, чистая", "Влажная, чистая", "Номер опыта", "8. Вывод"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
-        // The chart's title names its symbols in a font that has them: a missing glyph extracts as nothing.
+        // The chart's page names its symbols in a font that has them: a missing glyph extracts as nothing.
         const int chart = pageWith(path, QStringLiteral("Номер опыта"));
         QVERIFY(chart > 0);
         const QString chartPage = pagesText(path, chart, chart).simplified();
-        QVERIFY2(chartPage.contains(QStringLiteral("точки — xᵢ, линия — среднее x̄")), qPrintable(chartPage));
-        QVERIFY2(chartPage.contains(QStringLiteral("полоса — x̄ ± Δx")), qPrintable(chartPage));
+        // Under the chart its caption, as a report numbers its figures; the chart itself has no title to
+        // be cut short at the report's type size.
+        QVERIFY2(chartPage.contains(QStringLiteral("Рисунок 1 — Коэффициент трения ленты о барабан по опытам")),
+                 qPrintable(chartPage));
+        QVERIFY(text.simplified().contains(
+            QStringLiteral("Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса x̄ ± Δx")));
+        QVERIFY(!chartPage.contains(QStringLiteral("…")));
         // Experiment 1 worked out with its own numbers.
         const QString simple = text.simplified();
         for (const char *step : {"R·l2·D2 = 0.15·0.4·40 = 2.4; H·l1·D1 = 0.2·0.5·12 = 1.2;",

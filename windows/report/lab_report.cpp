@@ -609,7 +609,8 @@ void writeReportParts(ReportLayout &layout, const sheets::TSheet &measurement, c
                                    "x̄ ± Δx окна обработки — только случайная погрешность при введённом t."),
                     9.0, false, 3.0);
     }
-    layout.picture(chart, decimalSeparator);
+    layout.picture(chart, decimalSeparator,
+                   QStringLiteral("Рисунок 1 — Коэффициент трения ленты о барабан по опытам"));
     analysisSection(layout, texts, decimalSeparator);
     closingSection(layout, texts, decimalSeparator);
     layout.finish();

@@ -241,16 +241,27 @@ void ReportLayout::table(const std::vector<ReportColumn> &columns, const std::ve
     m_y += mm(3.0);
 }
 
-void ReportLayout::picture(const sheets::ChartData &data, char sep)
+void ReportLayout::caption(const sheets::ChartData &data, const QString &caption)
 {
-    if (m_document)
-        return documentPicture(data, sep);
+    if (!data.hasResults())
+        text(QString::fromUtf8(kNoResultsText), 10.0, false, 3.0, Qt::AlignHCenter);
+    else if (!caption.isEmpty())
+        text(caption, 10.0, false, 3.0, Qt::AlignHCenter);
+}
+
+void ReportLayout::picture(const sheets::ChartData &data, char sep, const QString &caption)
+{
+    if (m_document) {
+        documentPicture(data, sep);
+        return this->caption(data, caption);
+    }
     const double height = m_text.width() * kChartAspect;
-    ensureRoom(height);
+    ensureRoom(height + mm(10.0)); // the caption with it
     const double widthMm = m_text.width() * 25.4 / kReportResolution;
     const QSize layout(qRound(widthMm * kChartPixelsPerMm), qRound(widthMm * kChartPixelsPerMm * kChartAspect));
-    renderResultsChart(m_painter, QRectF(m_text.left(), m_y, m_text.width(), height), data, sep, layout);
-    m_y += height + mm(3.0);
+    renderResultsChart(m_painter, QRectF(m_text.left(), m_y, m_text.width(), height), data, sep, layout, false);
+    m_y += height + mm(1.5);
+    this->caption(data, caption);
 }
 
 void ReportLayout::footer()
@@ -398,7 +409,7 @@ void ReportLayout::documentPicture(const sheets::ChartData &data, char sep)
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        renderResultsChart(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())), data, sep, layout);
+        renderResultsChart(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())), data, sep, layout, false);
     }
     const QUrl name(QStringLiteral("chart.png"));
     m_document->addResource(QTextDocument::ImageResource, name, image);

@@ -79,8 +79,9 @@ public:
     void table(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows,
                std::initializer_list<int> ruleAfter, double headingMm = 10.0, double rowMm = 5.2,
                const std::vector<bool> &struck = {}, const std::vector<int> &struckColumns = {});
-    // The results chart across the text width.
-    void picture(const sheets::ChartData &data, char sep);
+    // The results chart across the text width, untitled, with caption below it; with no results, the
+    // sentence that says so in its place.
+    void picture(const sheets::ChartData &data, char sep, const QString &caption = {});
 
     // Ends the page (its footer) and begins the next.
     void newPage();
@@ -100,6 +101,7 @@ private:
     void documentTable(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows,
                        const std::vector<bool> &struck, const std::vector<int> &struckColumns);
     void documentPicture(const sheets::ChartData &data, char sep);
+    void caption(const sheets::ChartData &data, const QString &caption);
     // Begins a new page unless `height` (device units) fits above the bottom margin.
     void ensureRoom(double height);
 
