@@ -23,7 +23,7 @@ median() { sort -n | sed -n "$(((runs + 1) / 2))p"; }
 seconds() { # command...
   for _ in $(seq "$runs"); do
     /usr/bin/time -f '%e' -o "$work/time" "$@" >/dev/null 2>&1 || true
-    cat "$work/time"
+    tail -n 1 "$work/time" # after "Command exited with non-zero status N", when it is there
   done | median
 }
 
