@@ -223,7 +223,7 @@ private slots:
                                   "Сухая, чистая, опыт 5 (строка серым, зачёркнута): исключён как промах "
                                   "(G = 2.512 > G_T = 2.290).",
                                   "Влажная, чистая, опыт 7 (строка серым, зачёркнута): исключён без признаков "
-                                  "промаха.",
+                                  "промаха (G = 0.900 ≤ G_T = 2.290).",
                                   "x̄ — среднее опытов в обработке, без исключённых (Сухая, чистая; Влажная, чистая)."})
             QVERIFY2(first.contains(QString::fromUtf8(words)), qPrintable(QString::fromUtf8(words) + " in " + first));
         const QString dryMean = talviro::fixedText(analysis.series[0].mean, 5, '.');

@@ -18,7 +18,6 @@
 #include "sheets/analysis_description.h"
 #include "sheets/distribution_quantiles.h"
 #include "sheets/errors.h"
-#include "sheets/exclusion_text.h"
 #include "sheets/number_text.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
@@ -240,7 +239,7 @@ void AnalysisWindow::refresh()
                 const bool excluded = std::count(series.excluded.begin(), series.excluded.end(), row) > 0;
                 const bool suspect = std::count(series.suspects.begin(), series.suspects.end(), row) > 0;
                 const QString reason =
-                    excluded ? QString::fromStdString(sheets::exclusionText(series, row, sep)) : QString();
+                    excluded ? QString::fromStdString(sheets::exclusionReason(series, row, sep)) : QString();
                 table->item(i, 0)->setText(fixedText(series.x[static_cast<std::size_t>(i)], 5, sep));
                 table->item(i, 1)->setText(excluded  ? QStringLiteral("исключён")
                                            : suspect ? QStringLiteral("промах")

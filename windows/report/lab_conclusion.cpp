@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "sheets/exclusion_text.h"
+#include "sheets/analysis_text.h"
 #include "windows/platform/decimal_separator.h"
 
 namespace talviro {
@@ -77,7 +77,8 @@ QString seriesCount(const sheets::SeriesAnalysis &s)
 {
     QString text = QStringLiteral("n = %1").arg(s.n);
     if (!s.excluded.empty())
-        text += QStringLiteral(", ") + fromUtf8(sheets::excludedPhrase(s.excluded, s.firstRow));
+        text += QStringLiteral(", ") + fromUtf8(sheets::experimentsPhrase("исключён", "исключены",
+                                                                   sheets::experimentNumbers(s.excluded, s.firstRow)));
     return QStringLiteral("(%1)").arg(text);
 }
 
@@ -102,11 +103,11 @@ QString labConclusion(const LabReportTexts &texts, char sep)
                             seriesCount(wet));
     for (const sheets::SeriesAnalysis *s : {&dry, &wet})
         if (!s->suspects.empty())
-            text += QStringLiteral(" В серии «%1» %2 %3 по критерию Граббса, но оставлен%4 в серии: проверьте "
+            text += QStringLiteral(" В серии «%1» %2 по критерию Граббса, но оставлен%3 в серии: проверьте "
                                    "запись опыта.")
                         .arg(fromUtf8(s->name),
-                             s->suspects.size() == 1 ? QStringLiteral("подозрителен") : QStringLiteral("подозрительны"),
-                             fromUtf8(sheets::experimentsPhrase(s->suspects, s->firstRow)),
+                             fromUtf8(sheets::experimentsPhrase("подозрителен", "подозрительны",
+                                                                sheets::experimentNumbers(s->suspects, s->firstRow))),
                              s->suspects.size() == 1 ? QString() : QStringLiteral("ы"));
     text += QLatin1Char(' ') + dominantError(dry, sep) + QLatin1Char(' ') + dominantError(wet, sep);
 

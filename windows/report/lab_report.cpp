@@ -10,9 +10,10 @@
 #include <optional>
 #include <vector>
 
+#include "sheets/analysis_description.h"
+#include "sheets/analysis_text.h"
 #include "sheets/chart_data.h"
 #include "sheets/errors.h"
-#include "sheets/exclusion_text.h"
 #include "sheets/measurement_sheet.h"
 #include "sheets/number_text.h"
 #include "sheets/result_statement.h"
@@ -58,7 +59,7 @@ void exclusionNotes(ReportLayout &layout, const LabReportTexts &texts, char sep)
             layout.text(QStringLiteral("%1, опыт %2 (строка серым, зачёркнута): %3.")
                             .arg(QString::fromStdString(series.name))
                             .arg(row - series.firstRow + 1)
-                            .arg(QString::fromStdString(sheets::exclusionText(series, row, sep))),
+                            .arg(QString::fromStdString(sheets::exclusionReason(series, row, sep))),
                         8.5, false, 0.5);
 }
 
@@ -333,7 +334,8 @@ void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const L
             QString details = QStringLiteral("n = %1").arg(series.n);
             if (!series.excluded.empty())
                 details += QStringLiteral(" (%1)").arg(
-                    QString::fromStdString(sheets::excludedPhrase(series.excluded, series.firstRow)));
+                    QString::fromStdString(sheets::experimentsPhrase(
+                        "исключён", "исключены", sheets::experimentNumbers(series.excluded, series.firstRow))));
             details += QStringLiteral("; x̄ = %1; ε = %2 — доверительная граница случайной погрешности; %3; "
                                       "Δ = %4")
                            .arg(fixedText(series.mean, 5, sep), fixedText(series.eps, 5, sep),
