@@ -274,6 +274,45 @@ private slots:
     }
 
     // The analysis page writes each step with its numbers; without an analysis it says why there is none.
+    // One separator per report: with the analysis (limits of error, an exclusion) every number of a
+    // report made with a point is written with a point, and with a comma with a comma, the fixed prose
+    // included. The date and the standard's designation are not decimals.
+    void oneSeparatorThroughout_data()
+    {
+        QTest::addColumn<char>("sep");
+        QTest::newRow("point") << '.';
+        QTest::newRow("comma") << ',';
+    }
+    void oneSeparatorThroughout()
+    {
+        QFETCH(char, sep);
+        worked::Sheets sheets(sep);
+        QVERIFY(sheets.runBoth());
+        talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
+        sheets::AnalysisChoices choices;
+        choices.instrumentError[0] = 0.5;
+        choices.instrumentError[1] = 0.5;
+        choices.excludedRows = {10};
+        texts.analysis = sheets::analyseMeasurements(sheets.measurement, choices, sep);
+        QVERIFY(!texts.analysis->series[0].exclusions.empty());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, sep, kWhen);
+        QString text = pdfText(path);
+        text.remove(QStringLiteral("14.03.2026")).remove(QStringLiteral("8.736-2011"));
+        const QChar other = QLatin1Char(sep == '.' ? ',' : '.');
+        const QRegularExpression foreign(QStringLiteral("\\d") + QRegularExpression::escape(QString(other)) +
+                                         QStringLiteral("\\d"));
+        QVERIFY(text.contains(QString::fromStdString(worked::local("0.34839", sep))));
+        QRegularExpressionMatchIterator hits = foreign.globalMatch(text);
+        QStringList found;
+        while (hits.hasNext()) {
+            const QRegularExpressionMatch hit = hits.next();
+            found << text.mid(std::max<qsizetype>(0, hit.capturedStart() - 30), 60);
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
+    }
+
     void analysisPage()
     {
         worked::Sheets sheets('.');
