@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -164,14 +165,21 @@ void AnalysisWindow::setupSeries()
         QFont bold = result->font();
         bold.setBold(true);
         result->setFont(bold);
-        auto *statistics = new QLabel(group);
+        // The worked lines of a series run longer than the group is high: they scroll, wrapped to its width.
+        auto *scroll = new QScrollArea(group);
+        scroll->setObjectName(s == 0 ? QStringLiteral("dryStatisticsScroll") : QStringLiteral("wetStatisticsScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *statistics = new QLabel(scroll);
         statistics->setObjectName(s == 0 ? QStringLiteral("dryStatistics") : QStringLiteral("wetStatistics"));
         statistics->setWordWrap(true);
         statistics->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         statistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        scroll->setWidget(statistics);
         auto *right = new QVBoxLayout;
         right->addWidget(result);
-        right->addWidget(statistics, 1);
+        right->addWidget(scroll, 1);
         inner->addLayout(left);
         inner->addLayout(right, 1);
         m_experiments[static_cast<std::size_t>(s)] = table;
