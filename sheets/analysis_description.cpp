@@ -470,4 +470,51 @@ std::vector<std::string> exclusionSentences(const SeriesAnalysis &series, char s
     return sentences;
 }
 
+SeriesFigures seriesFigures(const SeriesAnalysis &series, double confidence, bool outlierScreen)
+{
+    const ShownNumber none{std::nan(""), 0, false};
+    SeriesFigures f{none, none, none, none, none, none};
+    for (const AnalysisLine &line : describeSeries(series, confidence, outlierScreen)) {
+        const auto &n = line.numbers;
+        switch (line.code) {
+        case LineCode::Mean:
+            f.mean = n.at(2);
+            break;
+        case LineCode::RandomError:
+            f.eps = n.at(2);
+            break;
+        case LineCode::ThetaNone:
+            f.theta = shownDecimals(0.0, 0);
+            break;
+        case LineCode::ThetaSingle:
+        case LineCode::ThetaFactor:
+        case LineCode::ThetaSum:
+            f.theta = n.back();
+            break;
+        case LineCode::ThetaQuantile:
+            f.theta = n.at(1);
+            break;
+        case LineCode::Ratio:
+            f.ratio = n.at(2);
+            break;
+        case LineCode::BoundRandom:
+        case LineCode::BoundSystematic:
+            f.delta = n.at(0);
+            break;
+        case LineCode::CombinedBound:
+            f.delta = n.at(2);
+            break;
+        case LineCode::DominantRandom:
+        case LineCode::DominantSystematic:
+        case LineCode::DominantCombined:
+            if (n.size() > 1)
+                f.largestTheta = n.at(1);
+            break;
+        default:
+            break;
+        }
+    }
+    return f;
+}
+
 } // namespace sheets

@@ -97,6 +97,13 @@ std::string exclusionReason(const SeriesAnalysis &series, int row, char decimalS
 // when nothing is excluded.
 std::vector<std::string> exclusionSentences(const SeriesAnalysis &series, char decimalSeparator);
 
+// A series' figures as its lines show them, for the texts that quote them: x̄, ε, Θ, Δ, Θ/S_x̄ and the
+// largest θᵢ. A figure the lines do not show is left undefined (NaN).
+struct SeriesFigures {
+    ShownNumber mean, eps, theta, delta, ratio, largestTheta;
+};
+SeriesFigures seriesFigures(const SeriesAnalysis &series, double confidence, bool outlierScreen);
+
 // The line naming the dominant error and what would reduce it, e.g. "Θ/S_x̄ = 9,2: результат ограничен
 // погрешностью отсчёта D1 (θ_D1 = 0,019920); новые опыты Δ не уменьшат".
 AnalysisLine dominantErrorLine(const SeriesAnalysis &series);

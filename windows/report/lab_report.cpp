@@ -333,6 +333,9 @@ void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const L
             layout.text(QStringLiteral("%1: %2").arg(QString::fromStdString(series.name),
                                                      QString::fromStdString(series.statementText)),
                         10.5, true, 1.0);
+            // The figures as the analysis's lines in section 7 show them.
+            const sheets::SeriesFigures figures = sheets::seriesFigures(series, a.confidence, a.outlierScreen);
+            const auto shown = [sep](const sheets::ShownNumber &n) { return QString::fromStdString(n.text(sep)); };
             QString details = QStringLiteral("n = %1").arg(series.n);
             if (!series.excluded.empty())
                 details += QStringLiteral(" (%1)").arg(
@@ -340,11 +343,11 @@ void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const L
                         "исключён", "исключены", sheets::experimentNumbers(series.excluded, series.firstRow))));
             details += QStringLiteral("; x̄ = %1; ε = %2 — доверительная граница случайной погрешности; %3; "
                                       "Δ = %4")
-                           .arg(fixedText(series.mean, 5, sep), fixedText(series.eps, 5, sep),
+                           .arg(shown(figures.mean), shown(figures.eps),
                                 series.bigTheta > 0.0
-                                    ? QStringLiteral("Θ = %1").arg(fixedText(series.bigTheta, 4, sep))
+                                    ? QStringLiteral("Θ = %1").arg(shown(figures.theta))
                                     : QStringLiteral("Θ = 0 — погрешность средств измерений не учтена"),
-                                fixedText(series.bound.delta, 5, sep));
+                                shown(figures.delta));
             layout.text(details, 9.0, false, 0.8);
             const Block &b = blocks[i];
             if (processed(b) && !typedT.isEmpty())
