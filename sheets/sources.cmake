@@ -16,7 +16,9 @@ set(TALVIRO_SHEETS_SOURCE_NAMES
   exclusion_text.cpp
   friction.cpp
   measurement_sheet.cpp
-  number_text.cpp
+  number_read.cpp
+  number_scaling.cpp
+  number_write.cpp
   processing.cpp
   result_statement.cpp
   sheet.cpp
