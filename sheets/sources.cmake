@@ -15,7 +15,9 @@ set(TALVIRO_SHEETS_SOURCE_NAMES
   errors.cpp
   friction.cpp
   measurement_sheet.cpp
-  number_text.cpp
+  number_read.cpp
+  number_scaling.cpp
+  number_write.cpp
   processing.cpp
   report_fingerprint.cpp
   result_statement.cpp
