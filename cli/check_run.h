@@ -2,10 +2,10 @@
 // The teacher's recheck of a batch (talviro-calc --check): every document checked on its own, then the
 // warnings across documents, the table or JSON lines, the summary and the grades file.
 //
-// It reads the documents twice. The first pass keeps a fingerprint of each (its student and the readings
-// of each series), from which the warnings across documents are found; the second checks each document
-// in full, knowing them, and prints as it goes. So memory does not grow with the documents' sheets, and
-// the documents are checked in parallel (--jobs) while the output keeps their order.
+// Every document is read and checked once, in parallel (--jobs); the gradebook keeps a few numbers and
+// short texts of each (never its sheets), from which the warnings across documents are found and the
+// rows made, one a student. The JSON lines, which carry each document's whole analysis, check each
+// document again as they are written, so memory does not grow with the documents' analyses.
 #include <ostream>
 
 #include "cli/command_line.h"

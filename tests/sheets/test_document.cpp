@@ -438,7 +438,8 @@ constexpr std::size_t limitOf(Quantity quantity)
 TEST(DocumentKeyRecords, EveryKeyIsWrittenInItsOrderAndReadBack)
 {
     DocumentExtras extras;
-    extras.details = {"Иванов И. И.", "МТ-21", "Петрова А. С.", "12.03.2027", "7"};
+    extras.details = {"Иванов И. И.", "МТ-21", "Петрова А. С.", "12.03.2027", "7", "21-0457", "ivanov@example.org",
+                      "2027-03-12 10:15:00"};
     extras.choices.confidence = 0.90;
     extras.choices.instrumentError = {0.5, 0.05, 0.1, -0.0, 1e-5, 0.123456789, 12345678.0};
     extras.choices.excludedRows = {1, 10, 20};
@@ -451,6 +452,9 @@ TEST(DocumentKeyRecords, EveryKeyIsWrittenInItsOrderAndReadBack)
                                           "Преподаватель;Петрова А. С.\n"
                                           "Дата опыта;12.03.2027\n"
                                           "Вариант;7\n"
+                                          "Номер зачётной книжки;21-0457\n"
+                                          "Электронная почта;ivanov@example.org\n"
+                                          "Дата отчёта;2027-03-12 10:15:00\n"
                                           "Доверительная вероятность;0,90\n"
                                           "Погрешность D1;0,5\n"
                                           "Погрешность D2;0,05\n"

@@ -604,7 +604,7 @@ private slots:
         QStringList shown;
         whenModal([&](QWidget *modal) {
             shown << modal->objectName() << modal->windowTitle();
-            for (const char *name : {"student", "group", "teacher", "date", "variant"})
+            for (const char *name : {"student", "group", "teacher", "date", "variant", "recordBook", "email"})
                 shown << control<QLineEdit>(modal, name)->text();
             control<QLineEdit>(modal, "student")->setText(QStringLiteral("  Иванова А. А. "));
             control<QLineEdit>(modal, "group")->setText(QStringLiteral("ПТМ-21"));

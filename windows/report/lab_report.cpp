@@ -51,7 +51,7 @@ void titleBlock(ReportLayout &layout, const LabReportTexts &texts, const QDateTi
     const sheets::WorkDetails &details = texts.details;
     const std::pair<const char *, const std::string &> about[] = {
         {"Студент", details.student}, {"Группа", details.group},    {"Преподаватель", details.teacher},
-        {"Дата опыта", details.date}, {"Вариант", details.variant},
+        {"Дата опыта", details.date}, {"Вариант", details.variant}, {"Номер зачётной книжки", details.recordBook},
     };
     for (const auto &[label, text] : about)
         if (!text.empty())

@@ -1,5 +1,7 @@
 #include "windows/session/lab_session.h"
 
+#include <QDateTime>
+
 #include "sheets/document.h"
 #include "sheets/friction.h"
 #include "sheets/measurement_sheet.h"
@@ -114,7 +116,12 @@ void LabSession::openDocument(const QString &path)
 
 void LabSession::saveDocument(const QString &path)
 {
-    saveDocumentFile(path, m_measurements, m_extras);
+    // The document says when it was handed in, so a recheck counts a student's latest work.
+    sheets::DocumentExtras extras = m_extras;
+    extras.details.reportDate =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    saveDocumentFile(path, m_measurements, extras);
+    m_extras.details.reportDate = extras.details.reportDate;
     setModified(false);
     setDocumentPath(path);
 }

@@ -1,0 +1,247 @@
+#include "cli/gradebook.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <tuple>
+
+#include "cli/check_report.h"
+#include "cli/grades_file.h"
+#include "sheets/analysis.h"
+
+namespace cli {
+
+namespace {
+
+bool acrossDocuments(sheets::CheckProblem kind)
+{
+    return kind == sheets::CheckProblem::CopiedReadings || kind == sheets::CheckProblem::SameStudent;
+}
+
+} // namespace
+
+ProblemSet problemsOf(const DocumentCheck &check)
+{
+    ProblemSet set = 0;
+    if (const auto problem = statusProblem(check.status))
+        set |= static_cast<ProblemSet>(1U << static_cast<int>(*problem));
+    for (const CheckFlag &flag : check.flags)
+        set |= static_cast<ProblemSet>(1U << static_cast<int>(flag.kind));
+    return set;
+}
+
+double gradePoints(ProblemSet problems, const sheets::GradeRule &rule)
+{
+    double points = rule.fullPoints;
+    for (int k = 0; k < sheets::kCheckProblemCount; ++k)
+        if (hasProblem(problems, static_cast<sheets::CheckProblem>(k)))
+            points -= rule.deduction[static_cast<std::size_t>(k)];
+    return std::max(points, 0.0);
+}
+
+std::string_view Gradebook::Entry::text(Text which) const
+{
+    const std::uint32_t begin = which == 0 ? 0 : ends[static_cast<std::size_t>(which) - 1];
+    return std::string_view(texts).substr(begin, ends[static_cast<std::size_t>(which)] - begin);
+}
+
+Gradebook::Gradebook(const sheets::DepartmentProfile &profile, char sep, std::size_t documents)
+    : m_profile(profile), m_sep(sep), m_entries(documents)
+{
+}
+
+void Gradebook::keep(std::size_t k, const DocumentCheck &check)
+{
+    Entry &entry = m_entries[k];
+    std::array<std::string, 2> results;
+    if (check.analysis.analysis)
+        for (std::size_t s = 0; s < 2; ++s)
+            results[s] = check.analysis.analysis->series[s].statementText;
+    std::string notes;
+    for (const CheckFlag &flag : check.flags)
+        if (!acrossDocuments(flag.kind)) {
+            notes += flagText(flag) + '\n';
+            entry.ownFlags |= std::uint64_t{1} << (static_cast<int>(flag.kind) * 3 + flag.series + 1);
+        }
+    const sheets::WorkDetails &d = check.details;
+    const std::string status = statusText(check), feedback = gradeFeedback(check);
+    const std::array<std::string_view, kTextCount> texts{d.student, d.group,    d.variant,  d.recordBook,
+                                                         d.email,   results[0], results[1], status,
+                                                         feedback,  notes};
+    std::size_t size = 0;
+    for (std::string_view text : texts)
+        size += text.size();
+    entry.texts.reserve(size);
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        entry.texts += texts[t];
+        entry.ends[t] = static_cast<std::uint32_t>(entry.texts.size());
+    }
+    entry.fingerprint = check.fingerprint;
+    entry.handedIn = check.handedIn;
+    entry.problems = problemsOf(check);
+    entry.status = check.status;
+    entry.labLimits = check.labLimits;
+}
+
+void Gradebook::setCopyCluster(std::size_t k, int series, std::uint32_t cluster)
+{
+    m_entries[k].copyCluster[static_cast<std::size_t>(series)] = cluster;
+    m_entries[k].problems |=
+        static_cast<ProblemSet>(1U << static_cast<int>(sheets::CheckProblem::CopiedReadings));
+}
+
+void Gradebook::setSameStudent(std::size_t k)
+{
+    m_entries[k].problems |=
+        static_cast<ProblemSet>(1U << static_cast<int>(sheets::CheckProblem::SameStudent));
+}
+
+void Gradebook::addToSummary(BatchSummary &s, std::size_t k, const std::string &file) const
+{
+    const Entry &e = m_entries[k];
+    ++s.documents;
+    ++s.statuses[static_cast<std::size_t>(e.status)];
+    if (e.problems == 0)
+        ++s.unflaggedCorrect;
+    for (int kind = static_cast<int>(sheets::CheckProblem::CopiedReadings); kind < sheets::kCheckProblemCount;
+         ++kind)
+        if (hasProblem(e.problems, static_cast<sheets::CheckProblem>(kind)))
+            ++s.flagged[static_cast<std::size_t>(kind)];
+    for (int bit = 0; bit < 3 * sheets::kCheckProblemCount; ++bit) {
+        if (!((e.ownFlags >> bit) & 1U))
+            continue;
+        const auto kind = static_cast<sheets::CheckProblem>(bit / 3);
+        const int series = bit % 3 - 1;
+        const auto same = std::find_if(s.warnings.begin(), s.warnings.end(), [&](const BatchWarning &w) {
+            return w.kind == kind && w.series == series && w.cluster == 0;
+        });
+        BatchWarning &warning =
+            same != s.warnings.end() ? *same : s.warnings.emplace_back(BatchWarning{kind, series, 0, {}});
+        warning.files.push_back(file);
+    }
+}
+
+bool Gradebook::counts(std::size_t a, std::size_t b) const
+{
+    const Entry &x = m_entries[a], &y = m_entries[b];
+    if (m_profile.attempt == sheets::AttemptRule::Best && points(x) != points(y))
+        return points(x) > points(y);
+    if (x.handedIn != y.handedIn)
+        return x.handedIn > y.handedIn;
+    return a > b; // the later in the batch
+}
+
+GradebookRow Gradebook::row(std::size_t counted) const
+{
+    const Entry &e = m_entries[counted];
+    GradebookRow row;
+    row.student = e.text(Student);
+    row.group = e.text(Group);
+    row.variant = e.text(Variant);
+    row.recordBook = e.text(RecordBook);
+    row.email = e.text(Email);
+    row.results = {std::string(e.text(Dry)), std::string(e.text(Wet))};
+    row.status = e.status;
+    row.statusText = e.text(StatusText);
+    row.points = points(e);
+    row.mark = sheets::markOf(m_profile.marks, row.points);
+    row.feedback = e.text(Feedback);
+    row.notes = e.text(Notes);
+    row.problems = e.problems;
+    row.copyCluster = e.copyCluster;
+    row.labLimits = e.labLimits;
+    row.document = counted;
+    return row;
+}
+
+std::vector<GradebookRow> Gradebook::rows() const
+{
+    // The documents of each student, in batch order; a document without a name stands alone.
+    std::vector<std::pair<std::uint64_t, std::size_t>> byStudent;
+    byStudent.reserve(m_entries.size());
+    for (std::size_t k = 0; k < m_entries.size(); ++k)
+        byStudent.emplace_back(m_entries[k].fingerprint.student, k);
+    std::stable_sort(byStudent.begin(), byStudent.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+
+    std::vector<GradebookRow> rows;
+    for (std::size_t begin = 0, end = 0; begin < byStudent.size(); begin = end) {
+        end = begin + 1;
+        if (byStudent[begin].first != 0)
+            while (end < byStudent.size() && byStudent[end].first == byStudent[begin].first)
+                ++end;
+        std::size_t counted = byStudent[begin].second;
+        for (std::size_t i = begin + 1; i < end; ++i)
+            if (counts(byStudent[i].second, counted))
+                counted = byStudent[i].second;
+        GradebookRow &row = rows.emplace_back(this->row(counted));
+        for (std::size_t i = begin; i < end; ++i)
+            if (byStudent[i].second != counted)
+                row.otherAttempts.push_back(byStudent[i].second);
+    }
+
+    // Sorted by group, then name; rows without a group last; a row without a name by its document.
+    struct Key {
+        bool noGroup;
+        std::string group, name;
+        std::size_t document;
+    };
+    std::vector<Key> keys;
+    keys.reserve(rows.size());
+    for (const GradebookRow &row : rows)
+        keys.push_back(
+            {foldedName(row.group).empty(), foldedName(row.group), foldedName(row.student), row.document});
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) {
+        const Key &x = keys[a], &y = keys[b];
+        return std::tie(x.noGroup, x.group, x.name, x.document) <
+               std::tie(y.noGroup, y.group, y.name, y.document);
+    });
+    std::vector<GradebookRow> sorted;
+    sorted.reserve(rows.size());
+    for (std::size_t k : order)
+        sorted.push_back(std::move(rows[k]));
+    return sorted;
+}
+
+std::vector<GroupSummary> Gradebook::groupSummaries(const std::vector<GradebookRow> &rows,
+                                                    const sheets::MarkRule &marks)
+{
+    std::vector<std::string> scale;
+    if (marks.scale == sheets::MarkScale::FivePoint)
+        scale = {"5", "4", "3", "2"};
+    else if (marks.scale == sheets::MarkScale::PassFail)
+        scale = {"зачтено", "не зачтено"};
+
+    std::vector<GroupSummary> groups;
+    std::string lastKey;
+    double pointsSum = 0.0;
+    const auto finish = [&] {
+        if (!groups.empty() && groups.back().students != 0)
+            groups.back().meanPoints = pointsSum / static_cast<double>(groups.back().students);
+    };
+    for (const GradebookRow &row : rows) { // sorted, so a group's rows stand together
+        const std::string key = foldedName(row.group);
+        if (groups.empty() || key != lastKey) {
+            finish();
+            GroupSummary &group = groups.emplace_back();
+            group.group = row.group;
+            for (const std::string &mark : scale)
+                group.marks.emplace_back(mark, 0);
+            lastKey = key;
+            pointsSum = 0.0;
+        }
+        GroupSummary &group = groups.back();
+        ++group.students;
+        ++group.statuses[static_cast<std::size_t>(row.status)];
+        pointsSum += row.points;
+        for (auto &[mark, count] : group.marks)
+            if (mark == row.mark)
+                ++count;
+    }
+    finish();
+    return groups;
+}
+
+} // namespace cli
