@@ -163,7 +163,7 @@ std::string flagText(const CheckFlag &flag)
     return text;
 }
 
-std::string checkJson(const DocumentCheck &check, const std::string &department)
+std::string checkJsonHead(const DocumentCheck &check, const std::string &department)
 {
     JsonWriter json;
     json.beginObject();
@@ -199,26 +199,39 @@ std::string checkJson(const DocumentCheck &check, const std::string &department)
         json.endArray().endObject();
         break;
     }
-    json.key("flags").beginArray();
-    for (const CheckFlag &flag : check.flags) {
-        json.beginObject();
-        json.key("kind").value(sheets::kCheckProblemNames[static_cast<std::size_t>(flag.kind)]);
-        json.key("series");
-        writeSeries(json, flag.series);
-        json.key("text").value(flagText(flag));
-        if (flag.cluster != 0)
-            json.key("cluster").value(static_cast<int>(flag.cluster));
-        json.endObject();
-    }
-    json.endArray();
+    json.endObject();
+    // The flags last, so that the ones across documents can be added to the text later.
+    std::string text = json.text();
+    text.pop_back();
+    text += ",\"flags\":[";
+    for (std::size_t k = 0; k < check.flags.size(); ++k)
+        text += (k == 0 ? "" : ",") + flagJson(check.flags[k]);
+    return text;
+}
+
+std::string flagJson(const CheckFlag &flag)
+{
+    JsonWriter json;
+    json.beginObject();
+    json.key("kind").value(sheets::kCheckProblemNames[static_cast<std::size_t>(flag.kind)]);
+    json.key("series");
+    writeSeries(json, flag.series);
+    json.key("text").value(flagText(flag));
+    if (flag.cluster != 0)
+        json.key("cluster").value(static_cast<int>(flag.cluster));
     json.endObject();
     return json.text();
+}
+
+std::string checkJson(const DocumentCheck &check, const std::string &department)
+{
+    return checkJsonHead(check, department) + "]}";
 }
 
 namespace {
 
 // The result of a series in the table: "0.348 ± 0.023" of "x = 0.348 ± 0.023, P = 0.95".
-std::string shortResult(const std::string &statement)
+std::string shortResult(std::string_view statement)
 {
     if (statement.empty())
         return "—";
@@ -289,7 +302,7 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
                     const std::function<std::string(std::size_t)> &fileOf, char sep)
 {
     const auto who = [&](const GradebookRow &row) {
-        return terminalSafe(row.student.empty() ? fileOf(row.document) : row.student);
+        return terminalSafe(row.student.empty() ? fileOf(row.document) : std::string(row.student));
     };
     out << padded("№", 4) << padded("Студент", 28) << "  " << padded("Группа", 10) << "  " << padded("Вар.", 4) << "  "
         << padded("Сухая, x̄ ± Δ", 18) << "  " << padded("Влажная, x̄ ± Δ", 18) << "  " << padded("Состояние", 11)
@@ -305,7 +318,7 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
                            padded(shortResult(row.results[0]), 18) + "  " + padded(shortResult(row.results[1]), 18) +
                            "  " + padded(shortStatus(row.status), 11) + "  " +
                            padded(sheets::writeGeneral(row.points, sep), 5) + "  " +
-                           (report.marks ? padded(row.mark, 10) + "  " : "") + codes;
+                           (report.marks ? padded(std::string(row.mark), 10) + "  " : "") + codes;
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
         out << line << '\n';

@@ -28,6 +28,10 @@ std::string flagText(const CheckFlag &flag);
 
 // One JSON object, without a line end: the analysis object, "check", "check_details" and "flags".
 std::string checkJson(const DocumentCheck &check, const std::string &department);
+// The same object cut after its flags, inside their array: more flags (flagJson, after a comma when
+// the array is not empty) and "]}" complete it.
+std::string checkJsonHead(const DocumentCheck &check, const std::string &department);
+std::string flagJson(const CheckFlag &flag);
 
 // The teacher's table: a header, one short line a student (№, name, group, variant, both results, status,
 // points, mark, short codes of the warnings), then the remarks per student, the clusters of copied

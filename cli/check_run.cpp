@@ -1,10 +1,14 @@
 #include "cli/check_run.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -128,14 +132,21 @@ public:
     const std::vector<BatchWarning> &sameStudents() const { return m_sameStudents; }
 
     // The warnings across documents that concern document k.
-    void addWarningsAcross(std::size_t k, DocumentCheck &check) const
+    std::vector<CheckFlag> warningsAcross(std::size_t k) const
     {
+        std::vector<CheckFlag> flags;
         const auto first = std::lower_bound(m_memberships.begin(), m_memberships.end(), k,
                                             [](const Membership &m, std::size_t d) { return m.document < d; });
         for (auto m = first; m != m_memberships.end() && m->document == k; ++m) {
             const Group &group = m_groups[m->group];
-            check.flags.push_back(CheckFlag{group.kind, group.series, {}, group.cluster});
+            flags.push_back(CheckFlag{group.kind, group.series, {}, group.cluster});
         }
+        return flags;
+    }
+    void addWarningsAcross(std::size_t k, DocumentCheck &check) const
+    {
+        for (CheckFlag &flag : warningsAcross(k))
+            check.flags.push_back(std::move(flag));
     }
 
 private:
@@ -193,7 +204,69 @@ private:
     std::vector<BatchWarning> m_clusters, m_sameStudents;
 };
 
-// The JSON lines: each document checked again (the gradebook keeps no analysis), a block at a time in
+// The JSON lines as the first pass writes them, each cut after the flags the document raises alone
+// (checkJsonHead), kept in an unnamed temporary file until the warnings across documents are known.
+class JsonSpool {
+public:
+    explicit JsonSpool(std::size_t documents) : m_file(std::tmpfile()), m_at(documents) {}
+    ~JsonSpool()
+    {
+        if (m_file != nullptr)
+            std::fclose(m_file);
+    }
+    JsonSpool(const JsonSpool &) = delete;
+    JsonSpool &operator=(const JsonSpool &) = delete;
+
+    bool usable() const { return m_file != nullptr && !m_failed; }
+
+    void put(std::size_t k, const std::string &head, bool ownFlags)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (std::fwrite(head.data(), 1, head.size(), m_file) != head.size())
+            m_failed = true;
+        m_at[k] = {m_end, static_cast<std::uint32_t>(head.size()), ownFlags};
+        m_end += head.size();
+    }
+
+    // Writes every line, the warnings across documents added; false when the file could not be read.
+    bool print(std::ostream &out, const Batch &batch)
+    {
+        if (std::fflush(m_file) != 0)
+            return false;
+        std::string line;
+        for (std::size_t k = 0; k < m_at.size(); ++k) {
+            line.resize(m_at[k].size);
+            for (std::size_t done = 0; done < line.size();) {
+                const ssize_t got = ::pread(fileno(m_file), line.data() + done, line.size() - done,
+                                            static_cast<off_t>(m_at[k].offset + done));
+                if (got <= 0)
+                    return false;
+                done += static_cast<std::size_t>(got);
+            }
+            bool comma = m_at[k].ownFlags;
+            for (const CheckFlag &flag : batch.warningsAcross(k)) {
+                line += (comma ? "," : "") + flagJson(flag);
+                comma = true;
+            }
+            out << line << "]}\n";
+        }
+        return true;
+    }
+
+private:
+    struct At {
+        std::uint64_t offset = 0;
+        std::uint32_t size = 0;
+        bool ownFlags = false;
+    };
+    std::FILE *m_file;
+    std::mutex m_mutex;
+    std::vector<At> m_at;
+    std::uint64_t m_end = 0;
+    bool m_failed = false;
+};
+
+// The JSON lines when they could not be kept: each document checked again, a block at a time in
 // parallel, their lines in order.
 void printJsonLines(std::ostream &out, const Batch &batch, const sheets::DepartmentProfile &profile, char sep,
                     unsigned jobs)
@@ -241,11 +314,19 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
 
     // Every document read and checked once, in parallel; the gradebook keeps a few numbers and texts of each.
     Gradebook book(profile, sep, batch.size());
+    std::optional<JsonSpool> spool;
+    if (options.json)
+        spool.emplace(batch.size());
     {
         ProgressBar progress(batch.size());
         parallelFor(
             batch.size(), jobs,
-            [&](std::size_t k) { book.keep(k, checkDocument(batch.file(k), batch.text(k), profile, sep)); },
+            [&](std::size_t k) {
+                const DocumentCheck check = checkDocument(batch.file(k), batch.text(k), profile, sep);
+                book.keep(k, check);
+                if (spool && spool->usable())
+                    spool->put(k, checkJsonHead(check, profile.department), !check.flags.empty());
+            },
             [&](std::size_t done) { progress.advance(done); });
     }
     batch.findWarningsAcross(book);
@@ -258,7 +339,12 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
     const std::vector<GroupSummary> groups = Gradebook::groupSummaries(rows, profile.marks);
 
     if (options.json) {
-        printJsonLines(out, batch, profile, sep, jobs);
+        if (!spool->usable()) {
+            printJsonLines(out, batch, profile, sep, jobs);
+        } else if (!spool->print(out, batch)) {
+            std::cerr << "talviro-calc: не удаётся прочитать временный файл проверки\n";
+            return 2;
+        }
         out << summaryJson(summary, groups) << '\n';
     } else {
         printGradebook(out, {rows, groups, batch.clusters(), summary, profile.marks.scale != sheets::MarkScale::None},

@@ -13,6 +13,15 @@ namespace cli {
 
 namespace {
 
+// The mark as a text that lives as long as the program.
+std::string_view markName(const std::string &mark)
+{
+    for (std::string_view name : {"5", "4", "3", "2", "зачтено", "не зачтено"})
+        if (name == mark)
+            return name;
+    return {};
+}
+
 bool acrossDocuments(sheets::CheckProblem kind)
 {
     return kind == sheets::CheckProblem::CopiedReadings || kind == sheets::CheckProblem::SameStudent;
@@ -65,9 +74,13 @@ void Gradebook::keep(std::size_t k, const DocumentCheck &check)
         }
     const sheets::WorkDetails &d = check.details;
     const std::string status = statusText(check), feedback = gradeFeedback(check);
+    // Rows without a group sort after the others.
+    const std::string group = foldedName(d.group);
+    const std::string sortKey =
+        (group.empty() ? std::string("\xFF") : group) + '\x01' + foldedName(d.student);
     const std::array<std::string_view, kTextCount> texts{d.student, d.group,    d.variant,  d.recordBook,
                                                          d.email,   results[0], results[1], status,
-                                                         feedback,  notes};
+                                                         feedback,  notes,      sortKey};
     std::size_t size = 0;
     for (std::string_view text : texts)
         size += text.size();
@@ -140,11 +153,11 @@ GradebookRow Gradebook::row(std::size_t counted) const
     row.variant = e.text(Variant);
     row.recordBook = e.text(RecordBook);
     row.email = e.text(Email);
-    row.results = {std::string(e.text(Dry)), std::string(e.text(Wet))};
+    row.results = {e.text(Dry), e.text(Wet)};
     row.status = e.status;
     row.statusText = e.text(StatusText);
     row.points = points(e);
-    row.mark = sheets::markOf(m_profile.marks, row.points);
+    row.mark = markName(sheets::markOf(m_profile.marks, row.points));
     row.feedback = e.text(Feedback);
     row.notes = e.text(Notes);
     row.problems = e.problems;
@@ -181,34 +194,18 @@ std::vector<GradebookRow> Gradebook::rows() const
     }
 
     // Sorted by group, then name; rows without a group last; a row without a name by its document.
-    struct Key {
-        bool noGroup;
-        std::string group, name;
-        std::size_t document;
-    };
-    std::vector<Key> keys;
-    keys.reserve(rows.size());
-    for (const GradebookRow &row : rows)
-        keys.push_back(
-            {foldedName(row.group).empty(), foldedName(row.group), foldedName(row.student), row.document});
-    std::vector<std::size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) {
-        const Key &x = keys[a], &y = keys[b];
-        return std::tie(x.noGroup, x.group, x.name, x.document) <
-               std::tie(y.noGroup, y.group, y.name, y.document);
+    std::sort(rows.begin(), rows.end(), [this](const GradebookRow &a, const GradebookRow &b) {
+        const std::string_view x = m_entries[a.document].text(SortKey),
+                               y = m_entries[b.document].text(SortKey);
+        return x != y ? x < y : a.document < b.document;
     });
-    std::vector<GradebookRow> sorted;
-    sorted.reserve(rows.size());
-    for (std::size_t k : order)
-        sorted.push_back(std::move(rows[k]));
-    return sorted;
+    return rows;
 }
 
 std::vector<GroupSummary> Gradebook::groupSummaries(const std::vector<GradebookRow> &rows,
                                                     const sheets::MarkRule &marks)
 {
-    std::vector<std::string> scale;
+    std::vector<std::string_view> scale;
     if (marks.scale == sheets::MarkScale::FivePoint)
         scale = {"5", "4", "3", "2"};
     else if (marks.scale == sheets::MarkScale::PassFail)
@@ -226,9 +223,9 @@ std::vector<GroupSummary> Gradebook::groupSummaries(const std::vector<GradebookR
         if (groups.empty() || key != lastKey) {
             finish();
             GroupSummary &group = groups.emplace_back();
-            group.group = row.group;
-            for (const std::string &mark : scale)
-                group.marks.emplace_back(mark, 0);
+            group.group = std::string(row.group);
+            for (std::string_view mark : scale)
+                group.marks.emplace_back(std::string(mark), 0);
             lastKey = key;
             pointsSum = 0.0;
         }

@@ -31,21 +31,22 @@ inline bool hasProblem(ProblemSet set, sheets::CheckProblem kind)
 // The full points less the deduction of each kind of problem found, not below 0.
 double gradePoints(ProblemSet problems, const sheets::GradeRule &rule);
 
-// A row of the gradebook: one student, by the attempt that counts.
+// A row of the gradebook: one student, by the attempt that counts. Its texts are the gradebook's, valid
+// while it lives.
 struct GradebookRow {
-    std::string student; // as the counted attempt writes it; empty when it names none
-    std::string group;
-    std::string variant;
-    std::string recordBook;
-    std::string email;
-    std::array<std::string, 2>
-        results; // each series' result as the work states it: "x = 0.348 ± 0.023, P = 0.95"
+    std::string_view student; // as the counted attempt writes it; empty when it names none
+    std::string_view group;
+    std::string_view variant;
+    std::string_view recordBook;
+    std::string_view email;
+    // Each series' result as the work states it: "x = 0.348 ± 0.023, P = 0.95".
+    std::array<std::string_view, 2> results;
     CheckStatus status = CheckStatus::Correct;
-    std::string statusText; // "ошибка в строке 13, столбце 3 (D2): …"
+    std::string_view statusText; // "ошибка в строке 13, столбце 3 (D2): …"
     double points = 0.0;
-    std::string mark;     // "5", "зачтено", …; empty when the profile sets no marks
-    std::string feedback; // what the student reads
-    std::string notes;    // the warnings and remarks of the counted attempt, one a line
+    std::string_view mark;     // "5", "зачтено", …; empty when the profile sets no marks
+    std::string_view feedback; // what the student reads
+    std::string_view notes;    // the warnings and remarks of the counted attempt, one a line
     ProblemSet problems = 0;
     std::array<std::uint32_t, 2>
         copyCluster{}; // the numbered cluster of copied readings of each series; 0: none
@@ -127,6 +128,7 @@ private:
         StatusText,
         Feedback,
         Notes,
+        SortKey, // the folded group (a byte 0xFF for none: last), a byte 1, the folded name: the rows' order
         kTextCount
     };
     struct Entry {

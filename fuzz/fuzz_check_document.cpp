@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const cli::GradebookRow &row = rows.front();
-    for (const std::string &cell : {row.student, row.group, row.variant, row.recordBook, row.email, row.feedback,
+    for (const std::string_view cell : {row.student, row.group, row.variant, row.recordBook, row.email, row.feedback,
                                     row.results[0], row.results[1]})
         requireNoFormula(cli::spreadsheetSafe(cell));
     fuzz::require(row.points >= 0.0 && row.points <= profile.grades.fullPoints, "points outside 0 and the full points");
