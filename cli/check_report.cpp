@@ -308,8 +308,8 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
         << padded("Сухая, x̄ ± Δ", 18) << "  " << padded("Влажная, x̄ ± Δ", 18) << "  " << padded("Состояние", 11)
         << "  " << padded("Баллы", 5) << "  " << (report.marks ? padded("Оценка", 10) + "  " : "") << "Отметки\n";
     bool anyCodes = false;
-    for (std::size_t k = 0; k < report.rows.size(); ++k) {
-        const GradebookRow &row = report.rows[k];
+    for (std::size_t k = 0; k < report.book.rowCount(); ++k) {
+        const GradebookRow row = report.book.row(k);
         const std::string codes = rowCodes(row);
         anyCodes = anyCodes || !codes.empty();
         std::string line = padded(std::to_string(k + 1), 4) + padded(cut(who(row), 28), 28) + "  " +
@@ -328,8 +328,8 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
 
     // The remarks, a student at a time: what is wrong, the warnings, the other attempts.
     bool headed = false;
-    for (std::size_t k = 0; k < report.rows.size(); ++k) {
-        const GradebookRow &row = report.rows[k];
+    for (std::size_t k = 0; k < report.book.rowCount(); ++k) {
+        const GradebookRow row = report.book.row(k);
         std::string lines;
         if (row.status != CheckStatus::Correct)
             lines += "     " + terminalSafe(row.statusText) + '\n';
@@ -386,7 +386,7 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
     }
 
     const BatchSummary &s = report.summary;
-    out << "\nДокументов: " << s.documents << ", студентов: " << report.rows.size() << ". Верно: " << s.statuses[0]
+    out << "\nДокументов: " << s.documents << ", студентов: " << report.book.rowCount() << ". Верно: " << s.statuses[0]
         << ", из них без предупреждений: " << s.unflaggedCorrect << ". Ошибка: " << s.statuses[1]
         << ". Не таблица измерений: " << s.statuses[2] << ". Результаты не сходятся: " << s.statuses[3] << ".\n";
     bool anyWarning = false;

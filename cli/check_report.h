@@ -37,7 +37,7 @@ std::string flagJson(const CheckFlag &flag);
 // points, mark, short codes of the warnings), then the remarks per student, the clusters of copied
 // readings listed once, the summary of each group and of the batch. fileOf(k) is document k's path.
 struct GradebookReport {
-    const std::vector<GradebookRow> &rows;
+    const Gradebook &book; // arranged
     const std::vector<GroupSummary> &groups;
     const std::vector<BatchWarning> &clusters; // copied readings, by number
     const BatchSummary &summary;

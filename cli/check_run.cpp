@@ -335,8 +335,8 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
     BatchSummary summary = book.summary(fileOf);
     for (const std::vector<BatchWarning> *across : {&batch.sameStudents(), &batch.clusters()})
         summary.warnings.insert(summary.warnings.end(), across->begin(), across->end());
-    const std::vector<GradebookRow> rows = book.rows();
-    const std::vector<GroupSummary> groups = Gradebook::groupSummaries(rows, profile.marks);
+    book.arrange();
+    const std::vector<GroupSummary> groups = book.groupSummaries();
 
     if (options.json) {
         if (!spool->usable()) {
@@ -347,14 +347,14 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
         }
         out << summaryJson(summary, groups) << '\n';
     } else {
-        printGradebook(out, {rows, groups, batch.clusters(), summary, profile.marks.scale != sheets::MarkScale::None},
+        printGradebook(out, {book, groups, batch.clusters(), summary, profile.marks.scale != sheets::MarkScale::None},
                        fileOf, sep);
     }
     out.flush();
     if (grades) {
         try {
-            for (const GradebookRow &row : rows)
-                grades->add(row, sep, fileOf);
+            for (std::size_t k = 0; k < book.rowCount(); ++k)
+                grades->add(book.row(k), sep, fileOf);
             grades->commit();
         } catch (const FileError &e) {
             std::cerr << "talviro-calc: " << e.message << '\n';

@@ -144,7 +144,16 @@ bool Gradebook::counts(std::size_t a, std::size_t b) const
     return a > b; // the later in the batch
 }
 
-GradebookRow Gradebook::row(std::size_t counted) const
+GradebookRow Gradebook::row(std::size_t k) const
+{
+    const Row &r = m_rows[k];
+    GradebookRow row = rowOf(r.counted);
+    row.otherAttempts =
+        std::span<const std::uint32_t>(m_others).subspan(r.othersBegin, r.othersEnd - r.othersBegin);
+    return row;
+}
+
+GradebookRow Gradebook::rowOf(std::size_t counted) const
 {
     const Entry &e = m_entries[counted];
     GradebookRow row;
@@ -167,44 +176,45 @@ GradebookRow Gradebook::row(std::size_t counted) const
     return row;
 }
 
-std::vector<GradebookRow> Gradebook::rows() const
+void Gradebook::arrange()
 {
     // The documents of each student, in batch order; a document without a name stands alone.
-    std::vector<std::pair<std::uint64_t, std::size_t>> byStudent;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> byStudent;
     byStudent.reserve(m_entries.size());
     for (std::size_t k = 0; k < m_entries.size(); ++k)
-        byStudent.emplace_back(m_entries[k].fingerprint.student, k);
+        byStudent.emplace_back(m_entries[k].fingerprint.student, static_cast<std::uint32_t>(k));
     std::stable_sort(byStudent.begin(), byStudent.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
 
-    std::vector<GradebookRow> rows;
+    m_rows.clear();
+    m_others.clear();
     for (std::size_t begin = 0, end = 0; begin < byStudent.size(); begin = end) {
         end = begin + 1;
         if (byStudent[begin].first != 0)
             while (end < byStudent.size() && byStudent[end].first == byStudent[begin].first)
                 ++end;
-        std::size_t counted = byStudent[begin].second;
+        std::uint32_t counted = byStudent[begin].second;
         for (std::size_t i = begin + 1; i < end; ++i)
             if (counts(byStudent[i].second, counted))
                 counted = byStudent[i].second;
-        GradebookRow &row = rows.emplace_back(this->row(counted));
+        Row &row = m_rows.emplace_back(Row{counted, static_cast<std::uint32_t>(m_others.size()), 0});
         for (std::size_t i = begin; i < end; ++i)
             if (byStudent[i].second != counted)
-                row.otherAttempts.push_back(byStudent[i].second);
+                m_others.push_back(byStudent[i].second);
+        row.othersEnd = static_cast<std::uint32_t>(m_others.size());
     }
+    m_rows.shrink_to_fit();
 
     // Sorted by group, then name; rows without a group last; a row without a name by its document.
-    std::sort(rows.begin(), rows.end(), [this](const GradebookRow &a, const GradebookRow &b) {
-        const std::string_view x = m_entries[a.document].text(SortKey),
-                               y = m_entries[b.document].text(SortKey);
-        return x != y ? x < y : a.document < b.document;
+    std::sort(m_rows.begin(), m_rows.end(), [this](const Row &a, const Row &b) {
+        const std::string_view x = m_entries[a.counted].text(SortKey), y = m_entries[b.counted].text(SortKey);
+        return x != y ? x < y : a.counted < b.counted;
     });
-    return rows;
 }
 
-std::vector<GroupSummary> Gradebook::groupSummaries(const std::vector<GradebookRow> &rows,
-                                                    const sheets::MarkRule &marks)
+std::vector<GroupSummary> Gradebook::groupSummaries() const
 {
+    const sheets::MarkRule &marks = m_profile.marks;
     std::vector<std::string_view> scale;
     if (marks.scale == sheets::MarkScale::FivePoint)
         scale = {"5", "4", "3", "2"};
@@ -218,7 +228,8 @@ std::vector<GroupSummary> Gradebook::groupSummaries(const std::vector<GradebookR
         if (!groups.empty() && groups.back().students != 0)
             groups.back().meanPoints = pointsSum / static_cast<double>(groups.back().students);
     };
-    for (const GradebookRow &row : rows) { // sorted, so a group's rows stand together
+    for (std::size_t k = 0; k < m_rows.size(); ++k) { // sorted, so a group's rows stand together
+        const GradebookRow row = this->row(k);
         const std::string key = foldedName(row.group);
         if (groups.empty() || key != lastKey) {
             finish();

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,8 @@ struct GradebookRow {
     std::array<std::uint32_t, 2>
         copyCluster{}; // the numbered cluster of copied readings of each series; 0: none
     bool labLimits = false;
-    std::size_t document = 0;               // the counted attempt
-    std::vector<std::size_t> otherAttempts; // the student's other documents, in batch order
+    std::size_t document = 0;                     // the counted attempt
+    std::span<const std::uint32_t> otherAttempts; // the student's other documents, in batch order
 };
 
 // The summary of one group: its students by the status of their counted attempt, their mean points and
@@ -110,10 +111,14 @@ public:
         return s;
     }
 
-    // One row a student, sorted by group (groups named first), then name, then file.
-    std::vector<GradebookRow> rows() const;
-    static std::vector<GroupSummary> groupSummaries(const std::vector<GradebookRow> &rows,
-                                                    const sheets::MarkRule &marks);
+    // Arranges the rows, once every document is kept and the warnings across them set: one a student,
+    // sorted by group (groups named first), then name, then file. Each row is made when asked for, so
+    // the rows take a few bytes a student.
+    void arrange();
+    std::size_t rowCount() const { return m_rows.size(); }
+    GradebookRow row(std::size_t k) const;
+
+    std::vector<GroupSummary> groupSummaries() const;
 
 private:
     // One document, compactly: its texts one after another in one string.
@@ -150,11 +155,17 @@ private:
     double points(const Entry &entry) const { return gradePoints(entry.problems, m_profile.grades); }
     // Whether attempt a counts rather than b by the profile's rule.
     bool counts(std::size_t a, std::size_t b) const;
-    GradebookRow row(std::size_t counted) const;
+    GradebookRow rowOf(std::size_t counted) const;
 
     const sheets::DepartmentProfile &m_profile;
     char m_sep;
     std::vector<Entry> m_entries;
+    struct Row {
+        std::uint32_t counted;
+        std::uint32_t othersBegin, othersEnd; // in m_others
+    };
+    std::vector<Row> m_rows;
+    std::vector<std::uint32_t> m_others;
 };
 
 } // namespace cli

@@ -57,13 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The document as the one row of a gradebook, and the teacher's table of it.
     cli::Gradebook book(profile, sep, 1);
     book.keep(0, check);
-    const std::vector<cli::GradebookRow> rows = book.rows();
-    fuzz::require(rows.size() == 1, "not one row for one document");
-    const auto groups = cli::Gradebook::groupSummaries(rows, profile.marks);
+    book.arrange();
+    fuzz::require(book.rowCount() == 1, "not one row for one document");
+    const auto groups = book.groupSummaries();
     const cli::BatchSummary summary = book.summary([](std::size_t) { return std::string("work.csv"); });
     const std::vector<cli::BatchWarning> clusters;
     std::ostringstream table;
-    cli::printGradebook(table, {rows, groups, clusters, summary, false}, [](std::size_t) { return std::string("work.csv"); },
+    cli::printGradebook(table, {book, groups, clusters, summary, false}, [](std::size_t) { return std::string("work.csv"); },
                         sep);
     const std::string tableText = table.str();
     for (std::size_t begin = 0; begin < tableText.size();) {
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         begin = end == std::string::npos ? tableText.size() : end + 1;
     }
 
-    const cli::GradebookRow &row = rows.front();
+    const cli::GradebookRow row = book.row(0);
     for (const std::string_view cell : {row.student, row.group, row.variant, row.recordBook, row.email, row.feedback,
                                     row.results[0], row.results[1]})
         requireNoFormula(cli::spreadsheetSafe(cell));
