@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -290,7 +291,53 @@ void printJsonLines(std::ostream &out, const Batch &batch, const sheets::Departm
     }
 }
 
+// Every document read and checked once, in parallel; the gradebook keeps a few numbers and texts of
+// each, and the spool, when given, each JSON line. Then the warnings across documents, and the rows.
+void checkAll(Batch &batch, Gradebook &book, const sheets::DepartmentProfile &profile, char sep, unsigned jobs,
+              JsonSpool *spool)
+{
+    {
+        ProgressBar progress(batch.size());
+        parallelFor(
+            batch.size(), jobs,
+            [&](std::size_t k) {
+                const DocumentCheck check = checkDocument(batch.file(k), batch.text(k), profile, sep);
+                book.keep(k, check);
+                if (spool && spool->usable())
+                    spool->put(k, checkJsonHead(check, profile.department), !check.flags.empty());
+            },
+            [&](std::size_t done) { progress.advance(done); });
+    }
+    batch.findWarningsAcross(book);
+    book.arrange();
+}
+
+BatchSummary summaryOf(const Batch &batch, const Gradebook &book)
+{
+    BatchSummary summary = book.summary([&batch](std::size_t k) { return batch.file(k); });
+    for (const std::vector<BatchWarning> *across : {&batch.sameStudents(), &batch.clusters()})
+        summary.warnings.insert(summary.warnings.end(), across->begin(), across->end());
+    return summary;
+}
+
 } // namespace
+
+std::optional<CheckedBatch> checkBatch(const std::vector<std::string> &paths, const sheets::DepartmentProfile &profile,
+                                       char sep, unsigned jobs)
+{
+    Batch batch(collectDocuments(paths), sep);
+    if (batch.size() == 0)
+        return std::nullopt;
+    CheckedBatch checked{{}, std::make_unique<Gradebook>(profile, sep, batch.size()), {}, {}, {}};
+    checkAll(batch, *checked.book, profile, sep, jobs, nullptr);
+    checked.summary = summaryOf(batch, *checked.book);
+    checked.groups = checked.book->groupSummaries();
+    checked.clusters = batch.clusters();
+    checked.files.reserve(batch.size());
+    for (std::size_t k = 0; k < batch.size(); ++k)
+        checked.files.push_back(batch.file(k));
+    return checked;
+}
 
 int runCheck(const Options &options, const sheets::DepartmentProfile &profile, char sep, std::ostream &out)
 {
@@ -312,30 +359,13 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
         return 1;
     }
 
-    // Every document read and checked once, in parallel; the gradebook keeps a few numbers and texts of each.
     Gradebook book(profile, sep, batch.size());
     std::optional<JsonSpool> spool;
     if (options.json)
         spool.emplace(batch.size());
-    {
-        ProgressBar progress(batch.size());
-        parallelFor(
-            batch.size(), jobs,
-            [&](std::size_t k) {
-                const DocumentCheck check = checkDocument(batch.file(k), batch.text(k), profile, sep);
-                book.keep(k, check);
-                if (spool && spool->usable())
-                    spool->put(k, checkJsonHead(check, profile.department), !check.flags.empty());
-            },
-            [&](std::size_t done) { progress.advance(done); });
-    }
-    batch.findWarningsAcross(book);
-
+    checkAll(batch, book, profile, sep, jobs, spool ? &*spool : nullptr);
     const auto fileOf = [&batch](std::size_t k) { return batch.file(k); };
-    BatchSummary summary = book.summary(fileOf);
-    for (const std::vector<BatchWarning> *across : {&batch.sameStudents(), &batch.clusters()})
-        summary.warnings.insert(summary.warnings.end(), across->begin(), across->end());
-    book.arrange();
+    const BatchSummary summary = summaryOf(batch, book);
     const std::vector<GroupSummary> groups = book.groupSummaries();
 
     if (options.json) {

@@ -78,14 +78,14 @@ void Gradebook::keep(std::size_t k, const DocumentCheck &check)
     const std::string group = foldedName(d.group);
     const std::string sortKey =
         (group.empty() ? std::string("\xFF") : group) + '\x01' + foldedName(d.student);
-    const std::array<std::string_view, kTextCount> texts{d.student, d.group,    d.variant,  d.recordBook,
-                                                         d.email,   results[0], results[1], status,
-                                                         feedback,  notes,      sortKey};
+    const std::string_view texts[] = {d.student,  d.group, d.variant, d.recordBook, d.email,   results[0],
+                                      results[1], status,  feedback,  notes,        d.teacher, sortKey};
+    static_assert(std::size(texts) == kTextCount, "a text for every Text");
     std::size_t size = 0;
     for (std::string_view text : texts)
         size += text.size();
     entry.texts.reserve(size);
-    for (std::size_t t = 0; t < texts.size(); ++t) {
+    for (std::size_t t = 0; t < kTextCount; ++t) {
         entry.texts += texts[t];
         entry.ends[t] = static_cast<std::uint32_t>(entry.texts.size());
     }
@@ -162,6 +162,7 @@ GradebookRow Gradebook::rowOf(std::size_t counted) const
     row.variant = e.text(Variant);
     row.recordBook = e.text(RecordBook);
     row.email = e.text(Email);
+    row.teacher = e.text(Teacher);
     row.results = {e.text(Dry), e.text(Wet)};
     row.status = e.status;
     row.statusText = e.text(StatusText);

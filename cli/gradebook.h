@@ -40,6 +40,7 @@ struct GradebookRow {
     std::string_view variant;
     std::string_view recordBook;
     std::string_view email;
+    std::string_view teacher;
     // Each series' result as the work states it: "x = 0.348 ± 0.023, P = 0.95".
     std::array<std::string_view, 2> results;
     CheckStatus status = CheckStatus::Correct;
@@ -133,6 +134,7 @@ private:
         StatusText,
         Feedback,
         Notes,
+        Teacher,
         SortKey, // the folded group (a byte 0xFF for none: last), a byte 1, the folded name: the rows' order
         kTextCount
     };

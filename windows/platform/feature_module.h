@@ -13,6 +13,7 @@ class QWidget;
 namespace talviro {
 
 class LabSession;
+struct CheckSheetTexts;
 
 class FeatureModule {
 public:
@@ -23,6 +24,8 @@ public:
     virtual std::unique_ptr<QWidget> makeResultsChart(const LabSession &session) = 0;
     // Writes the PDF lab report of session's sheets and results to path. Throws UserError.
     virtual void writeLabReport(const QString &path, const LabSession &session) = 0;
+    // Writes the A4 check sheet of a group's works to path. Throws UserError.
+    virtual void writeCheckSheet(const QString &path, const CheckSheetTexts &sheet) = 0;
     // The printer both working windows share, made on first use.
     virtual QPrinter &printer() = 0;
     // The Print command for window on that printer. Throws UserError when printing failed.
