@@ -5,6 +5,7 @@
 #  - 10,000 distinct documents with one job and with one a processor; the speed-up from 1 to all;
 #  - the same documents through the Python script, one core;
 #  - 10,000 documents in 50 clusters of 200 sharing readings: the size of the table and the time;
+#  - the check sheet of 300 documents (talviro --check-sheet, headless);
 #  - 100,000 distinct documents against 10,000 (the time should grow linearly); LARGE=0 skips it.
 #
 #   bench/check_batch.sh BUILD_DIR   (RUNS=5 by default; the medians are printed)
@@ -65,6 +66,14 @@ printf '  peak RSS 10,000 - 1,000, --jobs 1: table %s KiB, --json %s KiB (target
   "$((m1 - r1))" "$((jr10 - jr1))"
 printf '  10,000 documents in 50 clusters of 200, --jobs %s: %s s (target <= 1 s), table %s bytes (target <= 5 MB)\n' \
   "$cores" "$tc" "$clustered_bytes"
+
+talviro=$build/app/talviro
+if [ -x "$talviro" ]; then
+  mkdir "$work/300"
+  for f in "$work"/10000/work-00[012]*.csv; do cp "$f" "$work/300/"; done # work-00000 … work-00299
+  read -r ts ms < <(XDG_RUNTIME_DIR=$work/runtime measure env -u DISPLAY "$talviro" --check-sheet "$work/sheet.pdf" "$work/300")
+  printf '  the check sheet of 300 documents (talviro --check-sheet): %s s (target <= 2 s), peak RSS %s KiB\n' "$ts" "$ms"
+fi
 
 if [ "${LARGE:-1}" != 0 ]; then
   python3 "$here/make_check_batch.py" 100000 "$work/100000"

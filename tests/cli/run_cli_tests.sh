@@ -547,6 +547,17 @@ run_in "$work/best" --check --profile "$work/best.ini" --decimal-separator . a.c
 [[ $(row "Сидоров") == *"верно        10     зачтено     попыток 2" ]] || fail "the best attempt: $(row Сидоров)"
 expect_contains out "другие попытки: b.csv"
 
+name="gradebook: one student whatever the case, ё or blanks"
+mkdir -p "$work/names"
+for n in "Алёшин А. А.|1" "алешин  а.а.|2" "АЛЕШИН А.А.|3" "Алешина А. А.|4"; do
+    cp "$data/group/08-no-details.csv" "$work/names/${n#*|}.csv"
+    printf 'Студент;%s\nГруппа;ТМ-21\n' "${n%|*}" >>"$work/names/${n#*|}.csv"
+done
+run_in "$work/names" --check --no-profile --decimal-separator . .
+[ "$(grep -cE '^[0-9]+ ' "$work/out")" -eq 2 ] || fail "not two students: $(grep -E '^[0-9]+ ' "$work/out")"
+[[ $(row "АЛЕШИН") == *"попыток 3" ]] || fail "the latest of three attempts: $(row АЛЕШИН)"
+expect_contains out "другие попытки: ./1.csv, ./2.csv"
+
 name="gradebook for Moodle"
 run_in "$work/book" --check --profile "$work/variants.ini" --grades "$work/moodle.csv" --grades-format moodle \
     --decimal-separator . .

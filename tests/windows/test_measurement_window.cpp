@@ -1,6 +1,7 @@
 // The measurement window: its controls (positions, sizes, fonts, tab order), the grid, the keyboard,
 // in-place editing, the friction calculation through the window, the error box and unsaved changes.
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -626,6 +627,24 @@ private slots:
         QCOMPARE(session().isModified(),
                  accept && !(before.student == "Иванова А. А." && before.group == "ПТМ-21"));
         QVERIFY(!watchdog.fired());
+    }
+
+    // Save stamps the document with when it was handed in, so that a recheck counts a student's latest
+    // work; the record reads back into the session's details.
+    void saveWritesTheReportDate()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("work.csv"));
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        session().saveDocument(path);
+        const QString stamp = QString::fromStdString(session().details().reportDate);
+        const QDateTime written = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QVERIFY2(written.isValid(), qPrintable(stamp));
+        QVERIFY(written >= before && written <= QDateTime::currentDateTime().addSecs(1));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(QStringLiteral("\nДата отчёта;%1\n").arg(stamp).toUtf8()));
+        QVERIFY(!session().isModified());
     }
 
     // Closing the program or opening a document over changes that no Save has written asks first:
