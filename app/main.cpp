@@ -38,22 +38,28 @@ public:
     }
 };
 
-// A report, the help text and the version need no display: for them the program draws offscreen unless
-// a platform is chosen, so they work in a terminal without one.
+// Only a document alone (or nothing) opens the windows: every option is a job without them (a report, the
+// help text, the version) or bad usage, and so are two documents. For those the program draws offscreen
+// unless a platform is chosen, so they work, and their messages reach the terminal, without a display.
 void drawOffscreenWithoutWindows(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return;
+    int documents = 0;
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
-        if (std::strncmp(argument, "--report", 8) == 0 || std::strncmp(argument, "--check-sheet", 13) == 0 ||
-            std::strcmp(argument, "--help") == 0 ||
-            std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--version") == 0 ||
-            std::strcmp(argument, "-v") == 0) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            return;
+        if (std::strcmp(argument, "--") == 0) {
+            documents += argc - i - 1;
+            break;
         }
+        if (argument[0] == '-' && argument[1] != '\0') {
+            documents = 2;
+            break;
+        }
+        ++documents;
     }
+    if (documents > 1)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 int writeReport(const QString &reportPath, const QStringList &documents)
@@ -151,7 +157,8 @@ int main(int argc, char *argv[])
         QStringLiteral("Тальвиро: коэффициент трения ленты конвейера о барабан и статистическая обработка."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Показать эту справку."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+    // -V as talviro-calc has it (and as most tools do, -v being "verbose" there).
+    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
                                      QStringLiteral("Показать версию программы."));
     parser.addOption(help);
     parser.addOption(version);
@@ -179,7 +186,11 @@ int main(int argc, char *argv[])
                                  QStringLiteral("Таблица измерений (.csv), которую открыть при запуске."),
                                  QStringLiteral("[DOCUMENT]"));
     talviro::prepareApplication(application); // Qt's own texts of the help in Russian too
-    parser.process(application);
+    // Bad usage ends with status 2, as talviro-calc's does (QCommandLineParser::process would give 1).
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "talviro: %s\nПодробнее: talviro --help\n", qUtf8Printable(parser.errorText()));
+        return 2;
+    }
     if (parser.isSet(help))
         parser.showHelp(0);
     if (parser.isSet(version))
@@ -192,6 +203,10 @@ int main(int argc, char *argv[])
         const bool sheet = parser.isSet(checkSheet);
         return writeGroupOutput(sheet, parser.value(sheet ? checkSheet : reports), parser.positionalArguments(),
                                 parser.value(profileOption));
+    }
+    if (parser.isSet(profileOption)) {
+        std::fputs("talviro: ключ --profile задаётся только с --check-sheet или --reports\n", stderr);
+        return 2;
     }
     if (parser.positionalArguments().size() > 1) {
         std::fputs("talviro: можно открыть только одну таблицу измерений\n", stderr);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end: `talviro --report OUT.pdf DOCUMENT` writes the lab report without a window or a display:
 # the work's details and the results in the locale's decimal separator are in the PDF's text; a missing
-# document is named on stderr (exit 1); no document is bad usage (exit 2).
+# document is named on stderr (exit 1); no document is bad usage (exit 2). The other headless options:
+# -V / --version as talviro-calc prints it, and every usage error ends with status 2, as talviro-calc's do.
 # usage: report.sh TALVIRO DATADIR OUTDIR
 set -euo pipefail
 talviro=$1 data=$2 out=$3
@@ -32,4 +33,17 @@ grep -q "не найден" "$out/stderr" || fail "a missing document is not nam
 status=0
 russian --report "$out/нет.pdf" 2>/dev/null || status=$?
 [ $status -eq 2 ] || fail "--report without a document ended with $status, not 2"
+
+for option in -V --version; do
+  version=$(russian "$option" 2>"$out/stderr") || fail "$option ended with $?: $(cat "$out/stderr")"
+  [[ $version =~ ^talviro\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$option says: $version"
+done
+for usage in "--bogus" "-x" "--report" "--version=1" "a.csv b.csv"; do
+  status=0
+  # shellcheck disable=SC2086 # the case is the words
+  russian $usage >"$out/stdout" 2>"$out/stderr" || status=$?
+  [ $status -eq 2 ] || fail "talviro $usage ended with $status, not 2"
+  [ ! -s "$out/stdout" ] || fail "talviro $usage wrote to stdout: $(cat "$out/stdout")"
+  grep -q '^talviro: ' "$out/stderr" || fail "talviro $usage says nothing of it: $(cat "$out/stderr")"
+done
 echo "PASS"

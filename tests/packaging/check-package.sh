@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks of the Debian package in DEBDIR, unpacked into a temporary root as dpkg would lay it out:
-#   check-package.sh contents|calc|gui|depends|lintian DEBDIR
+#   check-package.sh contents|calc|gui|depends|lintian|mime DEBDIR
 #   check-package.sh manuals PAGE...      (roff warnings and lost symbols in the manual pages)
 #   check-package.sh metadata METAINFO DESKTOP   (languages, placeholders, the developer element)
+#   check-package.sh desktop DESKTOP             (desktop-file-validate)
 # TALVIRO_SOURCE_DIR and TALVIRO_VERSION come from CTest.
 set -euo pipefail
 
@@ -27,8 +28,11 @@ fi
 if [ "$check" = metadata ]; then
   metainfo=$1 desktop=$2
   ! grep -n 'example\.\(org\|com\|net\)' "$metainfo" "$desktop" || fail "a placeholder address"
-  ! grep -n '<developer_name' "$metainfo" || fail "the deprecated <developer_name>"
+  # Both forms of the developer: <developer id> for appstream 1.0, <developer_name> for the 0.16 of
+  # Debian 12, which ignores the other.
   grep -q '<developer id=' "$metainfo" || fail "no <developer>"
+  grep -q '<developer_name>[A-Za-z]' "$metainfo" || fail "no English <developer_name>"
+  grep -q '<developer_name xml:lang="ru">' "$metainfo" || fail "no Russian <developer_name>"
   for tag in name summary; do
     grep -q "<$tag>[A-Za-z]" "$metainfo" || fail "no English <$tag>"
     grep -q "<$tag xml:lang=\"ru\">" "$metainfo" || fail "no Russian <$tag>"
@@ -37,7 +41,18 @@ if [ "$check" = metadata ]; then
     grep -q "^$key=[A-Za-z]" "$desktop" || fail "no English $key"
     grep -q "^$key\[ru\]=" "$desktop" || fail "no Russian $key"
   done
-  grep -qx 'Categories=Education;Physics;' "$desktop" || fail "categories: $(grep ^Categories= "$desktop")"
+  # The menus' categories are the metadata's: Education and Science, with Physics under them.
+  grep -qx 'Categories=Education;Science;Physics;' "$desktop" || fail "categories: $(grep ^Categories= "$desktop")"
+  categories=$(sed -n 's|.*<category>\(.*\)</category>.*|\1|p' "$metainfo" | tr '\n' ';')
+  [ "Categories=$categories" = "$(grep ^Categories= "$desktop")" ] || fail "metadata categories $categories"
+  exit 0
+fi
+
+if [ "$check" = desktop ]; then
+  # desktop-file-validate with every finding failing, but the one hint that two main categories
+  # (Education and Science, as the metadata has them) list the program in both menus: that is the aim.
+  findings=$(desktop-file-validate "$1" 2>&1 | grep -v 'contains more than one main category' || true)
+  [ -z "$findings" ] || fail "desktop-file-validate: $findings"
   exit 0
 fi
 
@@ -57,7 +72,7 @@ case $check in
 contents)
   # The help viewer looks beside the executable, then in <data folder>/talviro/help.hlp.
   for path in usr/bin/talviro usr/bin/talviro-calc usr/lib/x86_64-linux-gnu/talviro/libtalviro-features.so usr/share/talviro/help.hlp \
-    usr/share/applications/talviro.desktop usr/share/metainfo/org.talviro.Talviro.metainfo.xml \
+    usr/share/applications/talviro.desktop usr/share/metainfo/org.talviro.Talviro.metainfo.xml usr/share/mime/packages/talviro.xml \
     usr/share/icons/hicolor/scalable/apps/talviro.svg \
     usr/share/man/man1/talviro.1.gz usr/share/man/man1/talviro-calc.1.gz usr/share/doc/talviro/copyright usr/share/doc/talviro/examples/profile.ini; do
     [ -f "$root/$path" ] || fail "missing /$path"
@@ -94,6 +109,7 @@ gui)
   XDG_DATA_HOME=$data QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/talviro" || status=$?
   rm -rf "$data"
   [ $status -eq 124 ] || fail "talviro ended with status $status instead of running"
+  [ "$("$root/usr/bin/talviro" -V)" = "talviro $TALVIRO_VERSION" ] || fail "-V says: $("$root/usr/bin/talviro" -V)"
   ;;
 depends)
   depends=$(dpkg-deb -f "$deb" Depends)
@@ -111,6 +127,51 @@ lintian)
     grep -E '^[EWIPX]: ' || true)
   [ -z "$findings" ] || fail "lintian --pedantic reports:
 $findings"
+  ;;
+mime)
+  # The documents have a type of their own: *.talviro.csv, or a file that starts with the headings of the
+  # measurement table, is text/x-talviro; any other CSV file stays text/csv, and the package claims only
+  # its own type, so mail readers (mailcap) and file managers keep opening CSV files in the spreadsheet.
+  # Everything runs on private data folders: the database is built from the package's XML and the
+  # standard types alone.
+  share=$root/share
+  mkdir -p "$share/mime/packages" "$root/home" "$root/files"
+  cp /usr/share/mime/packages/freedesktop.org.xml "$root/usr/share/mime/packages/talviro.xml" "$share/mime/packages/"
+  update-mime-database "$share/mime" 2>/dev/null
+  export XDG_DATA_HOME=$root/home XDG_DATA_DIRS=$share
+  document=$TALVIRO_SOURCE_DIR/tests/cli/data/worked.csv
+  cp "$document" "$root/files/lab.talviro.csv"
+  cp "$document" "$root/files/lab.csv"       # a document named as any CSV is any CSV
+  cp "$document" "$root/files/lab"           # no name to go by: the heading record tells
+  sed '1s/^\xEF\xBB\xBF//' "$document" >"$root/files/lab-without-bom"
+  tr ';' '\t' <"$document" >"$root/files/lab-tabbed" # saved again by a spreadsheet
+  printf 'a;b\n1;2\n' >"$root/files/prices.csv"
+  printf 'a;b\n1;2\n' >"$root/files/prices.talviro.csv"
+  for expected in lab.talviro.csv=text/x-talviro lab.csv=text/csv lab=text/x-talviro \
+    lab-without-bom=text/x-talviro lab-tabbed=text/x-talviro prices.csv=text/csv prices.talviro.csv=text/x-talviro; do
+    file=$root/files/${expected%%=*} type=${expected#*=}
+    got=$(gio info -a standard::content-type "$file" | sed -n 's/^ *standard::content-type: //p')
+    [ "$got" = "$type" ] || fail "gio info: ${expected%%=*} is $got, not $type"
+    got=$(XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$file")
+    [ "$got" = "$type" ] || fail "xdg-mime query filetype: ${expected%%=*} is $got, not $type"
+  done
+  grep -qx 'MimeType=text/x-talviro;' "$root/usr/share/applications/talviro.desktop" ||
+    fail "the desktop entry claims $(grep ^MimeType= "$root/usr/share/applications/talviro.desktop")"
+
+  # The mailcap entries that Debian's update-mime makes of the package's desktop entry, written into a
+  # private ~/.mailcap (its folders are constants of the script, so a copy of it reads the package's).
+  sed -e "s|^my \$appsdir\t*=.*|my \$appsdir = \"$root/usr/share/applications\";|" \
+      -e "s|^my \$mimedir\t*=.*|my \$mimedir = \"$root/no-mime-packages\";|" /usr/sbin/update-mime >"$root/update-mime"
+  grep -q "^my \$appsdir = \"$root" "$root/update-mime" || fail "update-mime has changed: its folders are not where they were"
+  HOME=$root/home perl "$root/update-mime" --local
+  mailcap=$root/home/.mailcap
+  echo "mailcap: $(grep -v '^#' "$mailcap" | grep .)"
+  grep -q '^text/x-talviro; talviro %s' "$mailcap" || fail "no mailcap entry for text/x-talviro"
+  ! grep -v '^#' "$mailcap" | grep -v '^text/x-talviro;' | grep -q '[^[:space:]]'  || fail "the package claims other types in mailcap"
+  DISPLAY=:0 MAILCAPS=$mailcap run-mailcap --norun --action=view "text/x-talviro:$root/files/lab.talviro.csv" 2>&1 |
+    grep -q '^talviro ' || fail "run-mailcap does not open a document in talviro"
+  ! DISPLAY=:0 MAILCAPS=$mailcap run-mailcap --norun --action=view "text/csv:$root/files/prices.csv" 2>/dev/null |
+    grep -q talviro || fail "run-mailcap opens a CSV file in talviro"
   ;;
 *)
   fail "unknown check $check"

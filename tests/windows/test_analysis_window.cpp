@@ -2,6 +2,7 @@
 // example's analysis with the locale's separator; the choices it takes are the session's; a limit that is
 // not a number is named and changes nothing; leaving out an experiment that is no suspect asks first;
 // "Подставить t" writes the Student coefficient for the processing.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +147,24 @@ private slots:
         QCOMPARE(statistics("dryStatistics").contains(QStringLiteral("n = 9 (исключены опыты 5)")), excluded);
         QCOMPARE(session().measurements().cell(9, 5), std::string("0,36086")); // the sheet keeps it
         QVERIFY(!watchdog.fired());
+    }
+
+    // Esc closes the window from whatever control has the keyboard; one that uses Esc itself (an open
+    // list) takes it first.
+    void escapeCloses()
+    {
+        control<QAction>(processingWindow(), "analysis")->trigger();
+        analysis()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(analysis()));
+        auto *confidence = control<QComboBox>(analysis(), "confidence");
+        confidence->setFocus();
+        confidence->showPopup();
+        QTRY_VERIFY(confidence->view()->isVisible());
+        QTest::keyClick(confidence->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!confidence->view()->isVisible());
+        QVERIFY(analysis()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!analysis()->isVisible());
     }
 };
 

@@ -225,17 +225,20 @@ private slots:
         QCOMPARE(open->parent(), &window);
         QCOMPARE(open->objectName(), QStringLiteral("OpenDialog1"));
         QCOMPARE(save->objectName(), QStringLiteral("SaveDialog1"));
-        for (QFileDialog *dialog : {open, save}) {
-            QCOMPARE(dialog->nameFilters().value(0), QStringLiteral("Таблицы измерений (*.csv)"));
-            QVERIFY(dialog->nameFilters().value(1).contains(QStringLiteral("(*)")));
-        }
+        // Open reads any CSV document; Save proposes the program's own type, whose files have an
+        // application of their own, and still shows the other documents.
+        QCOMPARE(open->nameFilters(), (QStringList{QStringLiteral("Таблицы измерений (*.csv)"),
+                                                   QStringLiteral("Все файлы (*)")}));
+        QCOMPARE(save->nameFilters(), (QStringList{QStringLiteral("Таблицы измерений Тальвиро (*.talviro.csv)"),
+                                                   QStringLiteral("Таблицы измерений (*.csv)"),
+                                                   QStringLiteral("Все файлы (*)")}));
         QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
         QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
-        QCOMPARE(save->defaultSuffix(), QStringLiteral("csv"));
+        QCOMPARE(save->defaultSuffix(), QStringLiteral("talviro.csv"));
         QVERIFY(!save->testOption(QFileDialog::DontConfirmOverwrite));
     }
 
-    // The real save dialog, driven as a user would: a bare name gets .csv, an existing name is
+    // The real save dialog, driven as a user would: a bare name gets .talviro.csv, an existing name is
     // questioned, and the dialog opens again with the name chosen last.
     void saveDialogAddsSuffixAsksAndRemembers()
     {
@@ -243,7 +246,7 @@ private slots:
         QWidget window;
         QFileDialog *dialog = talviro::createSaveDialog(&window);
         dialog->setDirectory(m_dir.path());
-        const QString expected = m_dir.filePath(QStringLiteral("lab.csv"));
+        const QString expected = m_dir.filePath(QStringLiteral("lab.talviro.csv"));
 
         whenModal([](QWidget *modal) {
             auto *fileDialog = qobject_cast<QFileDialog *>(modal);

@@ -87,6 +87,42 @@ private slots:
         QCOMPARE(headerCells, names);
     }
 
+    // Both grids have a name, and their rows are named by the experiment number the grid shows in its
+    // first column, with the series (the grid draws no row headers, and its place in the grid would call
+    // the dry belt's experiment 1 "row 2"): as the row's description and as every cell's row header.
+    void rowsAreNamedByTheirExperiments_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("gridName");
+        QTest::newRow("measurement") << "Form1" << "Таблица измерений";
+        QTest::newRow("summary") << "Form3" << "Сводная таблица";
+    }
+    void rowsAreNamedByTheirExperiments()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, gridName);
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(gridOf(window));
+        QVERIFY(view);
+        QCOMPARE(view->text(QAccessible::Name), gridName);
+        QAccessibleTableInterface *table = view->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 21);
+        QCOMPARE(table->rowDescription(0), QStringLiteral("Заголовки столбцов"));
+        for (int row = 1; row < table->rowCount(); ++row) {
+            const QString series = row <= 10 ? QStringLiteral("сухая") : QStringLiteral("влажная");
+            const QString shown = gridOf(window)->model()->index(row, 0).data().toString().trimmed();
+            QCOMPARE(shown, QString::number(row <= 10 ? row : row - 10));
+            const QString name = QStringLiteral("Опыт %1, %2 чистая лента").arg(shown, series);
+            QCOMPARE(table->rowDescription(row), name);
+            QAccessibleInterface *cell = table->cellAt(row, 3);
+            QVERIFY(cell && cell->tableCellInterface());
+            const QList<QAccessibleInterface *> headers = cell->tableCellInterface()->rowHeaderCells();
+            QCOMPARE(headers.size(), 1);
+            QCOMPARE(headers.first()->text(QAccessible::Name), name);
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(headers.first()));
+        }
+    }
+
     // Cells read as their texts without the blanks that pad them; the sheet keeps the blanks.
     void cellsReadWithoutPadding_data()
     {

@@ -116,6 +116,12 @@ private slots:
         QCOMPARE(viewerWindow(), viewer);
         QVERIFY(viewer->isVisible());
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Седьмая.")));
+
+        // Esc closes it, from the text that has the keyboard.
+        viewer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!viewer->isVisible());
         QVERIFY(!watchdog.fired());
     }
 

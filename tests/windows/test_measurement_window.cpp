@@ -492,7 +492,7 @@ private slots:
                 !findControl<QFileDialog>(measurementWindow(), "SaveDialog1"));
         QVERIFY(measurementWindow()->findChildren<QFileDialog *>().isEmpty());
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("sheet.csv"));
+        const QString path = dir.filePath(QStringLiteral("sheet.talviro.csv"));
         ModalWatchdog watchdog;
         whenModal([&](QWidget *modal) {
             QCOMPARE(modal,

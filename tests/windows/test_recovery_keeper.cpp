@@ -140,7 +140,7 @@ private slots:
         keeper.writeNow();
         QVERIFY(!QFile::exists(keeper.copyPath()));
 
-        keeper.setDelay(20);
+        keeper.setDelay(20, 40);
         work.type(sheets::mcol::D2, 3, "40");
         QTRY_VERIFY(QFile::exists(keeper.copyPath()));
 
@@ -155,6 +155,45 @@ private slots:
 
         keeper.finish();
         QCOMPARE(filesIn(m_dir->path()), QStringList{QStringLiteral("saved.csv")});
+    }
+
+    // Steady typing does not put the copy off: each change restarts the quiet wait, but never past the
+    // longest wait from the first change the copy lacks; after a copy the next change starts afresh.
+    // The keeper's clock is the test's, and the waits are long enough that no real timer runs out.
+    void steadyTypingDoesNotStarveTheCopy()
+    {
+        Work work;
+        RecoveryKeeper keeper(work.session, m_dir->path());
+        qint64 now = 0;
+        keeper.setClock([&now] { return now; });
+        keeper.setDelay(10000, 20000);
+        QVERIFY(keeper.start());
+        QCOMPARE(keeper.pendingWait(), -1);
+
+        struct Change {
+            qint64 at;
+            int wait; // what is left of the waits when the change comes
+        };
+        // A cell every 7 s: the quiet wait would never run out, the longest one does at 20 s.
+        const Change typing[] = {{0, 10000}, {7000, 10000}, {14000, 6000}, {21000, 0}};
+        int row = 1;
+        for (const Change &change : typing) {
+            now = change.at;
+            work.type(sheets::mcol::D1, row++, "12");
+            QCOMPARE(keeper.pendingWait(), change.wait);
+        }
+        QVERIFY(!QFile::exists(keeper.copyPath()));
+        QTRY_VERIFY(QFile::exists(keeper.copyPath())); // the wait of 0 runs out at the next turn
+        QCOMPARE(keeper.pendingWait(), -1);
+
+        now = 28000;
+        work.type(sheets::mcol::D1, row++, "12");
+        QCOMPARE(keeper.pendingWait(), 10000);
+        keeper.writeNow(); // a copy written on its own (a restore) also starts afresh
+        now = 29000;
+        work.type(sheets::mcol::D1, row++, "12");
+        QCOMPARE(keeper.pendingWait(), 10000);
+        keeper.finish();
     }
 
     // A copy that cannot be written (a folder stands where it goes) is only logged: the write runs from a
@@ -275,6 +314,15 @@ private slots:
         QTest::newRow("not a copy") << QByteArray("hello\n");
         QTest::newRow("count beyond the end") << QByteArray("TALVIRO-RECOVERY 1\n999\n2,3\n");
         QTest::newRow("document cut short") << QByteArray("TALVIRO-RECOVERY 1\n3\n2,3\n\xEF\xBB\xBF;;;\n");
+        // Counts that, added to where the text starts, would run past any size or wrap round.
+        QTest::newRow("count near the top") << QByteArray("TALVIRO-RECOVERY 1\n9223372036854775800\n2,26\n");
+        QTest::newRow("count at the top") << QByteArray("TALVIRO-RECOVERY 1\n9223372036854775807\n2,26\n");
+        QTest::newRow("count beyond 64 bits")
+            << QByteArray("TALVIRO-RECOVERY 1\n99999999999999999999\n2,26\n");
+        QTest::newRow("count negative") << QByteArray("TALVIRO-RECOVERY 1\n-2\n2,26\n");
+        QTest::newRow("count with a sign") << QByteArray("TALVIRO-RECOVERY 1\n+4\n2,26\n");
+        QTest::newRow("count missing") << QByteArray("TALVIRO-RECOVERY 1\n\n2,26\n");
+        QTest::newRow("text without its line end") << QByteArray("TALVIRO-RECOVERY 1\n4\n2,26");
     }
 
     void unreadableCopyIsKeptAside()
@@ -353,6 +401,87 @@ private slots:
             QCOMPARE(next.session().measurements().cell(sheets::mcol::D1, 1), std::string("12"));
             QCOMPARE(next.session().studentText(), QStringLiteral("2,26"));
         } // died again, right after the restore
+    }
+
+    // Copies that stop being written during the session (a disk that fills, or a folder standing where
+    // the copy goes) are told once, in a message that neither blocks the typing nor takes the keyboard
+    // from it; when a copy is written again, that is told once and the first message goes.
+    void copyTroubleDuringTheSessionIsTold_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder in the way") << QStringLiteral("folder") << QStringLiteral("это папка");
+        QTest::newRow("disk fills") << QStringLiteral("full") << QStringLiteral("на диске не хватает места");
+    }
+    void copyTroubleDuringTheSessionIsTold()
+    {
+        QFETCH(QString, trouble);
+        QFETCH(QString, reason);
+        const QString folder = m_dir->filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(folder));
+        std::unique_ptr<SmallDisk> disk;
+        if (trouble == QLatin1String("full")) {
+            disk = std::make_unique<SmallDisk>(folder, "size=64k");
+            if (!disk->mounted())
+                QSKIP("mounting a tmpfs needs root");
+        }
+        const QString filler = folder + QStringLiteral("/filler");
+        talviro::WindowSet windows;
+        windows.show();
+        windows.startRecovery(folder);
+        RecoveryKeeper *keeper = windows.recovery();
+        QVERIFY(keeper);
+        const auto notices = [](const char *name) {
+            QList<QMessageBox *> found;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(widget);
+                    box && box->objectName() == QLatin1String(name) && box->isVisible())
+                    found << box;
+            return found;
+        };
+        const auto typeAndCopy = [&](const char *text) {
+            windows.session().measurements().setCell(sheets::mcol::D1, 1, text);
+            windows.session().noteMeasurementsEdited();
+            keeper->writeNow();
+        };
+        typeAndCopy("11");
+        QVERIFY(QFile::exists(keeper->copyPath()));
+        QVERIFY(notices("recoveryFailedNotice").isEmpty());
+
+        if (disk) {
+            fillDisk(filler);
+        } else {
+            QVERIFY(QFile::remove(keeper->copyPath()));
+            QVERIFY(QDir().mkpath(keeper->copyPath()));
+        }
+        const QRegularExpression logged(QStringLiteral("не записана: ") + reason);
+        QTest::ignoreMessage(QtWarningMsg, logged);
+        QTest::ignoreMessage(QtWarningMsg, logged);
+        typeAndCopy("12");
+        typeAndCopy("13");
+        QCOMPARE(notices("recoveryFailedNotice").size(), 1);
+        QMessageBox *failed = notices("recoveryFailedNotice").value(0);
+        QVERIFY2(failed->text().contains(QStringLiteral("не записана: ") + reason + QLatin1Char('.')),
+                 qPrintable(failed->text()));
+        QVERIFY2(failed->text().contains(QStringLiteral("сохраните работу")), qPrintable(failed->text()));
+        QCOMPARE(failed->windowModality(), Qt::NonModal);
+        QVERIFY(failed->testAttribute(Qt::WA_ShowWithoutActivating));
+        QCOMPARE(failed->windowTitle(), talviro::applicationTitle());
+
+        if (disk)
+            QVERIFY(QFile::remove(filler));
+        else
+            QVERIFY(QDir(keeper->copyPath()).removeRecursively());
+        typeAndCopy("14");
+        typeAndCopy("15");
+        QVERIFY(QFile::exists(keeper->copyPath()));
+        QTRY_VERIFY(notices("recoveryFailedNotice").isEmpty());
+        QCOMPARE(notices("recoveryResumedNotice").size(), 1);
+        QMessageBox *resumed = notices("recoveryResumedNotice").value(0);
+        QVERIFY2(resumed->text().startsWith(QStringLiteral("Копия для восстановления снова записывается")),
+                 qPrintable(resumed->text()));
+        QVERIFY(resumed->testAttribute(Qt::WA_ShowWithoutActivating));
+        windows.finish();
     }
 
     // Where no copy can be kept, or a dead session's copy cannot be read, start-up says so once, in a

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "tests/windows/ui_fixture.h"
 #include "windows/forms/about_window.h"
@@ -127,26 +128,47 @@ private slots:
 
     // The seat's department profile, found in the user's config folder: its name in About and its defaults
     // under the document's choices; a profile that does not read is told once, without blocking the work.
+    // So is a profile that is no file: a folder, a device, a named pipe (never opened, so nothing waits
+    // for a writer).
     void departmentProfileIsRead_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("profile");
         QTest::addColumn<QString>("notice");
         QTest::newRow("read")
+            << "file"
             << QByteArray("[analysis]\nconfidence=0.99\nerror_D1=0.5\n[department]\nname=Кафедра ПТМ\n")
             << QString();
-        QTest::newRow("broken") << QByteArray("[analysis]\nconfidence=0.5\n")
+        QTest::newRow("broken") << "file" << QByteArray("[analysis]\nconfidence=0.5\n")
                                 << QStringLiteral("не прочитан");
+        QTest::newRow("folder") << "folder" << QByteArray()
+                                << QStringLiteral(
+                                       "не прочитан: это папка, а не файл. Программа работает без него.");
+        QTest::newRow("named pipe") << "fifo" << QByteArray()
+                                    << QStringLiteral("не прочитан: это именованный канал, а не файл.");
+        QTest::newRow("device") << "device" << QByteArray()
+                                << QStringLiteral("не прочитан: это устройство, а не файл.");
     }
     void departmentProfileIsRead()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, profile);
         QFETCH(QString, notice);
         QTemporaryDir config;
         QVERIFY(QDir().mkpath(config.filePath(QStringLiteral("talviro"))));
-        QFile file(config.filePath(QStringLiteral("talviro/profile.ini")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(profile);
-        file.close();
+        const QString path = config.filePath(QStringLiteral("talviro/profile.ini"));
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path)); // followed as the program follows it
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(profile);
+            file.close();
+        }
         const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         talviro::WindowSet seat(talviro::makeFeatureModule);

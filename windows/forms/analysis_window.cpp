@@ -21,6 +21,7 @@
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
 #include "windows/session/lab_session.h"
+#include "windows/widgets/default_button.h"
 
 namespace talviro {
 
@@ -104,6 +105,7 @@ AnalysisWindow::AnalysisWindow(LabSession &session, QWidget *parent)
     setupChoices();
     setupSeries();
     resize(1120, 600);
+    installCloseOnEscape(this);
 
     for (auto signal :
          {&LabSession::measurementsComputed, &LabSession::measurementsReplaced, &LabSession::choicesChanged})

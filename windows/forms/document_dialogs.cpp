@@ -7,6 +7,8 @@ namespace talviro {
 namespace {
 
 const QString kDocumentFilter = QStringLiteral("Таблицы измерений (*.csv)");
+// The program's own documents: a type of their own, so plain CSV files keep opening in the spreadsheet.
+const QString kOwnDocumentFilter = QStringLiteral("Таблицы измерений Тальвиро (*.talviro.csv)");
 const QString kAllFilesFilter = QStringLiteral("Все файлы (*)");
 
 QFileDialog *createDocumentDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &name)
@@ -15,7 +17,10 @@ QFileDialog *createDocumentDialog(QWidget *parent, QFileDialog::AcceptMode mode,
     dialog->setObjectName(name);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog->setNameFilters({kDocumentFilter, kAllFilesFilter});
+    if (mode == QFileDialog::AcceptOpen)
+        dialog->setNameFilters({kDocumentFilter, kAllFilesFilter});
+    else
+        dialog->setNameFilters({kOwnDocumentFilter, kDocumentFilter, kAllFilesFilter});
     return dialog;
 }
 
@@ -57,7 +62,7 @@ QFileDialog *createSaveDialog(QWidget *parent)
 {
     QFileDialog *dialog =
         createDocumentDialog(parent, QFileDialog::AcceptSave, QStringLiteral("SaveDialog1"));
-    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->setDefaultSuffix(QStringLiteral("talviro.csv")); // added to a name without a dot
     // The overwrite question is QFileDialog's own: it is asked unless DontConfirmOverwrite is set.
     dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
     return dialog;

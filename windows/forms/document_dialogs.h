@@ -7,9 +7,9 @@ class QWidget;
 namespace talviro {
 
 // The window's OpenDialog1 / SaveDialog1: created as children of parent (so they live as long as the
-// window), object names "OpenDialog1" / "SaveDialog1", filter "Таблицы измерений (*.csv)" plus all
-// files. The save dialog adds the suffix csv to a bare name and asks the standard question before
-// overwriting it. Call once per window and keep the pointer.
+// window), object names "OpenDialog1" / "SaveDialog1". Open shows any "Таблицы измерений (*.csv)" plus
+// all files; Save proposes the program's own "*.talviro.csv" first, adds the suffix talviro.csv to a bare
+// name and asks the standard question before overwriting it. Call once per window and keep the pointer.
 QFileDialog *createOpenDialog(QWidget *parent);
 QFileDialog *createSaveDialog(QWidget *parent);
 

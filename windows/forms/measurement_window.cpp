@@ -92,6 +92,10 @@ void MeasurementWindow::setupContents()
     m_meanSymbol->setGeometry(687, 29, 7, 9);
     m_model->setColumnName(9, m_coefficientSymbol->accessibleName());
     m_model->setColumnName(10, m_meanSymbol->accessibleName());
+    // A screen reader names the grid, and its rows by the experiment numbers the grid shows, with the
+    // series: rows 1 to 10 are the dry belt's experiments 1 to 10, rows 11 to 20 the wet belt's.
+    m_grid->setAccessibleName(QStringLiteral("Таблица измерений"));
+    nameExperimentRows(*m_model);
 
     // The line between the dry block (rows 1 to 10) and the wet block (rows 11 to 20).
     m_blockLine = new BevelPanel(Qt::black, 2, m_dataGroup);

@@ -186,6 +186,7 @@ void ProcessingWindow::setupSummaryGroup(QWidget *client)
     m_summaryGroup->setPalette(cream);
 
     m_summaryModel = new SheetModel(m_session.summary(), 1, 1, this);
+    nameExperimentRows(*m_summaryModel);
     m_summaryGrid =
         new SheetView(m_summaryModel,
                       {{108, 48, 45, 47, 48, 48, 48, 55},

@@ -181,6 +181,17 @@ void WindowSet::startRecovery(const QString &folder)
                QStringLiteral("recoveryNotice"));
         return;
     }
+    connect(m_recovery.get(), &RecoveryKeeper::copyFailed, this, [this](const QString &message) {
+        tellCopyState(message +
+                          QStringLiteral(" Пока копия не записывается, несохранённые изменения не защищены "
+                                         "от сбоя программы: сохраните работу."),
+                      QStringLiteral("recoveryFailedNotice"));
+    });
+    connect(m_recovery.get(), &RecoveryKeeper::copyWorksAgain, this, [this] {
+        tellCopyState(QStringLiteral("Копия для восстановления снова записывается: несохранённые изменения "
+                                     "опять защищены от сбоя программы."),
+                      QStringLiteral("recoveryResumedNotice"));
+    });
     for (const QString &damaged : m_recovery->damagedCopies())
         notify(QStringLiteral("Резервная копия прошлого сеанса повреждена, и восстановить из неё таблицу "
                               "нельзя. Она не удалена и сохранена в файле «%1».")
@@ -208,14 +219,23 @@ void WindowSet::finish()
         m_recovery->finish();
 }
 
-void WindowSet::notify(const QString &text, const QString &name)
+QMessageBox *WindowSet::notify(const QString &text, const QString &name, bool activate)
 {
     auto *box = new QMessageBox(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Ok,
                                 m_measurementWindow.get());
     box->setObjectName(name);
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     box->show();
+    return box;
+}
+
+void WindowSet::tellCopyState(const QString &text, const QString &name)
+{
+    if (m_copyStateNotice)
+        m_copyStateNotice->close();
+    m_copyStateNotice = notify(text, name, false);
 }
 
 } // namespace talviro

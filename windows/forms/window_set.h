@@ -8,12 +8,14 @@
 // feature module and the chart are made the first time they are needed, and then live until the window
 // set goes.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
 #include "windows/platform/feature_module.h"
 
 class QApplication;
+class QMessageBox;
 class QWidget;
 
 namespace talviro {
@@ -63,7 +65,9 @@ public:
     void readDepartmentProfile();
     // From now on unsaved work is kept in a copy in folder; a dead session's copy is offered back once.
     // A folder where no copy can be kept, or a dead session's copy that cannot be read, is told to the
-    // user in a message that does not block the work.
+    // user in a message that does not block the work. Later, copies that stop being written (a full disk)
+    // are told once in a message that neither blocks the work nor takes the keyboard, and once more when
+    // they are written again.
     void startRecovery(const QString &folder);
     // Opens a document given on the command line, as "Открыть..." would after its dialog: unsaved work
     // (a restored copy) is asked about first, and a document that fails to open is named in the error
@@ -85,8 +89,11 @@ signals:
     void finished();
 
 private:
-    // A warning that does not block the work (object name name).
-    void notify(const QString &text, const QString &name);
+    // A warning that does not block the work (object name name); shown without taking the keyboard
+    // from the typing when activate is false.
+    QMessageBox *notify(const QString &text, const QString &name, bool activate = true);
+    // Copies stopped or started again being written: the earlier such message goes, this one is shown.
+    void tellCopyState(const QString &text, const QString &name);
 
     DecimalSeparatorWatch *m_separator = nullptr; // a child of the application
     std::unique_ptr<LabSession> m_session;
@@ -94,6 +101,7 @@ private:
     FeatureModuleFactory m_makeFeatures;
     std::unique_ptr<FeatureModule> m_features;
     std::unique_ptr<RecoveryKeeper> m_recovery;
+    QPointer<QMessageBox> m_copyStateNotice;
     // Top-level windows have no parent: each is deleted here, the chart first, the main window last.
     std::unique_ptr<MeasurementWindow> m_measurementWindow;
     std::unique_ptr<AboutWindow> m_aboutWindow;

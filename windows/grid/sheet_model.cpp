@@ -81,6 +81,11 @@ Qt::ItemFlags SheetModel::flags(const QModelIndex &index) const
 
 QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Vertical && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)) {
+        if (section >= 0 && section < static_cast<int>(m_rowNames.size()))
+            return m_rowNames[section];
+        return QString(); // not the row's number, which is no experiment's
+    }
     if (orientation != Qt::Horizontal || m_fixedRows == 0 || section < 0 || section >= columnCount() ||
         (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return QAbstractTableModel::headerData(section, orientation, role);
@@ -97,6 +102,25 @@ void SheetModel::setColumnName(int column, const QString &name)
         m_columnNames.resize(column + 1);
     m_columnNames[column] = name;
     emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void SheetModel::setRowName(int row, const QString &name)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    if (row >= static_cast<int>(m_rowNames.size()))
+        m_rowNames.resize(row + 1);
+    m_rowNames[row] = name;
+    emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+void nameExperimentRows(SheetModel &model)
+{
+    model.setRowName(0, QStringLiteral("Заголовки столбцов"));
+    for (int experiment = 1; experiment <= 10; ++experiment) {
+        model.setRowName(experiment, QStringLiteral("Опыт %1, сухая чистая лента").arg(experiment));
+        model.setRowName(10 + experiment, QStringLiteral("Опыт %1, влажная чистая лента").arg(experiment));
+    }
 }
 
 void SheetModel::sheetChanged()

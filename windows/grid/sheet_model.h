@@ -6,8 +6,8 @@
 // After a calculation has written the sheet behind the model's back, sheetChanged() repaints.
 //
 // For screen readers a column is named by its heading (the text of its cell in the first fixed row, or
-// the name given to a column whose heading is a picture), and a cell's accessible text is its text
-// without the spaces that pad it.
+// the name given to a column whose heading is a picture), a row by the name its window gives it (never
+// by its place in the grid), and a cell's accessible text is its text without the spaces that pad it.
 //
 // SheetView is the grid control: every cell at its given column width and row height (each size
 // counting the cell's one-pixel grid line), no headers, no scroll bars, a sunken two-pixel frame,
@@ -40,6 +40,9 @@ public:
 
     // The name of a column whose heading is a picture drawn over the heading cell.
     void setColumnName(int column, const QString &name);
+    // The name a screen reader gives a row (the grid shows no row headers): "Опыт 3, влажная лента"
+    // rather than the row's place in the grid. A row without a name has none.
+    void setRowName(int row, const QString &name);
 
     bool isFixed(const QModelIndex &index) const;
     void sheetChanged();
@@ -55,7 +58,12 @@ private:
     int m_fixedRows;
     int m_fixedColumns;
     std::vector<QString> m_columnNames; // by column; empty: the heading cell's text
+    std::vector<QString> m_rowNames;    // by row
 };
+
+// Names the rows of a grid over the measurement or the summary sheet for screen readers: row 0 the
+// headings, rows 1 to 10 the dry belt's experiments 1 to 10, rows 11 to 20 the wet belt's.
+void nameExperimentRows(SheetModel &model);
 
 class SheetView : public QTableView {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
@@ -53,6 +54,16 @@ public:
         setWindowTitle(title);
         m_browser->setSearchPaths({QFileInfo(helpFile).absolutePath()});
         m_browser->setMarkdown(topic.markdown);
+    }
+
+protected:
+    // Esc that the text does not use closes the viewer, as it closes a dialog.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+            close();
+        else
+            QWidget::keyPressEvent(event);
     }
 
 private:

@@ -1,6 +1,9 @@
 #include "windows/session/recovery_keeper.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,25 +17,23 @@
 #include "windows/platform/error_box.h"
 #include "windows/platform/user_error.h"
 #include "windows/session/lab_session.h"
+#include "windows/session/recovery_copy_format.h"
 
 namespace talviro {
 
 namespace {
 
-// The copy: a first line naming the format, the byte count of the Student text on the second, the
-// text and a line end, then the measurement sheet as a document.
-const QByteArray kMagic = QByteArrayLiteral("TALVIRO-RECOVERY 1\n");
 const QString kCopySuffix = QStringLiteral(".recovery");
 const QString kLockSuffix = QStringLiteral(".lock");
 const QString kDamagedSuffix = QStringLiteral(".damaged");
-constexpr int kDefaultDelayMs = 1000;
+constexpr int kQuietDelayMs = 1000;
+constexpr int kLongestDelayMs = 2000;
 
 QByteArray encode(const LabSession &session)
 {
-    const QByteArray student = session.studentText().toUtf8();
-    const std::string document = sheets::saveDocument(session.measurements(), session.extras());
-    return kMagic + QByteArray::number(student.size()) + '\n' + student + '\n' +
-           QByteArray(document.data(), static_cast<qsizetype>(document.size()));
+    const std::string bytes = encodeRecoveryCopy(
+        session.studentText().toStdString(), sheets::saveDocument(session.measurements(), session.extras()));
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 // A copy that cannot be read back into a sheet is no copy.
@@ -42,23 +43,16 @@ std::optional<RecoveryCopy> decode(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.read(static_cast<qint64>(sheets::kMaxDocumentBytes) * 2);
-    if (!bytes.startsWith(kMagic))
-        return std::nullopt;
-    const qsizetype countEnd = bytes.indexOf('\n', kMagic.size());
-    if (countEnd < 0)
-        return std::nullopt;
-    bool ok = false;
-    const qsizetype count = bytes.mid(kMagic.size(), countEnd - kMagic.size()).toLongLong(&ok);
-    const qsizetype documentStart = countEnd + 1 + count + 1;
-    if (!ok || count < 0 || documentStart > bytes.size() || bytes[documentStart - 1] != '\n')
+    std::optional<RecoveryCopyContents> contents =
+        parseRecoveryCopy(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!contents)
         return std::nullopt;
 
     RecoveryCopy copy;
     copy.path = path;
     copy.written = QFileInfo(path).lastModified();
-    copy.student = QString::fromUtf8(bytes.mid(countEnd + 1, count));
-    copy.document.assign(bytes.constData() + documentStart,
-                         static_cast<std::size_t>(bytes.size() - documentStart));
+    copy.student = QString::fromStdString(contents->student);
+    copy.document = std::move(contents->document);
     sheets::TSheet probe = sheets::makeMeasurementSheet();
     try {
         sheets::loadDocument(copy.document, probe);
@@ -93,10 +87,10 @@ QString setAside(const QString &path)
 } // namespace
 
 RecoveryKeeper::RecoveryKeeper(LabSession &session, const QString &folder, QObject *parent)
-    : QObject(parent), m_session(session), m_folder(folder)
+    : QObject(parent), m_session(session), m_folder(folder), m_quietMs(kQuietDelayMs),
+      m_longestMs(kLongestDelayMs), m_clock([] { return QDeadlineTimer::current().deadline(); })
 {
     m_timer.setSingleShot(true);
-    m_timer.setInterval(kDefaultDelayMs);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
 }
 
@@ -178,16 +172,27 @@ void RecoveryKeeper::discardOrphan()
     m_orphan.reset();
 }
 
+void RecoveryKeeper::setDelay(int quiet, int longest)
+{
+    m_quietMs = quiet;
+    m_longestMs = longest;
+}
+
 void RecoveryKeeper::sessionChanged()
 {
     if (!m_lock)
         return;
-    if (dirty())
-        m_timer.start();
-    else {
+    if (!dirty()) {
         m_timer.stop();
+        m_firstUncopiedChange.reset();
         removeCopy();
+        return;
     }
+    const qint64 now = m_clock();
+    if (!m_firstUncopiedChange)
+        m_firstUncopiedChange = now;
+    const qint64 untilLongest = *m_firstUncopiedChange + m_longestMs - now;
+    m_timer.start(static_cast<int>(std::clamp<qint64>(untilLongest, 0, m_quietMs)));
 }
 
 void RecoveryKeeper::finish()
@@ -208,16 +213,27 @@ void RecoveryKeeper::writeNow()
     m_timer.stop();
     if (!m_lock)
         return;
+    m_firstUncopiedChange.reset();
     if (!dirty()) {
         removeCopy();
         return;
     }
-    // A copy that cannot be written costs nothing yet: the next change tries again, and nobody is told.
+    // A copy that cannot be written leaves the last one as it was; the next change tries again. The user
+    // is told once when copies stop, and once when they work again.
     try {
         writeFileAtomically(m_copyPath, encode(m_session),
                             QStringLiteral("Копия для восстановления «%1» не записана").arg(m_copyPath));
     } catch (const UserError &error) {
         qWarning("%s", qUtf8Printable(error.message()));
+        if (!m_failing) {
+            m_failing = true;
+            emit copyFailed(error.message());
+        }
+        return;
+    }
+    if (m_failing) {
+        m_failing = false;
+        emit copyWorksAgain();
     }
 }
 

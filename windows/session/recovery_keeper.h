@@ -4,8 +4,10 @@
 // lost session costs no typed measurements.
 //
 // Every running program holds a session lock (QLockFile, never stale by age: only a dead owner makes
-// it stale) and writes its copy, with writeFileAtomically, a moment after the last change; a copy that
-// cannot be written is only logged (qWarning). A normal end removes both. At the next start, a copy whose
+// it stale) and writes its copy, with writeFileAtomically, a moment after the last change, and never later
+// than two seconds after the first change the copy does not hold yet, however steadily the typing goes on.
+// A copy that cannot be written is logged (qWarning) and reported once by copyFailed(), and once more by
+// copyWorksAgain() when a copy is written again. A normal end removes both. At the next start, a copy whose
 // session lock nobody holds is a dead session's work: the program offers to restore it, and declining removes
 // it. Copies of sessions still running are left alone; a dead session's copy that cannot be read back is
 // renamed aside and named to the user, never deleted.
@@ -14,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -67,11 +70,27 @@ public:
     // with qWarning and leaves the last copy as it was; it never throws.
     void writeNow();
     QString copyPath() const { return m_copyPath; }
-    void setDelay(int milliseconds) { m_timer.setInterval(milliseconds); }
+
+    // The copy is written `quiet` ms after the last change, but at most `longest` ms after the first
+    // change it does not hold yet (defaults 1000 and 2000).
+    void setDelay(int quiet, int longest);
+    // Milliseconds since some fixed moment; tests pass a clock of their own.
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    // How long the pending write was set to wait when it was last (re)started; -1 when none is pending.
+    int pendingWait() const { return m_timer.isActive() ? m_timer.interval() : -1; }
+
+signals:
+    // A copy could not be written (message: what and why), after the last one could or at the first.
+    // Emitted once for a run of failures.
+    void copyFailed(const QString &message);
+    // After copyFailed(), a copy was written again.
+    void copyWorksAgain();
 
 private:
-    // The session changed: the copy is written a moment later (each change restarts the wait), or
-    // removed at once when nothing is left unsaved.
+    // The session changed: the copy is written a moment later (each change restarts the quiet wait, within
+    // the longest wait from the first change not in the copy), or removed at once when nothing is left
+    // unsaved.
     void sessionChanged();
     // The session holds work a copy must keep: a measurement sheet no Save has written, or a Student
     // text other than the one it started with.
@@ -86,6 +105,11 @@ private:
     std::optional<RecoveryCopy> m_orphan;
     QStringList m_damaged;
     QTimer m_timer;
+    int m_quietMs;
+    int m_longestMs;
+    Clock m_clock;
+    std::optional<qint64> m_firstUncopiedChange; // the clock when the first change the copy lacks came
+    bool m_failing = false;                      // the last write failed and copyFailed() was emitted
 };
 
 // Asks, in Russian, whether to restore a dead session's copy: true for "Да".

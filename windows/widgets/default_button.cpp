@@ -37,7 +37,33 @@ private:
     QPointer<QPushButton> m_button;
 };
 
+class CloseOnEscapeFilter : public QObject {
+public:
+    explicit CloseOnEscapeFilter(QWidget *window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                m_window->close();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_window;
+};
+
 } // namespace
+
+void installCloseOnEscape(QWidget *window)
+{
+    window->installEventFilter(new CloseOnEscapeFilter(window));
+}
 
 void installDefaultButton(QWidget *window, QPushButton *button)
 {

@@ -10,6 +10,10 @@ namespace talviro {
 
 void installDefaultButton(QWidget *window, QPushButton *button);
 
+// Esc that no control of the window uses (an open list, a field editor take it first) closes the window,
+// as it closes a dialog.
+void installCloseOnEscape(QWidget *window);
+
 // Makes a button press itself on Enter and Return when it has the focus, as every button of the
 // program does (Space presses every button anyway).
 void pressOnEnter(QPushButton *button);
