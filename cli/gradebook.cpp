@@ -22,6 +22,9 @@ std::string_view markName(const std::string &mark)
     return {};
 }
 
+constexpr std::string_view kCorrect = "верно";
+constexpr std::string_view kCorrectFeedback = "Расчёт верен.";
+
 bool acrossDocuments(sheets::CheckProblem kind)
 {
     return kind == sheets::CheckProblem::CopiedReadings || kind == sheets::CheckProblem::SameStudent;
@@ -73,13 +76,12 @@ void Gradebook::keep(std::size_t k, const DocumentCheck &check)
             entry.ownFlags |= std::uint64_t{1} << (static_cast<int>(flag.kind) * 3 + flag.series + 1);
         }
     const sheets::WorkDetails &d = check.details;
-    const std::string status = statusText(check), feedback = gradeFeedback(check);
-    // Rows without a group sort after the others.
-    const std::string group = foldedName(d.group);
-    const std::string sortKey =
-        (group.empty() ? std::string("\xFF") : group) + '\x01' + foldedName(d.student);
-    const std::string_view texts[] = {d.student,  d.group, d.variant, d.recordBook, d.email,   results[0],
-                                      results[1], status,  feedback,  notes,        d.teacher, sortKey};
+    // The texts of a correct work without remarks are the same for all: they are kept empty.
+    const bool plain = check.status == CheckStatus::Correct && check.flags.empty();
+    const std::string status = plain ? std::string() : statusText(check);
+    const std::string feedback = plain ? std::string() : gradeFeedback(check);
+    const std::string_view texts[] = {d.student,  d.group, d.variant, d.recordBook, d.email,  results[0],
+                                      results[1], status,  feedback,  notes,        d.teacher};
     static_assert(std::size(texts) == kTextCount, "a text for every Text");
     std::size_t size = 0;
     for (std::string_view text : texts)
@@ -165,10 +167,11 @@ GradebookRow Gradebook::rowOf(std::size_t counted) const
     row.teacher = e.text(Teacher);
     row.results = {e.text(Dry), e.text(Wet)};
     row.status = e.status;
-    row.statusText = e.text(StatusText);
+    row.statusText =
+        e.status == CheckStatus::Correct && e.text(StatusText).empty() ? kCorrect : e.text(StatusText);
     row.points = points(e);
     row.mark = markName(sheets::markOf(m_profile.marks, row.points));
-    row.feedback = e.text(Feedback);
+    row.feedback = e.text(Feedback).empty() ? kCorrectFeedback : e.text(Feedback);
     row.notes = e.text(Notes);
     row.problems = e.problems;
     row.copyCluster = e.copyCluster;
@@ -206,9 +209,24 @@ void Gradebook::arrange()
     }
     m_rows.shrink_to_fit();
 
-    // Sorted by group, then name; rows without a group last; a row without a name by its document.
-    std::sort(m_rows.begin(), m_rows.end(), [this](const Row &a, const Row &b) {
-        const std::string_view x = m_entries[a.counted].text(SortKey), y = m_entries[b.counted].text(SortKey);
+    // Sorted by group, then name; rows without a group last; a row without a name by its document. The
+    // first bytes of each row's key decide most comparisons; the whole keys are made only on a tie.
+    const auto key = [this](const Row &row) {
+        const Entry &e = m_entries[row.counted];
+        const std::string group = foldedName(e.text(Group));
+        return (group.empty() ? std::string("\xFF") : group) + '\x01' + foldedName(e.text(Student));
+    };
+    for (Row &row : m_rows) {
+        const std::string whole = key(row);
+        row.keyPrefix = 0;
+        for (std::size_t i = 0; i < sizeof row.keyPrefix; ++i)
+            row.keyPrefix =
+                (row.keyPrefix << 8) | (i < whole.size() ? static_cast<unsigned char>(whole[i]) : 0U);
+    }
+    std::sort(m_rows.begin(), m_rows.end(), [&key](const Row &a, const Row &b) {
+        if (a.keyPrefix != b.keyPrefix)
+            return a.keyPrefix < b.keyPrefix;
+        const std::string x = key(a), y = key(b);
         return x != y ? x < y : a.counted < b.counted;
     });
 }

@@ -135,7 +135,6 @@ private:
         Feedback,
         Notes,
         Teacher,
-        SortKey, // the folded group (a byte 0xFF for none: last), a byte 1, the folded name: the rows' order
         kTextCount
     };
     struct Entry {
@@ -165,6 +164,9 @@ private:
     struct Row {
         std::uint32_t counted;
         std::uint32_t othersBegin, othersEnd; // in m_others
+        // The first bytes of the row's order: the folded group (a byte 0xFF for none: last), a byte 1,
+        // the folded name.
+        std::uint64_t keyPrefix = 0;
     };
     std::vector<Row> m_rows;
     std::vector<std::uint32_t> m_others;
