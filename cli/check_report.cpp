@@ -7,6 +7,7 @@
 #include "cli/json_writer.h"
 #include "sheets/analysis.h"
 #include "sheets/number_text.h"
+#include "sheets/utf8.h"
 
 namespace cli {
 
@@ -78,44 +79,6 @@ void writeSeries(JsonWriter &json, int series)
 
 } // namespace
 
-std::string terminalSafe(std::string_view text)
-{
-    std::string safe;
-    safe.reserve(text.size());
-    while (!text.empty()) {
-        const auto c = static_cast<unsigned char>(text.front());
-        const std::size_t length = utf8Length(text);
-        char escaped[8];
-        if (length == 0) {
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            safe += escaped;
-            text.remove_prefix(1);
-            continue;
-        }
-        if (c == '\\')
-            safe += "\\\\";
-        else if (c == '\t')
-            safe += "\\t";
-        else if (c == '\r')
-            safe += "\\r";
-        else if (c == '\n')
-            safe += "\\n";
-        else if (c == 0x1B)
-            safe += "\\e";
-        else if (c < 0x20 || c == 0x7F) {
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            safe += escaped;
-        } else if (c == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0) {
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(text[1]));
-            safe += escaped;
-        } else {
-            safe.append(text.substr(0, length));
-        }
-        text.remove_prefix(length);
-    }
-    return safe;
-}
-
 std::string statusText(const DocumentCheck &check)
 {
     switch (check.status) {
@@ -129,7 +92,7 @@ std::string statusText(const DocumentCheck &check)
         std::string text = "результаты не сходятся:";
         for (std::size_t k = 0; k < check.differing.size() && k < kShownCells; ++k) {
             const DifferingCell &cell = check.differing[k];
-            text += (k == 0 ? " " : "; ") + cellText(cell.row, cell.column) + " записано «" + cell.saved +
+            text += (k == 0 ? " " : "; ") + cellText(cell.row, cell.column) + " записано «" + sheets::quotedExcerpt(cell.saved) +
                     "», по данным " + cell.computed;
         }
         if (check.differing.size() > kShownCells)

@@ -13,13 +13,10 @@
 
 #include "cli/document_check.h"
 #include "cli/gradebook.h"
+#include "cli/terminal_text.h"
 #include "sheets/department_profile.h"
 
 namespace cli {
-
-// The text with C0 and C1 control characters, DEL and bytes that are not UTF-8 written as escapes (\t,
-// \r, \n, \e, \xHH, \u0085, and a backslash as \\), so it shows on a terminal as it is.
-std::string terminalSafe(std::string_view text);
 
 // "ошибка в строке 3, столбце 3 (D2): …", "верно", … — the status as the table and the grades file say it.
 std::string statusText(const DocumentCheck &check);

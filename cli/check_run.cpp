@@ -1,8 +1,11 @@
 #include "cli/check_run.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +22,7 @@
 #include "cli/gradebook.h"
 #include "cli/grades_file.h"
 #include "cli/input_file.h"
+#include "cli/output_stream.h"
 #include "cli/progress_bar.h"
 #include "sheets/document.h"
 
@@ -320,6 +324,39 @@ BatchSummary summaryOf(const Batch &batch, const Gradebook &book)
     return summary;
 }
 
+// The path as every link and "." or ".." in it resolved, when it exists; empty otherwise.
+std::string resolvedPath(const std::string &path)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+// The document of the batch that is the gradebook file itself (the same file, or the same path once
+// resolved), or nothing. Writing the gradebook would replace that student's work.
+std::optional<std::string> documentAsGrades(const std::string &gradesPath, const DocumentList &documents)
+{
+    const std::string target = gradesTarget(gradesPath);
+    struct stat grades {};
+    const bool exists = ::stat(target.c_str(), &grades) == 0;
+    std::string resolvedTarget = resolvedPath(target);
+    if (resolvedTarget.empty()) { // not there yet: its folder resolved, and its name
+        const auto slash = target.rfind('/');
+        const std::string folder = resolvedPath(slash == std::string::npos ? "." : target.substr(0, slash + 1));
+        if (!folder.empty())
+            resolvedTarget = folder + "/" + (slash == std::string::npos ? target : target.substr(slash + 1));
+    }
+    for (std::size_t k = 0; k < documents.size(); ++k) {
+        const std::string path = documents.path(k);
+        struct stat info {};
+        const bool found = path == "-" ? ::fstat(STDIN_FILENO, &info) == 0 : ::stat(path.c_str(), &info) == 0;
+        if (exists && found && info.st_dev == grades.st_dev && info.st_ino == grades.st_ino)
+            return path;
+        if (path != "-" && !resolvedTarget.empty() && resolvedPath(path) == resolvedTarget)
+            return path;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<CheckedBatch> checkBatch(const std::vector<std::string> &paths, const sheets::DepartmentProfile &profile,
@@ -341,9 +378,16 @@ std::optional<CheckedBatch> checkBatch(const std::vector<std::string> &paths, co
 
 int runCheck(const Options &options, const sheets::DepartmentProfile &profile, char sep, std::ostream &out)
 {
+    DocumentList documents = collectDocuments(options.files);
     std::optional<GradesFile> grades;
     if (options.grades) {
         try {
+            // Refused before anything is written.
+            if (const auto document = documentAsGrades(*options.grades, documents)) {
+                std::cerr << "talviro-calc: ведомость " << *options.grades << " — это проверяемый документ "
+                          << *document << "; ведомость его заменила бы, укажите для неё другой файл\n";
+                return 2;
+            }
             grades.emplace(*options.grades, options.moodle ? GradesFormat::Moodle : GradesFormat::Table);
         } catch (const FileError &e) {
             std::cerr << "talviro-calc: " << e.message << '\n';
@@ -352,7 +396,7 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
     }
     const unsigned jobs = options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
 
-    Batch batch(collectDocuments(options.files), sep);
+    Batch batch(std::move(documents), sep);
     if (batch.size() == 0) {
         // Only folders were given, and none holds a *.csv: there is nothing the teacher could count on.
         std::cerr << "talviro-calc: в указанных папках нет ни одного документа (*.csv)\n";
@@ -381,6 +425,8 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
                        fileOf, sep);
     }
     out.flush();
+    if (!out)
+        return kOutputFailed;
     if (grades) {
         try {
             for (std::size_t k = 0; k < book.rowCount(); ++k)

@@ -39,6 +39,9 @@ struct Options {
     std::vector<std::string> files; // "-" is standard input
 };
 
+// The exit code of every usage error.
+constexpr int kUsageError = 2;
+
 // A command line that does not read; the message is Russian, without a full stop.
 struct UsageError {
     std::string message;

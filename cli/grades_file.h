@@ -6,7 +6,13 @@
 //  - Moodle's grade import (GradesFormat::Moodle): UTF-8 without a BOM, ',' between fields, a header
 //    row, then Электронная почта, Номер зачётной книжки, ФИО, Баллы, Отзыв — the points with a point.
 // It is written to a temporary file beside the target and renamed over it when the run is done, so a
-// failed or interrupted run leaves the old file as it was.
+// failed or interrupted run leaves the old file as it was. A path that is a symbolic link writes the
+// file the link leads to; the link stays.
+//
+// The temporary file is named ".NAME.talviro-PID-XXXXXX". SIGINT, SIGTERM and SIGHUP remove it before
+// the run ends; a run killed outright (SIGKILL, a power cut) leaves it, and the next run into the same
+// folder removes every such file whose process no longer lives.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +22,9 @@
 
 namespace cli {
 
-// A text cell a spreadsheet would take for a formula (it begins with '=', '+', '-', '@', a tab or a
-// carriage return) gets a leading apostrophe; other texts are returned as they are.
+// A text cell as the gradebook holds it: without bidirectional controls (a spreadsheet would show the
+// text reordered), and with a leading apostrophe when a spreadsheet would take it for a formula (it
+// begins with '=', '+', '-', '@', a tab or a carriage return).
 std::string spreadsheetSafe(std::string_view text);
 
 // What the student reads in the gradebook: what is wrong with the work (the error and its cell, the
@@ -28,9 +35,17 @@ std::string gradeFeedback(const DocumentCheck &check);
 
 enum class GradesFormat { Table, Moodle };
 
+// The file that writing path would replace: path itself, or where the symbolic links it names lead
+// (also to a file that does not exist yet). Throws FileError on a loop of links.
+std::string gradesTarget(const std::string &path);
+
+// Whether the name is one of a gradebook's temporary files, and if so the process that made it.
+std::optional<long> temporaryOwner(std::string_view name);
+
 class GradesFile {
 public:
-    // Creates the temporary file beside path; throws FileError when it cannot be created.
+    // Removes the stale temporary files of the target's folder and creates a temporary file there;
+    // throws FileError when it cannot be created.
     GradesFile(std::string path, GradesFormat format);
     ~GradesFile(); // removes the temporary file unless committed
     GradesFile(const GradesFile &) = delete;
@@ -52,7 +67,8 @@ public:
 private:
     void flush();
 
-    std::string m_path;
+    std::string m_path;   // as given, for the messages
+    std::string m_target; // the file written
     GradesFormat m_format;
     std::string m_temporary;
     int m_fd = -1;

@@ -2,6 +2,8 @@
 // calculation and, with a Student coefficient, the statistical processing, exactly as the two
 // "Рассчитать" buttons do, and prints a summary or the sheets themselves; or, after the friction
 // calculation, the analysis of the results as text or JSON; or checks a whole batch (check_run.h).
+#include <unistd.h>
+
 #include <array>
 #include <iostream>
 #include <optional>
@@ -14,6 +16,8 @@
 #include "cli/input_file.h"
 #include "cli/locale_separator.h"
 #include "cli/profile_location.h"
+#include "cli/output_stream.h"
+#include "cli/terminal_text.h"
 #include "sheets/analysis.h"
 #include "sheets/department_profile.h"
 #include "sheets/document.h"
@@ -149,17 +153,20 @@ void printSummary(std::ostream &out, const std::string &file, const Work &work, 
     }
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Whether the mode's standard output is text for the terminal, shown through the terminal-safe writer.
+// JSON escapes every control of its own; the sheets are the document's records, escaped only when
+// they go to a terminal.
+bool textOutput(const Options &options)
 {
-    Options options;
-    try {
-        options = cli::parseArguments(argc, argv);
-    } catch (const cli::UsageError &e) {
-        std::cerr << kProgram << ": " << e.message << "\nПодробнее: " << kProgram << " --help\n";
-        return 2;
-    }
+    if (options.mode == Mode::Json || (options.mode == Mode::Check && options.json))
+        return false;
+    if (options.sheets && options.mode == Mode::Summary && !options.help && !options.version)
+        return ::isatty(STDOUT_FILENO) == 1;
+    return true;
+}
+
+int run(const Options &options)
+{
     if (options.help) {
         std::cout << cli::kUsage;
         return 0;
@@ -240,6 +247,35 @@ int main(int argc, char **argv)
             std::cerr << *work.error << '\n';
             return 1; // the first error ends the run
         }
+        if (!std::cout)
+            return cli::kOutputFailed; // nothing more could be written
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool outputOpen = cli::prepareStandardStreams();
+    cli::StandardOutput output;
+    if (!outputOpen)
+        return output.finish(cli::kOutputFailed); // nothing could be written
+    int code = 0;
+    {
+        // Every message may quote a text of a student's file.
+        const cli::TerminalSafeStream safeErrors(std::cerr);
+        Options options;
+        try {
+            options = cli::parseArguments(argc, argv);
+        } catch (const cli::UsageError &e) {
+            std::cerr << kProgram << ": " << e.message << "\nПодробнее: " << kProgram << " --help\n";
+            return cli::kUsageError;
+        }
+        std::optional<cli::TerminalSafeStream> safeOutput;
+        if (textOutput(options))
+            safeOutput.emplace(std::cout);
+        code = run(options);
+    }
+    return output.finish(code);
 }

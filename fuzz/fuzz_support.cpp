@@ -62,6 +62,7 @@ const char *expectedMessage(ErrorKind kind)
     case ErrorKind::Overflow:
         return "Floating point overflow";
     case ErrorKind::ConvertError:
+    case ErrorKind::OutOfRange:
         break;
     }
     return nullptr;
@@ -78,6 +79,8 @@ bool typeMatches(const CalcError &error)
         return dynamic_cast<const sheets::EZeroDivide *>(&error) != nullptr;
     case ErrorKind::Overflow:
         return dynamic_cast<const sheets::EOverflow *>(&error) != nullptr;
+    case ErrorKind::OutOfRange:
+        return dynamic_cast<const sheets::EOutOfRange *>(&error) != nullptr;
     }
     return false;
 }
@@ -88,17 +91,19 @@ void checkCalcError(const CalcError &error, const std::vector<std::string> &read
 {
     const std::string message = error.what();
     require(typeMatches(error), "an error's class matches its kind", quoted(message));
+    if (error.kind() == ErrorKind::OutOfRange) {
+        require(message.rfind("Коэффициент Стьюдента должен быть больше нуля", 0) == 0,
+                "only the Student coefficient is refused as out of range", quoted(message));
+        return;
+    }
     if (error.kind() != ErrorKind::ConvertError) {
         require(message == expectedMessage(error.kind()), "an arithmetic error has its exact message",
                 quoted(message));
         return;
     }
     for (const std::string &text : readable) {
-        // The message shows a NUL byte of the text as \0.
-        std::string shown;
-        for (char c : text)
-            shown += c == '\0' ? std::string("\\0") : std::string(1, c);
-        if (message == "'" + shown + "' is not a valid floating point value")
+        // The message quotes the text's beginning, a NUL byte as \0.
+        if (message == sheets::EConvertError(text).message())
             return;
     }
     fail("a conversion error names a text the calculation read", quoted(message));

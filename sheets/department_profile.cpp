@@ -435,9 +435,9 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
         else if (section == kLimitsSection)
             profile.labLimits[static_cast<std::size_t>(quantity)] = readLimit(value, quantity, number);
         else if (mark != kMarkKeys.end()) {
-            const auto k = static_cast<std::size_t>(mark - kMarkKeys.begin());
-            profile.marks.fivePoint[k] = readPoints(value, entry.key, number);
-            markLines[k] = number;
+            const auto m = static_cast<std::size_t>(mark - kMarkKeys.begin());
+            profile.marks.fivePoint[m] = readPoints(value, entry.key, number);
+            markLines[m] = number;
         } else if (entry.key == kPassKey) {
             profile.marks.pass = readPoints(value, entry.key, number);
             passLine = number;

@@ -1,5 +1,7 @@
 #include "sheets/errors.h"
 
+#include "sheets/utf8.h"
+
 namespace sheets {
 
 namespace {
@@ -21,7 +23,7 @@ std::string visibleText(std::string_view text)
 } // namespace
 
 EConvertError::EConvertError(std::string_view text)
-    : CalcError(ErrorKind::ConvertError, "'" + visibleText(text) + "' is not a valid floating point value")
+    : CalcError(ErrorKind::ConvertError, "'" + visibleText(quotedExcerpt(text)) + "' is not a valid floating point value")
 {
 }
 
@@ -30,6 +32,13 @@ EInvalidOp::EInvalidOp() : CalcError(ErrorKind::InvalidOp, "Invalid floating poi
 EZeroDivide::EZeroDivide() : CalcError(ErrorKind::ZeroDivide, "Floating point division by zero") {}
 
 EOverflow::EOverflow() : CalcError(ErrorKind::Overflow, "Floating point overflow") {}
+
+EOutOfRange::EOutOfRange(const std::string &message) : CalcError(ErrorKind::OutOfRange, message) {}
+
+EStudentCoefficient::EStudentCoefficient(std::string_view text)
+    : EOutOfRange("Коэффициент Стьюдента должен быть больше нуля, а введено «" + visibleText(quotedExcerpt(text)) + "»")
+{
+}
 
 std::string errorBoxText(std::string_view message)
 {

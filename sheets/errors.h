@@ -1,5 +1,5 @@
 #pragma once
-// The four error kinds of the calculations. Each carries the message that the error box shows
+// The error kinds of the calculations. Each carries the message that the error box shows
 // (the box adds the full stop, see errorBoxText). No calculation catches one of them.
 #include <stdexcept>
 #include <string>
@@ -12,6 +12,7 @@ enum class ErrorKind {
     InvalidOp,    // 0 / 0, ln of a negative number, square root of a negative number
     ZeroDivide,   // x / 0 with x != 0, ln 0
     Overflow,     // a result beyond the extended range, or a value too large to be stored in a double
+    OutOfRange,   // a number that reads but that the calculation cannot use: a Student coefficient <= 0
 };
 
 class CalcError : public std::runtime_error {
@@ -30,7 +31,8 @@ private:
     std::string m_message;
 };
 
-// "'<text>' is not a valid floating point value", the text unchanged, blanks included.
+// "'<text>' is not a valid floating point value", the text unchanged, blanks included, up to its first
+// 80 characters (a longer one is cut there and ends in "…", see quotedExcerpt).
 class EConvertError : public CalcError {
 public:
     explicit EConvertError(std::string_view text);
@@ -52,6 +54,19 @@ public:
 class EOverflow : public CalcError {
 public:
     EOverflow();
+};
+
+// A number the calculation cannot use, with a Russian message that says what it must be.
+class EOutOfRange : public CalcError {
+public:
+    explicit EOutOfRange(const std::string &message);
+};
+
+// "Коэффициент Стьюдента должен быть больше нуля, а введено «<text>»": the processing refuses a
+// coefficient of 0 or less before it writes anything (an error of -0,0056 is no result).
+class EStudentCoefficient : public EOutOfRange {
+public:
+    explicit EStudentCoefficient(std::string_view text);
 };
 
 // The text of the error box: the message, with a full stop added unless the message is empty or its

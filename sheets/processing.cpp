@@ -3,6 +3,7 @@
 #include <array>
 
 #include "sheets/checked_math.h"
+#include "sheets/errors.h"
 #include "sheets/measurement_sheet.h"
 #include "sheets/number_text.h"
 #include "sheets/summary_sheet.h"
@@ -42,7 +43,10 @@ public:
 
     void operator()()
     {
-        m_t = storeDouble(readNumber(m_io.studentText(), m_sep));
+        const std::string studentText = m_io.studentText();
+        m_t = storeDouble(readNumber(studentText, m_sep));
+        if (!(m_t > 0.0))
+            throw EStudentCoefficient(studentText);
 
         for (const Block &block : kBlocks)
             m_summary.setCell(scol::Mean, block.middleRow, m_measurement.cell(mcol::Mean, block.middleRow));

@@ -23,6 +23,8 @@ public:
     virtual void setResultLabel(ResultLabel label, const std::string &text) = 0;
 };
 
+// Throws CalcError: the coefficient's text does not read (nothing written) or is 0 or less
+// (EStudentCoefficient, nothing written), or a cell or a step fails (what came before it is kept).
 void runProcessing(const TSheet &measurement, TSheet &summary, ProcessingIO &io, char decimalSeparator);
 
 } // namespace sheets

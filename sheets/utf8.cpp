@@ -38,4 +38,15 @@ std::optional<std::size_t> firstInvalidUtf8(std::string_view text)
     return std::nullopt;
 }
 
+std::string quotedExcerpt(std::string_view text)
+{
+    std::size_t end = 0, characters = 0;
+    while (end < text.size()) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && characters++ == kQuotedCharacters)
+            return std::string(text.substr(0, end)) + "…";
+        ++end;
+    }
+    return std::string(text);
+}
+
 } // namespace sheets

@@ -166,19 +166,26 @@ TEST(Analysis, WorkedExample)
     EXPECT_EQ(a.comparisonSentence, c.sentence);
 }
 
-// With every limit of error unset only the coefficients are read: Θ = 0 and the random error is the bound.
+// With every limit of error unset, or each written as 0 (an exact instrument), only the coefficients
+// are read: Θ = 0 and the random error is the bound.
 TEST(Analysis, ExactInstrumentsNeedOnlyTheCoefficients)
 {
     const TSheet full = workedExample(',');
     TSheet sheet = makeMeasurementSheet();
     for (int r = 1; r <= 20; ++r)
         sheet.setCell(mcol::Coefficient, r, full.cell(mcol::Coefficient, r));
-    const Analysis a = analyseMeasurements(sheet, AnalysisChoices{}, ',');
-    EXPECT_EQ(a.series[0].bigTheta, 0.0);
-    EXPECT_EQ(a.series[0].bound.rule, BoundRule::Random);
-    EXPECT_EQ(a.series[0].bound.delta, a.series[0].eps);
-    EXPECT_EQ(a.series[0].statementText, "x = 0,348 ± 0,006, P = 0,95");
-    EXPECT_EQ(a.comparisonSentence.rfind("При P = 0,95", 0), 0u);
+    AnalysisChoices zeros;
+    for (std::optional<double> &limit : zeros.instrumentError)
+        limit = 0.0;
+    for (const auto &[name, choices] : {std::pair{"unset", AnalysisChoices{}}, std::pair{"all 0", zeros}}) {
+        SCOPED_TRACE(name);
+        const Analysis a = analyseMeasurements(sheet, choices, ',');
+        EXPECT_EQ(a.series[0].bigTheta, 0.0);
+        EXPECT_EQ(a.series[0].bound.rule, BoundRule::Random);
+        EXPECT_EQ(a.series[0].bound.delta, a.series[0].eps);
+        EXPECT_EQ(a.series[0].statementText, "x = 0,348 ± 0,006, P = 0,95");
+        EXPECT_EQ(a.comparisonSentence.rfind("При P = 0,95", 0), 0u);
+    }
 }
 
 TEST(Analysis, ConfidenceLevels)

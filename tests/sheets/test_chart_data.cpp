@@ -173,12 +173,13 @@ TEST(ChartData, ProcessingFailedInTheWetBlock) {
     EXPECT_FALSE(data.wet().band.has_value());
 }
 
-// A negative Student coefficient gives a negative Δx: the band is the same.
-TEST(ChartData, NegativeStudentCoefficient) {
+// The processing refuses a Student coefficient of 0 or less, but the chart reads whatever the summary
+// holds: a negative Δx there draws the same band.
+TEST(ChartData, NegativeErrorInTheSummary) {
     Sheets sheets('.');
     sheets.friction();
-    sheets.processing("-2.3");
-    EXPECT_EQ(sheets.summary.cell(6, 5), "-0.00572");
+    sheets.processing("2.3");
+    sheets.summary.setCell(6, 5, "-0.00572");
     EXPECT_EQ(sheets.chart().dry().band, (ChartBand{0.34839, 0.00572}));
 }
 

@@ -85,6 +85,12 @@ TEST(DepartmentProfile, ReadsEveryWrittenForm)
         // The edges of the escapes: U+0080 takes two bytes, and 'f' is a hex digit.
         {"escapes at the edges: \\x80 and \\xff", "[department]\nname=\\x80\\xff\n",
          {{}, true, {}, {}, {}, "\xC2\x80\xC3\xBF"}},
+        // Hex digits in capitals too, 'A' and 'F' at the ends of their range.
+        {"escapes in capitals: \\x4A, \\x4F and \\xFF", "[department]\nname=\\x4A\\x4F\\xFF\n",
+         {{}, true, {}, {}, {}, "JO\xC3\xBF"}},
+        // An escape ends at the first character that is not one of its digits, also at '@' and ':', just
+        // past 'F' and '9' in other ways of counting.
+        {"escapes end before '@' and ':'", "[department]\nname=\\x41@\\101:\n", {{}, true, {}, {}, {}, "A@A:"}},
         {"'=' in an unquoted value", "[department]\nname=a=b\n", {{}, true, {}, {}, {}, "a=b"}},
         {"comments and blank lines",
          "; профиль кафедры\n# второй вид комментария\n\n[analysis]\n  ; отступ\n\nconfidence=0.9\n\n",
@@ -101,6 +107,9 @@ TEST(DepartmentProfile, ReadsEveryWrittenForm)
         {"empty values leave the defaults",
          "[analysis]\nconfidence=\nerror_D1=  \noutlier_screen=\n[department]\nname=\"\"\n", {}},
         {"the switch as 0", "[analysis]\noutlier_screen=0\n", {{}, false, {}, {}, {}, ""}},
+        {"the switch as true", "[analysis]\noutlier_screen=true\n", {{}, true, {}, {}, {}, ""}},
+        {"the switch as 1", "[analysis]\noutlier_screen=1\n", {{}, true, {}, {}, {}, ""}},
+        {"the switch as True", "[analysis]\noutlier_screen=True\n", {{}, true, {}, {}, {}, ""}},
         {"the switch in capitals", "[analysis]\noutlier_screen=FALSE\n", {{}, false, {}, {}, {}, ""}},
         {"a section given twice adds to itself",
          "[analysis]\nconfidence=0.9\n[department]\nname=X\n[analysis]\nerror_D2=1\n",

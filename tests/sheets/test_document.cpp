@@ -370,6 +370,10 @@ TEST(DocumentLoad, RejectsMalformedFilesAndLeavesTheSheetAlone)
         {"overlong four bytes", with(6, "\xF0\x8F\xBF\xBF;b;c;d;e;f;g;h;i;j;k"), 7, nullptr}, // U+FFFF
         {"surrogate", with(6, "\xED\xA0\x80;b;c;d;e;f;g;h;i;j;k"), 7, nullptr},
         {"above U+10FFFF", with(6, "\xF4\x90\x80\x80;b;c;d;e;f;g;h;i;j;k"), 7, nullptr},
+        // F5 to FF lead no character, even before three continuation bytes.
+        {"lead byte F5", with(6, "\xF5\x80\x80\x80;b;c;d;e;f;g;h;i;j;k"), 7, nullptr},
+        {"lead byte F8", with(6, "\xF8\x88\x80\x80;b;c;d;e;f;g;h;i;j;k"), 7, nullptr},
+        {"lead byte FF", with(6, "\xFF\xBF\xBF\xBF;b;c;d;e;f;g;h;i;j;k"), 7, nullptr},
         {"cut sequence at the end", join(good) + "\xD0", 22, nullptr},
         {"Latin-1 text", with(12, "Gr\xFC\xDF;b;c;d;e;f;g;h;i;j;k"), 13, nullptr},
         {"over one mebibyte", join(good) + std::string(kMaxDocumentBytes, ' '), 0, "Файл больше 1 МиБ."},

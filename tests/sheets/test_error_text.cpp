@@ -72,7 +72,15 @@ TEST(ErrorText, ApplicationTitle)
 
 } // namespace
 
-// A text that is not a number is quoted as it is, but a NUL byte, which a cell may hold and a message
+std::string repeated(std::string_view text, int times)
+{
+    std::string out;
+    for (int k = 0; k < times; ++k)
+        out += text;
+    return out;
+}
+
+// A text that is not a number is quoted as it is, up to 80 characters, but a NUL byte, which a cell may hold and a message
 // box would not show, is written as \0.
 TEST(ErrorText, ConvertMessageShowsTheText)
 {
@@ -85,6 +93,15 @@ TEST(ErrorText, ConvertMessageShowsTheText)
         {"Plain", "1,2x", "'1,2x' is not a valid floating point value"},
         {"NulInside", std::string("1\0" "2", 3), "'1\\02' is not a valid floating point value"},
         {"OnlyNuls", std::string("\0\0", 2), "'\\0\\0' is not a valid floating point value"},
+        {"EightyKeptWhole", std::string(80, '7'), "'" + std::string(80, '7') + "' is not a valid floating point value"},
+        {"EightyOneCutAfterEighty", std::string(81, '7'),
+         "'" + std::string(80, '7') + "…' is not a valid floating point value"},
+        {"MegabyteCutAfterEighty", std::string(1 << 20, 'x'),
+         "'" + std::string(80, 'x') + "…' is not a valid floating point value"},
+        // Two bytes a letter: the cut falls after the 80th letter, byte 160, never inside one.
+        {"CyrillicCutBetweenLetters", repeated("ж", 81), "'" + repeated("ж", 80) + "…' is not a valid floating point value"},
+        {"NulCountsAsOneCharacter", std::string(79, '1') + std::string("\0" "99", 3),
+         "'" + std::string(79, '1') + "\\0…' is not a valid floating point value"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

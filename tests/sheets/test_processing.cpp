@@ -185,8 +185,18 @@ TEST(ProcessingFailure, StopsAtTheFailingStepAndKeepsTheRest)
          true, 20, 3, 0, 0},
         {"wet mean with a comma under a point", "2.3", [](TSheet &m) { m.setCell(mcol::Mean, 15, "0,2"); },
          "'0,2' is not a valid floating point value", true, 10, 0, 0, 0},
-        {"zero wet mean and t = 0", "0", [](TSheet &m) { m.setCell(mcol::Mean, 15, "0"); },
-         "Invalid floating point operation", true, 20, 4, 3, 2},
+        // A coefficient of 0 or less would give an error of 0 or below 0, not a result: refused before
+        // anything is written.
+        {"Student coefficient 0", "0", [](TSheet &) {},
+         "Коэффициент Стьюдента должен быть больше нуля, а введено «0»", false, 0, 0, 0, 0},
+        {"Student coefficient negative", "-2.26", [](TSheet &) {},
+         "Коэффициент Стьюдента должен быть больше нуля, а введено «-2.26»", false, 0, 0, 0, 0},
+        {"Student coefficient minus zero", "-0", [](TSheet &) {},
+         "Коэффициент Стьюдента должен быть больше нуля, а введено «-0»", false, 0, 0, 0, 0},
+        {"Student coefficient below the smallest double", "1E-400", [](TSheet &) {},
+         "Коэффициент Стьюдента должен быть больше нуля, а введено «1E-400»", false, 0, 0, 0, 0},
+        {"smallest positive Student coefficient accepted", "5E-324", [](TSheet &m) { m.setCell(mcol::Mean, 5, "x"); },
+         "'x' is not a valid floating point value", true, 0, 0, 0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,26 +307,6 @@ TEST(Processing, SmallDeviationsStillGiveAStandardDeviation)
     EXPECT_EQ(summary.cell(scol::SxMean, 5), "0.00067");
     EXPECT_EQ(summary.cell(scol::Error, 5), "0.00153");
     EXPECT_EQ(summary.cell(scol::Deviation, 3), "0.00200");
-}
-
-TEST(Processing, StudentCoefficientZeroOrNegative)
-{
-    const TSheet m = workedMeasurement('.');
-    const struct {
-        const char *t, *error, *relative, *label;
-    } cases[] = {
-        {"0", "0.00000", "0.00000", "0"},
-        {"-2.3", "-0.00572", "-1.64190", "-0.00572"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.t);
-        TSheet summary = startUpSummary();
-        FakeIO io(c.t);
-        runProcessing(m, summary, io, '.');
-        EXPECT_EQ(summary.cell(scol::Error, 5), c.error);
-        EXPECT_EQ(summary.cell(scol::Relative, 5), c.relative);
-        EXPECT_EQ(io.m_labels.at(1).second, c.label);
-    }
 }
 
 // A mean below 0.0001 is labelled in exponent form; a relative error of 100 000 or more is written in

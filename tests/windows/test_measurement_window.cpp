@@ -396,6 +396,10 @@ private slots:
         QTest::newRow("empty sheet") << 1 << "'' is not a valid floating point value.";
         QTest::newRow("comma text with a point") << 7 << "'0,5' is not a valid floating point value.";
         QTest::newRow("swapped D1 and D2") << 12 << "Invalid floating point operation.";
+        // A megabyte cell is quoted by its first 80 characters, so the box stays as wide as a message.
+        QTest::newRow("a megabyte cell") << 3
+                                         << "'" + QString(80, QLatin1Char('x')) +
+                                                QStringLiteral("…' is not a valid floating point value.");
     }
     void errorBoxForAFailingCalculation()
     {
@@ -405,6 +409,8 @@ private slots:
             fillExample();
             if (failingRow == 7)
                 session().measurements().setCell(2, 7, "0,5");
+            else if (failingRow == 3)
+                session().measurements().setCell(2, 3, std::string(1000000, 'x'));
             else
                 session().measurements().setCell(2, 12, "90");
         }

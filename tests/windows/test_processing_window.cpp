@@ -387,6 +387,35 @@ private slots:
         control<QLineEdit>(processingWindow(), "Edit1")->setText(QStringLiteral("2.3"));
     }
 
+    // A coefficient of 0 or less is refused with a box; the results computed before stay as they were,
+    // and the window goes on: a good coefficient computes again.
+    void refusesAStudentCoefficientOfZeroOrLess()
+    {
+        QLineEdit *field = control<QLineEdit>(processingWindow(), "Edit1");
+        QPushButton *compute = control<QPushButton>(processingWindow(), "BitBtn9");
+        field->setText(QStringLiteral("2.3"));
+        compute->click();
+        const sheets::TSheet computed = session().summary();
+        const QString dryError = control<QLabel>(processingWindow(), "Label11")->text();
+        for (const QString &t : {QStringLiteral("-2.26"), QStringLiteral("0")}) {
+            field->setText(t);
+            BoxWatchdog watchdog;
+            compute->click();
+            QCOMPARE(int(watchdog.boxes().size()), 1);
+            QCOMPARE(watchdog.boxes()[0].text,
+                     QStringLiteral("Коэффициент Стьюдента должен быть больше нуля, а введено «%1».").arg(t));
+            QVERIFY(processingWindow()->isVisible());
+            QVERIFY(session().summary() == computed);
+            QCOMPARE(control<QLabel>(processingWindow(), "Label11")->text(), dryError);
+            QCOMPARE(field->text(), t);
+        }
+        field->setText(QStringLiteral("2.3"));
+        BoxWatchdog watchdog;
+        compute->click();
+        QCOMPARE(int(watchdog.boxes().size()), 0);
+        QVERIFY(session().summary() == computed);
+    }
+
     void picturesAndF1DoNothing()
     {
         BoxWatchdog watchdog;

@@ -56,7 +56,8 @@ bool isCalculationMessage(const QString &text)
         QRegularExpression::DotMatchesEverythingOption);
     return text == QStringLiteral("Invalid floating point operation.") ||
            text == QStringLiteral("Floating point division by zero.") ||
-           text == QStringLiteral("Floating point overflow.") || conversion.match(text).hasMatch();
+           text == QStringLiteral("Floating point overflow.") || conversion.match(text).hasMatch() ||
+           text.startsWith(QStringLiteral("Коэффициент Стьюдента должен быть больше нуля, а введено «"));
 }
 
 std::vector<std::string> rowZero(const sheets::TSheet &sheet)
