@@ -1,5 +1,6 @@
 #include "sheets/chart_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "sheets/errors.h"
@@ -47,6 +48,23 @@ ChartData chartData(const TSheet &measurement, const TSheet &summary, char decim
     data.blocks[0] = readBlock(measurement, summary, 1, decimalSeparator);
     data.blocks[1] = readBlock(measurement, summary, 11, decimalSeparator);
     return data;
+}
+
+void applyAnalysis(ChartData &data, const Analysis &analysis) {
+    for (std::size_t b = 0; b < data.blocks.size(); ++b) {
+        ChartBlock &block = data.blocks[b];
+        const SeriesAnalysis &series = analysis.series[b];
+        if (block.points.empty())
+            continue; // the sheet no longer reads as the analysis read it
+        block.analysed = true;
+        block.mean = series.mean;
+        block.band = ChartBand{series.mean, std::fabs(series.bound.delta)};
+        block.randomBand = ChartBand{series.mean, std::fabs(series.eps)};
+        for (ChartPoint &p : block.points) {
+            const int row = series.firstRow + p.experiment - 1;
+            p.excluded = std::find(series.excluded.begin(), series.excluded.end(), row) != series.excluded.end();
+        }
+    }
 }
 
 } // namespace sheets

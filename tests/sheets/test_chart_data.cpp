@@ -183,4 +183,34 @@ TEST(ChartData, NegativeErrorInTheSummary) {
     EXPECT_EQ(sheets.chart().dry().band, (ChartBand{0.34839, 0.00572}));
 }
 
+// Laid over the chart, the analysis gives each block the mean of the experiments in use, the band
+// x̄ ± Δ with x̄ ± ε inside it, and marks the excluded points; a block with nothing plotted is left.
+TEST(ChartData, AnalysisLaidOver) {
+    Sheets sheets('.');
+    sheets.friction();
+    sheets.processing();
+    sheets::AnalysisChoices choices;
+    choices.excludedRows = {5};
+    choices.instrumentError[0] = 0.5;
+    const sheets::Analysis analysis = sheets::analyseMeasurements(sheets.measurement, choices, '.');
+    ChartData data = sheets.chart();
+    sheets::applyAnalysis(data, analysis);
+    const sheets::SeriesAnalysis &dry = analysis.series[0];
+    EXPECT_TRUE(data.dry().analysed);
+    EXPECT_EQ(data.dry().mean, dry.mean);
+    EXPECT_EQ(data.dry().band, (ChartBand{dry.mean, dry.bound.delta}));
+    EXPECT_EQ(data.dry().randomBand, (ChartBand{dry.mean, dry.eps}));
+    EXPECT_LT(data.dry().randomBand->halfWidth, data.dry().band->halfWidth);
+    ASSERT_EQ(data.dry().points.size(), 10u); // the excluded point stays on the chart, marked
+    for (const ChartPoint &p : data.dry().points)
+        EXPECT_EQ(p.excluded, p.experiment == 5) << p.experiment;
+    for (const ChartPoint &p : data.wet().points)
+        EXPECT_FALSE(p.excluded);
+
+    ChartData empty;
+    sheets::applyAnalysis(empty, analysis);
+    EXPECT_FALSE(empty.dry().analysed);
+    EXPECT_FALSE(empty.hasResults());
+}
+
 } // namespace

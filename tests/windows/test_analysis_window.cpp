@@ -8,12 +8,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 
 #include "tests/windows/modal_watch.h"
 #include "tests/windows/ui_fixture.h"
 #include "windows/forms/analysis_window.h"
+#include "windows/session/lab_session.h"
 
 using namespace ui_test;
 
@@ -54,6 +56,40 @@ private slots:
         QVERIFY(control<QLabel>(analysis(), "analysisFailure")
                     ->text()
                     .startsWith(QStringLiteral("Анализ невозможен:")));
+        // The window shows the session's analysis, which keeps why it could not run.
+        QVERIFY(!session().analysis());
+        QVERIFY(!session().analysisFailure().isEmpty());
+        QCOMPARE(control<QLabel>(analysis(), "analysisFailure")->text(),
+                 QStringLiteral("Анализ невозможен: %1").arg(session().analysisFailure()));
+    }
+
+    // The session makes the analysis afresh after a calculation and each change of the choices, and
+    // says so each time; editing a cell alone changes nothing until the next calculation.
+    void theSessionOwnsTheAnalysis()
+    {
+        loadExample(',');
+        QSignalSpy changed(&session(), &talviro::LabSession::analysisChanged);
+        session().computeFriction();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(session().analysis());
+        QVERIFY(session().analysisFailure().isEmpty());
+        const double mean = session().analysis()->series[0].mean;
+
+        sheets::AnalysisChoices choices = session().choices();
+        choices.confidence = 0.99;
+        session().setChoices(choices);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(session().analysis()->confidence, 0.99);
+
+        session().measurements().setCell(9, 1, "x");
+        session().noteMeasurementsEdited();
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(session().analysis()->series[0].mean, mean);
+        session().computeFriction(); // writes the coefficient again
+        QCOMPARE(changed.count(), 3);
+
+        choices.confidence.reset();
+        session().setChoices(choices);
     }
 
     // The worked example, P = 0,95: first the random error alone, then with ΔD1 = ΔD2 = 0,5 the reading
@@ -80,6 +116,8 @@ private slots:
              {"θ_D1 = 0,0199", "θ_D2 = 0,0060", "Θ = 0,0229", "r = Θ/S_x̄ = 9,2", "систематическая",
               "x = 0,348 ± 0,023, P = 0,95", "Погрешность отсчёта преобладает"})
             QVERIFY2(bound.contains(QString::fromUtf8(part)), part);
+        QCOMPARE(control<QLabel>(analysis(), "dryResult")->text(),
+                 QStringLiteral("Результат: x = 0,348 ± 0,023, P = 0,95"));
         QVERIFY(statistics("wetStatistics").contains(QStringLiteral("Θ = 0,0115")));
         QVERIFY(control<QLabel>(analysis(), "comparison")->text().contains(QStringLiteral("изменяет")));
     }
@@ -144,7 +182,14 @@ private slots:
         QCOMPARE(session().choices().excludedRows == std::vector<int>{5}, excluded);
         QCOMPARE(control<QTableWidget>(analysis(), "dryExperiments")->item(4, 2)->checkState(),
                  excluded ? Qt::Checked : Qt::Unchecked);
-        QCOMPARE(statistics("dryStatistics").contains(QStringLiteral("n = 9 (исключены опыты 5)")), excluded);
+        QCOMPARE(statistics("dryStatistics").contains(QStringLiteral("n = 9")), excluded);
+        // The excluded experiment stays in the table, greyed, and says why it is left out.
+        QTableWidgetItem *mark = control<QTableWidget>(analysis(), "dryExperiments")->item(4, 1);
+        QCOMPARE(mark->text(), excluded ? QStringLiteral("исключён") : QString());
+        QCOMPARE(mark->foreground().color() == QColor(Qt::gray), excluded);
+        QCOMPARE(control<QLabel>(analysis(), "dryExclusions")->text().startsWith(QStringLiteral("Опыт 5 исключён")),
+                 excluded);
+        QCOMPARE(mark->toolTip().startsWith(QStringLiteral("Опыт 5 исключён")), excluded);
         QCOMPARE(session().measurements().cell(9, 5), std::string("0,36086")); // the sheet keeps it
         QVERIFY(!watchdog.fired());
     }

@@ -10,6 +10,8 @@
 
 #include "tests/windows/user_message.h"
 #include "tests/windows/worked_sheets.h"
+#include "windows/platform/decimal_separator.h"
+#include "windows/report/lab_conclusion.h"
 #include "windows/report/lab_report.h"
 #include "windows/widgets/window_fonts.h"
 
@@ -110,7 +112,7 @@ private slots:
             expect(value);
         expect("x = 0.348 ± 0.006");
         expect("x = 0.2009 ± 0.0028");
-        expect("x = 0.34839 ± 0.00572");
+        expect("x̄ = 0.34839; Δx = 0.00572");
         expect("P ≈ 0.95");
         expect("t = 2.3");
         for (const char *words :
@@ -139,33 +141,102 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(formula)), formula);
     }
 
-    // The result is stated in bold as a report states it, rounded and with P; the unrounded texts of the
-    // processing window follow in ordinary type.
+    // Without an analysis the processing's result is stated in bold, rounded and with P, and labelled as
+    // the random error alone; with one, the report's result is the analysis's x̄ ± Δ, P, and the
+    // processing's Δx is named as the random part at the typed t, never as a result.
     void statedResultInBold()
     {
         worked::Sheets sheets(',');
         QVERIFY(sheets.runBoth());
         QTemporaryDir dir;
         const QString path = dir.filePath("отчёт.pdf");
-        talviro::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), ',',
-                                kWhen);
-        // pdftohtml marks the text of a bold font with <b>.
-        const QString page =
-            poppler(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"),
-                                                  QStringLiteral("-stdout"), QStringLiteral("-q"), path});
+        talviro::LabReportTexts texts = labelTexts(sheets, "2,3");
+        texts.analysisFailure = QStringLiteral("В серии осталось меньше трёх опытов.");
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, ',', kWhen);
+        auto html = [&] {
+            // pdftohtml marks the text of a bold font with <b>.
+            return poppler(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"),
+                                                         QStringLiteral("-stdout"), QStringLiteral("-q"), path});
+        };
+        QString page = html();
         auto line = [&](const QString &words) {
             const QRegularExpression text(
                 QStringLiteral("<text [^>]*>(.*%1.*)</text>").arg(QRegularExpression::escape(words)));
             return text.match(page).captured(1);
         };
-        for (const char *stated :
-             {"Сухая, чистая: x = 0,348 ± 0,006, P ≈ 0,95", "Влажная, чистая: x = 0,2009 ± 0,0028, P ≈ 0,95"})
-            QCOMPARE(line(QString::fromUtf8(stated)),
-                     QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(stated)));
-        for (const char *unrounded : {"x = 0,34839 ± 0,00572", "x = 0,20087 ± 0,00281"}) {
-            const QString found = line(QString::fromUtf8(unrounded));
-            QVERIFY2(!found.isEmpty() && !found.contains(QStringLiteral("<b>")), qPrintable(found));
-        }
+        for (const char *stated : {"Сухая, чистая: x = 0,348 ± 0,006 (только случайная погрешность), P ≈ 0,95",
+                                   "Влажная, чистая: x = 0,2009 ± 0,0028 (только случайная погрешность), P ≈ 0,95"})
+            QCOMPARE(line(QString::fromUtf8(stated)), QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(stated)));
+        QVERIFY(pdfText(path).simplified().contains(
+            QStringLiteral("Анализ результатов невозможен: В серии осталось меньше трёх опытов. Итоговый результат "
+                           "с учётом НСП не определён")));
+
+        sheets::AnalysisChoices choices;
+        choices.instrumentError[0] = 0.5;
+        choices.instrumentError[1] = 0.5;
+        texts.analysis = sheets::analyseMeasurements(sheets.measurement, choices, ',');
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, ',', kWhen);
+        page = html();
+        for (const char *stated : {"Сухая, чистая: x = 0,348 ± 0,023, P = 0,95", "Влажная, чистая: x = 0,201 ± 0,012, P = 0,95"})
+            QCOMPARE(line(QString::fromUtf8(stated)), QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(stated)));
+        const QString text = pdfText(path).simplified();
+        // The random-only bound appears only under its own name.
+        QVERIFY(!text.contains(QStringLiteral("± 0,006")));
+        QVERIFY(!text.contains(QStringLiteral("± 0,0028")));
+        QVERIFY(!text.contains(QStringLiteral("только случайная погрешность)")));
+        for (const char *words : {"Окно обработки (t = 2,3, все 10 опытов): Δx = 0,00572 — только случайная "
+                                  "погрешность при введённом t, не итоговый результат.",
+                                  "ε = 0,00563 — доверительная граница случайной погрешности",
+                                  "полоса x̄ ± Δ — результат серии, тёмная полоса внутри неё — x̄ ± ε"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+        // One result throughout: the results section, the analysis and the conclusion state the same.
+        QCOMPARE(text.count(QStringLiteral("x = 0,348 ± 0,023, P = 0,95")), 3);
+        QCOMPARE(text.count(QStringLiteral("x = 0,201 ± 0,012, P = 0,95")), 3);
+    }
+
+    // An excluded experiment is marked in both tables with its reason, and every mean the report states
+    // for its series is that of the experiments in use.
+    void exclusionsMarked()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
+        sheets::AnalysisChoices choices;
+        choices.excludedRows = {5, 17};
+        sheets::Analysis analysis = sheets::analyseMeasurements(sheets.measurement, choices, '.');
+        // The screen's verdicts, as the analysis records them.
+        analysis.series[0].exclusions = {{5, sheets::ExclusionReason::GrossError, 2.512, 2.29}};
+        analysis.series[1].exclusions = {{17, sheets::ExclusionReason::NoGrossError, 0.9, 2.29}};
+        texts.analysis = analysis;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, '.', kWhen);
+        auto pages = [&](int first, int last) {
+            return poppler(QStringLiteral("pdftotext"),
+                           {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
+                            QString::number(first), QStringLiteral("-l"), QString::number(last), path,
+                            QStringLiteral("-")})
+                .simplified();
+        };
+        const QString first = pages(1, 1);
+        for (const char *words : {"5 искл.", "7 искл.",
+                                  "Сухая, чистая, опыт 5 (строка серым, зачёркнута): исключён как промах "
+                                  "(G = 2.512 > G_T = 2.290).",
+                                  "Влажная, чистая, опыт 7 (строка серым, зачёркнута): исключён без признаков "
+                                  "промаха.",
+                                  "x̄ — среднее опытов в обработке, без исключённых (Сухая, чистая; Влажная, чистая)."})
+            QVERIFY2(first.contains(QString::fromUtf8(words)), qPrintable(QString::fromUtf8(words) + " in " + first));
+        const QString dryMean = talviro::fixedText(analysis.series[0].mean, 5, '.');
+        QVERIFY(first.contains(dryMean + QStringLiteral("*")));
+        QVERIFY(!first.contains(QStringLiteral("0.34839"))); // the mean of all ten is not stated
+        QCOMPARE(pages(2, 2).count(QStringLiteral(" искл.")), 2);
+
+        const QString results = pages(3, 3);
+        QVERIFY2(results.contains(QStringLiteral("n = 9 (исключён опыт 5); x̄ = ") + dryMean), qPrintable(results));
+        QVERIFY(!results.contains(QStringLiteral("0.34839")));
+        const QString conclusion = pages(4, 4);
+        QVERIFY2(conclusion.contains(QStringLiteral("(n = 9, исключён опыт 5)")), qPrintable(conclusion));
+        QVERIFY(!conclusion.contains(QStringLiteral("0.34839")));
     }
 
     // The work's details stand on the first page with the signature lines; the student is the document's
@@ -230,8 +301,10 @@ private slots:
 
         // The conclusion compares the series from the analysis.
         for (const char *words : {"8. Вывод Коэффициент трения сухой, чистой ленты о барабан x = 0.348 ± "
-                                  "0.023, P = 0.95, влажной, "
-                                  "чистой — x = 0.201 ± 0.012, P = 0.95.",
+                                  "0.023, P = 0.95 (n = 10), влажной, "
+                                  "чистой — x = 0.201 ± 0.012, P = 0.95 (n = 10).",
+                                  "Сухая, чистая: Θ/S_x̄ = 9.2 > 8, случайной погрешностью пренебрегают: результат "
+                                  "ограничен погрешностью отсчёта D1 (θ_D1 = 0.0199); новые опыты Δ не уменьшат",
                                   "Влажная лента даёт коэффициент в 1.73 раза меньше, чем сухая.",
                                   "Доверительные интервалы x̄ ± Δ двух серий не перекрываются.",
                                   "По критерию Уэлча разность средних значима при P = 0.95"})
@@ -268,6 +341,69 @@ private slots:
                                   "По критерию Уэлча разность средних при P = 0,95 незначима"})
             QVERIFY2(page.contains(QString::fromUtf8(words)),
                      qPrintable(QString::fromUtf8(words) + " in " + page));
+        // How many times the means differ is said only of a significant difference.
+        QVERIFY2(!page.contains(QStringLiteral(" раза ")), qPrintable(page));
+    }
+
+    // A suspect the student kept is named in the conclusion, with the number agreeing.
+    void conclusionNamesKeptSuspects()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
+        sheets::Analysis analysis = sheets::analyseMeasurements(sheets.measurement, {}, '.');
+        analysis.series[0].suspects = {5};
+        analysis.series[1].suspects = {13, 17};
+        texts.analysis = analysis;
+        const QString conclusion = talviro::labConclusion(texts, '.');
+        for (const char *words : {"В серии «Сухая, чистая» подозрителен опыт 5 по критерию Граббса, но оставлен в серии",
+                                  "В серии «Влажная, чистая» подозрительны опыты 3 и 7 по критерию Граббса, но "
+                                  "оставлены в серии"})
+            QVERIFY2(conclusion.contains(QString::fromUtf8(words)), qPrintable(conclusion));
+    }
+
+    // The conclusion names the error that bounds each result and what would reduce it, by the rule
+    // that formed Δ.
+    void conclusionNamesTheDominantError_data()
+    {
+        QTest::addColumn<double>("limitD1");
+        QTest::addColumn<double>("limitD2");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no limits: random only")
+            << -1.0 << -1.0
+            << QStringLiteral("Сухая, чистая: НСП не учтена (пределы погрешности не заданы), Δ = ε = 0.00563 — "
+                              "доверительная граница случайной погрешности; уменьшить её можно новыми опытами");
+        QTest::newRow("readings to 0.5: systematic")
+            << 0.5 << 0.5
+            << QStringLiteral("Сухая, чистая: Θ/S_x̄ = 9.2 > 8, случайной погрешностью пренебрегают: результат "
+                              "ограничен погрешностью отсчёта D1 (θ_D1 = 0.0199); новые опыты Δ не уменьшат");
+        QTest::newRow("D1 to 0.1: both")
+            << 0.1 << -1.0
+            << QStringLiteral("в Δ входят обе составляющие: случайная ε = 0.00563 и НСП");
+        QTest::newRow("D1 to 0.1: the largest part named")
+            << 0.1 << -1.0 << QStringLiteral("наибольший вклад в НСП — погрешность отсчёта D1 (θ_D1 = 0.0040)");
+        QTest::newRow("D2 to 0.01: negligible")
+            << -1.0 << 0.01
+            << QStringLiteral("< 0.8, НСП пренебрегают: результат ограничен случайной погрешностью (ε = 0.00563); "
+                              "уменьшить Δ можно новыми опытами.");
+    }
+
+    void conclusionNamesTheDominantError()
+    {
+        QFETCH(double, limitD1);
+        QFETCH(double, limitD2);
+        QFETCH(QString, said);
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        sheets::AnalysisChoices choices;
+        if (limitD1 >= 0)
+            choices.instrumentError[0] = limitD1;
+        if (limitD2 >= 0)
+            choices.instrumentError[1] = limitD2;
+        talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
+        texts.analysis = sheets::analyseMeasurements(sheets.measurement, choices, '.');
+        const QString conclusion = talviro::labConclusion(texts, '.');
+        QVERIFY2(conclusion.contains(said), qPrintable(conclusion));
     }
 
     // Nothing calculated yet: the same pages, the tables empty, the results stated as missing.

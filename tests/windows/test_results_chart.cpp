@@ -225,6 +225,48 @@ private slots:
         QVERIFY(!seriesNamed<QAreaSeries>(window, "wetBand"));
     }
 
+    // With the analysis laid over it, the band is the result x̄ ± Δ with x̄ ± ε inside it, the mean that
+    // of the experiments in use, and an excluded experiment a hollow marker of its own.
+    void analysisLaidOver()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        sheets::AnalysisChoices choices;
+        choices.excludedRows = {5};
+        choices.instrumentError[0] = 0.5;
+        const sheets::Analysis analysis = sheets::analyseMeasurements(sheets.measurement, choices, '.');
+        const sheets::SeriesAnalysis &dry = analysis.series[0];
+        talviro::ResultsChart window;
+        window.show();
+        window.refresh(sheets.measurement, sheets.summary, &analysis, '.');
+
+        verifyLevel(seriesNamed<QLineSeries>(window, "dryMean"), dry.mean);
+        auto *band = seriesNamed<QAreaSeries>(window, "dryBand");
+        auto *random = seriesNamed<QAreaSeries>(window, "dryRandomBand");
+        QVERIFY(band && random);
+        verifyLevel(band->upperSeries(), dry.mean + dry.bound.delta);
+        verifyLevel(band->lowerSeries(), dry.mean - dry.bound.delta);
+        verifyLevel(random->upperSeries(), dry.mean + dry.eps);
+        verifyLevel(random->lowerSeries(), dry.mean - dry.eps);
+        QVERIFY(window.chart()->title().contains(QStringLiteral("полоса — x̄ ± Δ")));
+        QVERIFY(window.chart()->title().contains(QStringLiteral("x̄ ± ε (случайная погрешность)")));
+
+        auto *inUse = seriesNamed<QScatterSeries>(window, "dryPoints");
+        auto *left = seriesNamed<QScatterSeries>(window, "dryExcluded");
+        QVERIFY(inUse && left);
+        QCOMPARE(inUse->points().size(), 9);
+        QCOMPARE(left->points(), (QList<QPointF>{QPointF(5, kDry[4])}));
+        QCOMPARE(left->color(), QColor(Qt::white)); // hollow: the fill is the plot's, the ring the series'
+        QVERIFY(left->borderColor() != QColor(Qt::white));
+        QVERIFY(!seriesNamed<QScatterSeries>(window, "wetExcluded"));
+        QVERIFY(visibleLegend(window.chart()).contains(QStringLiteral("Сухая, чистая: исключённые")));
+
+        // Without the analysis, the band is the processing's, named as the random error alone.
+        window.refresh(sheets.measurement, sheets.summary, '.');
+        QVERIFY(!seriesNamed<QAreaSeries>(window, "dryRandomBand"));
+        QVERIFY(window.chart()->title().contains(QStringLiteral("только случайная погрешность")));
+    }
+
     // The window follows the session: each calculation and every showing re-read its sheets, with the
     // separator of the moment.
     void followsTheSession()

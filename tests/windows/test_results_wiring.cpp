@@ -36,10 +36,13 @@ void typeExample()
     reloadMeasurements();
 }
 
-// What the chart must show for the sheets as they stand.
+// What the chart must show for the sheets as they stand, with the session's analysis over them.
 sheets::ChartData expectedChart()
 {
-    return sheets::chartData(session().measurements(), session().summary(), '.');
+    sheets::ChartData data = sheets::chartData(session().measurements(), session().summary(), '.');
+    if (session().analysis())
+        sheets::applyAnalysis(data, *session().analysis());
+    return data;
 }
 
 bool chartShows(const sheets::ChartData &expected)
@@ -152,7 +155,11 @@ private slots:
         QVERIFY(boxes.boxes().empty());
         QCOMPARE(int(resultsChart()->data().dry().points.size()), 10);
         QVERIFY(resultsChart()->data().dry().mean);
-        QVERIFY(!resultsChart()->data().dry().band); // no processing yet
+        // No processing yet: the band is the analysis's x̄ ± Δ, with x̄ ± ε inside it.
+        QVERIFY(resultsChart()->data().dry().analysed);
+        QVERIFY(resultsChart()->data().dry().band);
+        QCOMPARE(resultsChart()->data().dry().band->halfWidth, session().analysis()->series[0].bound.delta);
+        QCOMPARE(resultsChart()->data().dry().randomBand->halfWidth, session().analysis()->series[0].eps);
         QVERIFY(chartShows(expectedChart()));
 
         control<QPushButton>(measurementWindow(), "BitBtn9")->click();
@@ -160,7 +167,7 @@ private slots:
         control<QPushButton>(processingWindow(), "BitBtn9")->click();
         QVERIFY(boxes.boxes().empty());
         QVERIFY(resultsChart()->data().dry().band);
-        QCOMPARE(resultsChart()->data().dry().band->centre, 0.34839);
+        QCOMPARE(resultsChart()->data().dry().band->centre, session().analysis()->series[0].mean);
         QVERIFY(chartShows(expectedChart()));
 
         // A friction run that stops part way: the chart shows the coefficients it wrote before it stopped.

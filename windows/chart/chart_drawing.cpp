@@ -180,8 +180,14 @@ void populateResultsChart(QChart *chart, const sheets::ChartData &data, char dec
         chart->removeAxis(axis);
         delete axis;
     }
-    chart->setTitle(QStringLiteral("Коэффициент трения ленты о барабан по опытам<br>"
-                                   "<small>точки — xᵢ, линия — среднее x̄, полоса — x̄ ± Δx</small>"));
+    const bool analysed = data.dry().analysed || data.wet().analysed;
+    chart->setTitle(analysed ? QStringLiteral("Коэффициент трения ленты о барабан по опытам<br>"
+                                              "<small>точки — xᵢ (полые — исключённые опыты), линия — x̄ "
+                                              "опытов в обработке,<br>полоса — x̄ ± Δ, тёмная полоса "
+                                              "внутри — x̄ ± ε (случайная погрешность)</small>")
+                             : QStringLiteral("Коэффициент трения ленты о барабан по опытам<br>"
+                                              "<small>точки — xᵢ, линия — среднее x̄, полоса — x̄ ± Δx "
+                                              "(только случайная погрешность при t окна обработки)</small>"));
     chart->setTitleFont(symbolFont(chart->titleFont()));
     chart->legend()->setAlignment(Qt::AlignBottom);
 
@@ -190,25 +196,32 @@ void populateResultsChart(QChart *chart, const sheets::ChartData &data, char dec
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
-    // The bands first, so that lines and points are drawn over them.
-    for (int b = 0; b < 2; ++b) {
-        const sheets::ChartBlock &block = data.blocks[static_cast<std::size_t>(b)];
-        const BlockStyle &style = kStyles[b];
-        if (!block.band)
-            continue;
-        auto *band = new QAreaSeries(levelLine(block.band->high()), levelLine(block.band->low()));
+    auto addBand = [&](const BlockStyle &style, const sheets::ChartBand &level, const char *part,
+                       const QString &name, int fillAlpha, Qt::PenStyle edgeStyle) {
+        auto *band = new QAreaSeries(levelLine(level.high()), levelLine(level.low()));
         band->upperSeries()->setParent(band); // an area series does not own its edge lines
         band->lowerSeries()->setParent(band);
-        band->setObjectName(seriesName(style, "Band"));
-        band->setName(QString::fromUtf8(style.legend) + QStringLiteral(": x̄ ± Δx"));
+        band->setObjectName(seriesName(style, part));
+        band->setName(QString::fromUtf8(style.legend) + name);
         QColor fill = style.color;
-        fill.setAlpha(45);
+        fill.setAlpha(fillAlpha);
         band->setBrush(fill);
         QColor edge = style.color;
         edge.setAlpha(110);
-        band->setPen(QPen(edge, 1.0, Qt::DashLine));
+        band->setPen(QPen(edge, 1.0, edgeStyle));
         addSeries(chart, band, x, y);
         hideFromLegend(chart, band);
+    };
+    // The bands first, so that lines and points are drawn over them; the random band inside the whole.
+    for (int b = 0; b < 2; ++b) {
+        const sheets::ChartBlock &block = data.blocks[static_cast<std::size_t>(b)];
+        const BlockStyle &style = kStyles[b];
+        if (block.band)
+            addBand(style, *block.band, "Band",
+                    block.analysed ? QStringLiteral(": x̄ ± Δ") : QStringLiteral(": x̄ ± Δx (случайная)"), 40,
+                    Qt::DashLine);
+        if (block.randomBand)
+            addBand(style, *block.randomBand, "RandomBand", QStringLiteral(": x̄ ± ε"), 70, Qt::DotLine);
     }
     for (int b = 0; b < 2; ++b) {
         const sheets::ChartBlock &block = data.blocks[static_cast<std::size_t>(b)];
@@ -221,7 +234,9 @@ void populateResultsChart(QChart *chart, const sheets::ChartData &data, char dec
             addSeries(chart, mean, x, y);
             hideFromLegend(chart, mean);
         }
-        if (!block.points.empty()) {
+        const auto inUse = std::count_if(block.points.begin(), block.points.end(),
+                                         [](const sheets::ChartPoint &p) { return !p.excluded; });
+        if (inUse > 0) {
             auto *points = new QScatterSeries;
             points->setObjectName(seriesName(style, "Points"));
             points->setName(QString::fromUtf8(style.legend));
@@ -229,8 +244,23 @@ void populateResultsChart(QChart *chart, const sheets::ChartData &data, char dec
             points->setBorderColor(style.color.darker(130));
             points->setMarkerSize(9.0);
             for (const sheets::ChartPoint &p : block.points)
-                points->append(p.experiment, p.coefficient);
+                if (!p.excluded)
+                    points->append(p.experiment, p.coefficient);
             addSeries(chart, points, x, y);
+        }
+        if (inUse < static_cast<long>(block.points.size())) {
+            // An excluded experiment stays on the chart, as a hollow marker.
+            auto *left = new QScatterSeries;
+            left->setObjectName(seriesName(style, "Excluded"));
+            left->setName(QString::fromUtf8(style.legend) + QStringLiteral(": исключённые"));
+            left->setColor(Qt::white);
+            left->setBorderColor(style.color);
+            left->setPen(QPen(style.color, 2.0));
+            left->setMarkerSize(10.0);
+            for (const sheets::ChartPoint &p : block.points)
+                if (p.excluded)
+                    left->append(p.experiment, p.coefficient);
+            addSeries(chart, left, x, y);
         }
     }
 }

@@ -10,11 +10,14 @@ class QRectF;
 
 namespace talviro {
 
-// Fills chart (emptied first: series and axes) with the chart of data: title, legend "Сухая, чистая" /
-// "Влажная, чистая", axes "Номер опыта" (1-10) and "Коэффициент трения x" whose labels use the decimal
-// separator. Series, by object name: "dryBand"/"wetBand" (QAreaSeries, upper and lower line from 0.5 to
-// 10.5), "dryMean"/"wetMean" (QLineSeries, two points at the mean), "dryPoints"/"wetPoints"
-// (QScatterSeries, the coefficients); a series whose data is absent is not added.
+// Fills chart (emptied first: series and axes) with the chart of data: title (saying what the band is:
+// x̄ ± Δ of the analysis with x̄ ± ε inside, or the processing's random-only x̄ ± Δx), legend
+// "Сухая, чистая" / "Влажная, чистая", axes "Номер опыта" (1-10) and "Коэффициент трения x" whose labels
+// use the decimal separator. Series, by object name: "dryBand"/"wetBand" (QAreaSeries, upper and lower
+// line from 0.5 to 10.5), "dryRandomBand"/"wetRandomBand" (x̄ ± ε, analysed blocks only),
+// "dryMean"/"wetMean" (QLineSeries, two points at the mean), "dryPoints"/"wetPoints" (QScatterSeries, the
+// coefficients in use), "dryExcluded"/"wetExcluded" (hollow markers, the excluded coefficients); a series
+// whose data is absent is not added.
 void populateResultsChart(QChart *chart, const sheets::ChartData &data, char decimalSeparator);
 
 // Draws the chart of data, laid out at layoutSize logical pixels and scaled into target; with no results

@@ -62,7 +62,15 @@ QChart *ResultsChart::chart() const
 void ResultsChart::refresh(const sheets::TSheet &measurement, const sheets::TSheet &summary,
                            char decimalSeparator)
 {
+    refresh(measurement, summary, nullptr, decimalSeparator);
+}
+
+void ResultsChart::refresh(const sheets::TSheet &measurement, const sheets::TSheet &summary,
+                           const sheets::Analysis *analysis, char decimalSeparator)
+{
     m_data = sheets::chartData(measurement, summary, decimalSeparator);
+    if (analysis)
+        sheets::applyAnalysis(m_data, *analysis);
     m_separator = decimalSeparator;
     populateResultsChart(chart(), m_data, decimalSeparator);
     m_pages->setCurrentWidget(hasResults() ? static_cast<QWidget *>(m_view) : m_noResults);
@@ -76,7 +84,7 @@ void ResultsChart::follow(const LabSession *session)
     m_session = session;
     if (m_session) {
         for (auto signal : {&LabSession::measurementsComputed, &LabSession::measurementsReplaced,
-                            &LabSession::summaryChanged})
+                            &LabSession::summaryChanged, &LabSession::analysisChanged})
             connect(m_session, signal, this, qOverload<>(&ResultsChart::refresh));
     }
     refresh();
@@ -85,7 +93,8 @@ void ResultsChart::follow(const LabSession *session)
 void ResultsChart::refresh()
 {
     if (m_session)
-        refresh(m_session->measurements(), m_session->summary(), m_session->decimalSeparator());
+        refresh(m_session->measurements(), m_session->summary(),
+                m_session->analysis() ? &*m_session->analysis() : nullptr, m_session->decimalSeparator());
 }
 
 void ResultsChart::showEvent(QShowEvent *event)

@@ -1,7 +1,9 @@
 #pragma once
 // The results chart: a modeless window plotting, for each block, the friction coefficients against the
-// experiment number, the block mean as a line and the band x̄ ± Δx of the last statistical processing.
-// It shows what the two sheets hold when it is refreshed; it never runs a calculation.
+// experiment number, the block mean as a line and a band. With the session's analysis of the results
+// the band is the result x̄ ± Δ with x̄ ± ε inside it and excluded experiments are hollow; without one,
+// the band x̄ ± Δx of the last statistical processing (the random error only). It shows what the sheets
+// and the analysis hold when it is refreshed; it never runs a calculation.
 #include <QSize>
 #include <QWidget>
 
@@ -33,9 +35,13 @@ public:
     // of the moment. Call it after each run of either calculation (also a failed one: the sheets may hold
     // new texts) and whenever the window is shown. Never throws.
     void refresh(const sheets::TSheet &measurement, const sheets::TSheet &summary, char decimalSeparator);
+    // The same with the analysis laid over the chart (none: as above).
+    void refresh(const sheets::TSheet &measurement, const sheets::TSheet &summary,
+                 const sheets::Analysis *analysis, char decimalSeparator);
 
-    // The session the window follows (it must outlive the window): its sheets are read afresh after each
-    // calculation, after a document is opened, and whenever the window is shown.
+    // The session the window follows (it must outlive the window): its sheets and its analysis are read
+    // afresh after each calculation, after a document is opened, when the analysis changes and whenever
+    // the window is shown.
     void follow(const LabSession *session);
     // Re-reads the followed session's sheets; without one it does nothing. Never throws.
     void refresh();

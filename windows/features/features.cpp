@@ -3,7 +3,6 @@
 #include <QPrinter>
 #include <QWidget>
 
-#include "sheets/errors.h"
 #include "windows/chart/results_chart.h"
 #include "windows/features/window_print.h"
 #include "windows/report/check_sheet.h"
@@ -36,13 +35,8 @@ public:
                              {},
                              QString::fromStdString(session.profile().department),
                              QString::fromStdString(session.profile().university)};
-        try {
-            texts.analysis =
-                sheets::analyseMeasurements(session.measurements(), session.analysisChoices(),
-                                            session.decimalSeparator(), session.analysisOptions());
-        } catch (const sheets::AnalysisError &error) {
-            texts.analysisFailure = QString::fromStdString(sheets::errorBoxText(error.message()));
-        }
+        texts.analysis = session.analysis();
+        texts.analysisFailure = session.analysisFailure();
         talviro::writeLabReport(path, session.measurements(), session.summary(), texts,
                                 session.decimalSeparator());
     }

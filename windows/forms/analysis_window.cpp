@@ -17,6 +17,7 @@
 #include "sheets/analysis.h"
 #include "sheets/distribution_quantiles.h"
 #include "sheets/errors.h"
+#include "sheets/exclusion_text.h"
 #include "sheets/number_text.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
@@ -107,9 +108,9 @@ AnalysisWindow::AnalysisWindow(LabSession &session, QWidget *parent)
     resize(1120, 600);
     installCloseOnEscape(this);
 
-    for (auto signal :
-         {&LabSession::measurementsComputed, &LabSession::measurementsReplaced, &LabSession::choicesChanged})
-        connect(&m_session, signal, this, &AnalysisWindow::refresh);
+    // The session makes the analysis afresh after each calculation, opened document and change of the
+    // choices, and says so.
+    connect(&m_session, &LabSession::analysisChanged, this, &AnalysisWindow::refresh);
     refresh();
 }
 
@@ -167,6 +168,7 @@ void AnalysisWindow::setupSeries()
         auto *group = new QGroupBox(QString::fromUtf8(kSeriesNames[s]), this);
         group->setObjectName(s == 0 ? QStringLiteral("drySeries") : QStringLiteral("wetSeries"));
         auto *inner = new QHBoxLayout(group);
+        auto *left = new QVBoxLayout;
         auto *table = new QTableWidget(kSeriesLength, 3, group);
         table->setObjectName(s == 0 ? QStringLiteral("dryExperiments") : QStringLiteral("wetExperiments"));
         table->setHorizontalHeaderLabels(
@@ -194,14 +196,33 @@ void AnalysisWindow::setupSeries()
             if (!m_showing && item->column() == 2)
                 toggleExclusion(s, item->row());
         });
+        auto *exclusions = new QLabel(group);
+        exclusions->setObjectName(s == 0 ? QStringLiteral("dryExclusions") : QStringLiteral("wetExclusions"));
+        exclusions->setWordWrap(true);
+        exclusions->setMaximumWidth(table->width());
+        exclusions->setStyleSheet(QStringLiteral("color: #505050"));
+        left->addWidget(table);
+        left->addWidget(exclusions);
+        left->addStretch();
+        auto *result = new QLabel(group);
+        result->setObjectName(s == 0 ? QStringLiteral("dryResult") : QStringLiteral("wetResult"));
+        result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QFont bold = result->font();
+        bold.setBold(true);
+        result->setFont(bold);
         auto *statistics = new QLabel(group);
         statistics->setObjectName(s == 0 ? QStringLiteral("dryStatistics") : QStringLiteral("wetStatistics"));
         statistics->setWordWrap(true);
         statistics->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         statistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        inner->addWidget(table, 0, Qt::AlignTop);
-        inner->addWidget(statistics, 1);
+        auto *right = new QVBoxLayout;
+        right->addWidget(result);
+        right->addWidget(statistics, 1);
+        inner->addLayout(left);
+        inner->addLayout(right, 1);
         m_experiments[static_cast<std::size_t>(s)] = table;
+        m_exclusions[static_cast<std::size_t>(s)] = exclusions;
+        m_results[static_cast<std::size_t>(s)] = result;
         m_statistics[static_cast<std::size_t>(s)] = statistics;
         row->addWidget(group, 1);
     }
@@ -251,33 +272,59 @@ void AnalysisWindow::refresh()
     m_showing = true;
     showChoices();
     const char sep = m_session.decimalSeparator();
-    try {
-        const sheets::Analysis analysis = sheets::analyseMeasurements(
-            m_session.measurements(), m_session.analysisChoices(), sep, m_session.analysisOptions());
+    if (const std::optional<sheets::Analysis> &analysis = m_session.analysis()) {
         m_failure->clear();
         for (std::size_t s = 0; s < 2; ++s) {
-            const sheets::SeriesAnalysis &series = analysis.series[s];
+            const sheets::SeriesAnalysis &series = analysis->series[s];
             QTableWidget *table = m_experiments[s];
             for (int i = 0; i < kSeriesLength; ++i) {
                 const int row = series.firstRow + i;
                 const bool excluded = std::count(series.excluded.begin(), series.excluded.end(), row) > 0;
                 const bool suspect = std::count(series.suspects.begin(), series.suspects.end(), row) > 0;
+                const QString reason =
+                    excluded ? QString::fromStdString(sheets::exclusionText(series, row, sep)) : QString();
                 table->item(i, 0)->setText(fixedText(series.x[static_cast<std::size_t>(i)], 5, sep));
-                table->item(i, 1)->setText(suspect ? QStringLiteral("промах") : QString());
+                table->item(i, 1)->setText(excluded  ? QStringLiteral("исключён")
+                                           : suspect ? QStringLiteral("промах")
+                                                     : QString());
                 table->item(i, 2)->setCheckState(excluded ? Qt::Checked : Qt::Unchecked);
+                // An excluded experiment is greyed, its reason in the tool tip and below the table.
+                for (int c = 0; c < 3; ++c) {
+                    QTableWidgetItem *item = table->item(i, c);
+                    item->setForeground(excluded ? QBrush(Qt::gray) : QBrush());
+                    QFont font = item->font();
+                    font.setStrikeOut(excluded && c == 0);
+                    item->setFont(font);
+                    item->setToolTip(reason.isEmpty() ? QString()
+                                                      : QStringLiteral("Опыт %1 %2").arg(i + 1).arg(reason));
+                }
             }
-            m_statistics[s]->setText(seriesText(series, analysis.confidence, sep));
+            QStringList sentences;
+            for (const std::string &sentence : sheets::exclusionSentences(series, sep))
+                sentences << QString::fromStdString(sentence);
+            m_exclusions[s]->setText(sentences.join(QLatin1Char('\n')));
+            m_results[s]->setText(
+                QStringLiteral("Результат: %1").arg(QString::fromStdString(series.statementText)));
+            m_statistics[s]->setText(seriesText(series, analysis->confidence, sep));
         }
-        m_comparison->setText(QString::fromStdString(analysis.comparisonSentence));
-    } catch (const sheets::AnalysisError &error) {
-        m_failure->setText(QStringLiteral("Анализ невозможен: %1")
-                               .arg(QString::fromStdString(sheets::errorBoxText(error.message()))));
+        m_comparison->setText(QString::fromStdString(analysis->comparisonSentence));
+    } else {
+        m_failure->setText(QStringLiteral("Анализ невозможен: %1").arg(m_session.analysisFailure()));
         for (std::size_t s = 0; s < 2; ++s) {
             for (int i = 0; i < kSeriesLength; ++i) {
+                for (int c = 0; c < 3; ++c) {
+                    m_experiments[s]->item(i, c)->setForeground(QBrush());
+                    m_experiments[s]->item(i, c)->setToolTip(QString());
+                }
+                QFont font = m_experiments[s]->item(i, 0)->font();
+                font.setStrikeOut(false);
+                m_experiments[s]->item(i, 0)->setFont(font);
                 m_experiments[s]->item(i, 0)->setText(QString());
                 m_experiments[s]->item(i, 1)->setText(QString());
             }
             m_statistics[s]->clear();
+            m_exclusions[s]->clear();
+            m_results[s]->clear();
         }
         m_comparison->clear();
     }

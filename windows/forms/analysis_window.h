@@ -3,8 +3,9 @@
 // chooses the confidence level P and the limits of error of the formula's quantities, sees for each
 // series its coefficients with the Grubbs suspects marked, may leave experiments out, and reads the
 // statistics, the instrument error Θ with its parts, the rule that combines them, the bound Δ and the
-// statement; then dry against wet. The window follows the session like the chart: every calculation,
-// every opened document and every change of the choices is analysed afresh. The measurement sheet is
+// statement; then dry against wet. The window shows the session's analysis, which the session makes
+// afresh after every calculation, every opened document and every change of the choices. Excluded
+// experiments stay in the table, greyed, with the reason they are left out. The measurement sheet is
 // never changed; the choices are kept in the session (and so in the document).
 #include <QWidget>
 #include <array>
@@ -27,7 +28,7 @@ public:
     // A top-level window (object name "AnalysisWindow"), hidden until shown. The session must outlive it.
     explicit AnalysisWindow(LabSession &session, QWidget *parent = nullptr);
 
-    // Analyses the session's sheets with its choices and shows the outcome; never throws.
+    // Shows the session's analysis (or why there is none); never throws.
     void refresh();
 
 private:
@@ -46,6 +47,8 @@ private:
     QLabel *m_choiceError = nullptr;
     std::array<QTableWidget *, 2> m_experiments{};
     std::array<QLabel *, 2> m_statistics{};
+    std::array<QLabel *, 2> m_exclusions{}; // a sentence per excluded experiment, with its reason
+    std::array<QLabel *, 2> m_results{};    // the series' result x = x̄ ± Δ, P
     QLabel *m_comparison = nullptr;
     QLabel *m_failure = nullptr;
     QPushButton *m_insertT = nullptr;

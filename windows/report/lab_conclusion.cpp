@@ -1,8 +1,87 @@
 #include "windows/report/lab_conclusion.h"
 
+#include <QStringList>
+#include <cmath>
+
+#include "sheets/exclusion_text.h"
 #include "windows/platform/decimal_separator.h"
 
 namespace talviro {
+
+namespace {
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// The largest θᵢ of a series: its quantity, or -1 when every θᵢ is 0.
+int largestComponent(const sheets::SeriesAnalysis &s)
+{
+    int largest = -1;
+    for (int q = 0; q < sheets::kQuantityCount; ++q)
+        if (s.theta[static_cast<std::size_t>(q)] > 0.0 &&
+            (largest < 0 || s.theta[static_cast<std::size_t>(q)] > s.theta[static_cast<std::size_t>(largest)]))
+            largest = q;
+    return largest;
+}
+
+// "погрешностью отсчёта D1 (θ_D1 = 0,0199)": D1 and D2 are read in each experiment, the rest are the
+// stand's constants.
+QString componentWords(const sheets::SeriesAnalysis &s, int q, char sep)
+{
+    const std::string_view name = sheets::kQuantityNames[static_cast<std::size_t>(q)];
+    const QString shown = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    const bool reading = q == int(sheets::Quantity::D1) || q == int(sheets::Quantity::D2);
+    return QStringLiteral("%1 %2 (θ_%2 = %3)")
+        .arg(reading ? QStringLiteral("погрешностью отсчёта") : QStringLiteral("погрешностью постоянной"), shown,
+             fixedText(s.theta[static_cast<std::size_t>(q)], 4, sep));
+}
+
+// Which error bounds the result of a series and what would make Δ smaller.
+QString dominantError(const sheets::SeriesAnalysis &s, char sep)
+{
+    const QString name = fromUtf8(s.name);
+    const int largest = largestComponent(s);
+    if (largest < 0 || !(s.bigTheta > 0.0))
+        return QStringLiteral("%1: НСП не учтена (пределы погрешности не заданы), Δ = ε = %2 — доверительная "
+                              "граница случайной погрешности; уменьшить её можно новыми опытами (ε убывает "
+                              "примерно как 1/√n).")
+            .arg(name, fixedText(s.eps, 5, sep));
+    const QString ratio = std::isfinite(s.bound.ratio) ? fixedText(s.bound.ratio, 1, sep) : QStringLiteral("∞");
+    switch (s.bound.rule) {
+    case sheets::BoundRule::Systematic:
+        return QStringLiteral("%1: Θ/S_x̄ = %2 > 8, случайной погрешностью пренебрегают: результат ограничен "
+                              "%3; новые опыты Δ не уменьшат — нужен более точный отсчёт или прибор.")
+            .arg(name, ratio, componentWords(s, largest, sep));
+    case sheets::BoundRule::Random:
+        return QStringLiteral("%1: Θ/S_x̄ = %2 < %3, НСП пренебрегают: результат ограничен случайной "
+                              "погрешностью (ε = %4); уменьшить Δ можно новыми опытами.")
+            .arg(name, ratio, fixedText(0.8, 1, sep), fixedText(s.eps, 5, sep));
+    case sheets::BoundRule::Combined:
+        break;
+    }
+    const bool systematicLarger = s.bigTheta > s.eps;
+    return QStringLiteral("%1: %8 ≤ Θ/S_x̄ = %2 ≤ 8, в Δ входят обе составляющие: случайная ε = %3 и НСП "
+                          "Θ = %4, больше %5; наибольший вклад в НСП — %6. %7")
+        .arg(name, ratio, fixedText(s.eps, 5, sep), fixedText(s.bigTheta, 4, sep),
+             systematicLarger ? QStringLiteral("НСП") : QStringLiteral("случайная"),
+             componentWords(s, largest, sep).replace(QStringLiteral("погрешностью"), QStringLiteral("погрешность")),
+             systematicLarger ? QStringLiteral("Новые опыты уменьшат Δ мало; сильнее — более точный отсчёт.")
+                              : QStringLiteral("Уменьшить Δ можно прежде всего новыми опытами."),
+             fixedText(0.8, 1, sep));
+}
+
+// "(n = 9, исключён опыт 5)" or "(n = 10)".
+QString seriesCount(const sheets::SeriesAnalysis &s)
+{
+    QString text = QStringLiteral("n = %1").arg(s.n);
+    if (!s.excluded.empty())
+        text += QStringLiteral(", ") + fromUtf8(sheets::excludedPhrase(s.excluded, s.firstRow));
+    return QStringLiteral("(%1)").arg(text);
+}
+
+} // namespace
 
 QString labConclusion(const LabReportTexts &texts, char sep)
 {
@@ -18,37 +97,43 @@ QString labConclusion(const LabReportTexts &texts, char sep)
     const sheets::SeriesAnalysis &dry = a.series[0];
     const sheets::SeriesAnalysis &wet = a.series[1];
     const QString p = fixedText(a.confidence, 2, sep);
-    QString text =
-        QStringLiteral("Коэффициент трения сухой, чистой ленты о барабан %1, влажной, чистой — %2.")
-            .arg(QString::fromStdString(dry.statementText), QString::fromStdString(wet.statementText));
-    if (dry.mean > 0 && wet.mean > 0) {
-        const bool less = wet.mean < dry.mean;
-        const double times = less ? dry.mean / wet.mean : wet.mean / dry.mean;
-        if (times < 1.005)
-            text +=
-                QStringLiteral(" Средние двух серий различаются меньше чем на 0%15 %.").arg(QLatin1Char(sep));
-        else
-            text += QStringLiteral(" Влажная лента даёт коэффициент в %1 раза %2, чем сухая.")
-                        .arg(fixedText(times, 2, sep),
-                             less ? QStringLiteral("меньше") : QStringLiteral("больше"));
-    }
+    QString text = QStringLiteral("Коэффициент трения сухой, чистой ленты о барабан %1 %2, влажной, чистой — %3 %4.")
+                       .arg(fromUtf8(dry.statementText), seriesCount(dry), fromUtf8(wet.statementText),
+                            seriesCount(wet));
+    for (const sheets::SeriesAnalysis *s : {&dry, &wet})
+        if (!s->suspects.empty())
+            text += QStringLiteral(" В серии «%1» %2 %3 по критерию Граббса, но оставлен%4 в серии: проверьте "
+                                   "запись опыта.")
+                        .arg(fromUtf8(s->name),
+                             s->suspects.size() == 1 ? QStringLiteral("подозрителен") : QStringLiteral("подозрительны"),
+                             fromUtf8(sheets::experimentsPhrase(s->suspects, s->firstRow)),
+                             s->suspects.size() == 1 ? QString() : QStringLiteral("ы"));
+    text += QLatin1Char(' ') + dominantError(dry, sep) + QLatin1Char(' ') + dominantError(wet, sep);
+
     const double dryLow = dry.mean - dry.bound.delta, dryHigh = dry.mean + dry.bound.delta;
     const double wetLow = wet.mean - wet.bound.delta, wetHigh = wet.mean + wet.bound.delta;
     const bool overlap = dryLow <= wetHigh && wetLow <= dryHigh;
     text += overlap ? QStringLiteral(" Доверительные интервалы x̄ ± Δ двух серий перекрываются.")
                     : QStringLiteral(" Доверительные интервалы x̄ ± Δ двух серий не перекрываются.");
     if (a.comparison) {
-        text +=
-            a.comparison->significant
-                ? QStringLiteral(" По критерию Уэлча разность средних значима при P = %1: состояние ленты "
-                                 "влияет на коэффициент трения.")
-                      .arg(p)
-                : QStringLiteral(" По критерию Уэлча разность средних при P = %1 незначима: по этим опытам "
-                                 "влияние состояния ленты на коэффициент трения не доказано.")
-                      .arg(p);
+        if (a.comparison->significant) {
+            text += QStringLiteral(" По критерию Уэлча разность средних значима при P = %1: состояние ленты "
+                                   "влияет на коэффициент трения.")
+                        .arg(p);
+            // How many times the means differ is said only for a difference that is real.
+            if (dry.mean > 0 && wet.mean > 0) {
+                const bool less = wet.mean < dry.mean;
+                const double times = less ? dry.mean / wet.mean : wet.mean / dry.mean;
+                text += QStringLiteral(" Влажная лента даёт коэффициент в %1 раза %2, чем сухая.")
+                            .arg(fixedText(times, 2, sep), less ? QStringLiteral("меньше") : QStringLiteral("больше"));
+            }
+        } else {
+            text += QStringLiteral(" По критерию Уэлча разность средних при P = %1 незначима: по этим опытам "
+                                   "влияние состояния ленты на коэффициент трения не доказано.")
+                        .arg(p);
+        }
     } else {
-        text += QStringLiteral(" Значимость разности не оценена: %1")
-                    .arg(QString::fromStdString(a.comparisonSentence));
+        text += QStringLiteral(" Значимость разности не оценена: %1").arg(fromUtf8(a.comparisonSentence));
     }
     return text;
 }

@@ -6,8 +6,10 @@
 
 namespace talviro {
 
-// How many times the means differ, whether the intervals x̄ ± Δ overlap, and whether the difference is
-// significant at P; or why no conclusion can be drawn.
+// The result x̄ ± Δ, P of each series with its n and exclusions, kept suspects, which error bounds each
+// result and what would reduce it, whether the intervals x̄ ± Δ overlap, whether the difference is
+// significant at P and, only when it is, how many times the means differ; or why no conclusion can be
+// drawn.
 QString labConclusion(const LabReportTexts &texts, char decimalSeparator);
 
 } // namespace talviro

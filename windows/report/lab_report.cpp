@@ -12,6 +12,7 @@
 
 #include "sheets/chart_data.h"
 #include "sheets/errors.h"
+#include "sheets/exclusion_text.h"
 #include "sheets/measurement_sheet.h"
 #include "sheets/number_text.h"
 #include "sheets/result_statement.h"
@@ -33,6 +34,32 @@ constexpr double kMarginMm = 18.0;
 QString workingValue(double value, char sep)
 {
     return QString::number(value, 'g', 5).replace(QLatin1Char('.'), QLatin1Char(sep));
+}
+
+// Table row r (sheet row r + 1) greyed and struck when the analysis left that experiment out.
+std::vector<bool> excludedRows(const LabReportTexts &texts)
+{
+    std::vector<bool> struck(sheets::kMeasurementRows - 1, false);
+    if (texts.analysis)
+        for (const sheets::SeriesAnalysis &series : texts.analysis->series)
+            for (int row : series.excluded)
+                if (row >= 1 && row < sheets::kMeasurementRows)
+                    struck[static_cast<std::size_t>(row - 1)] = true;
+    return struck;
+}
+
+// Under a table: each excluded experiment with its series and why it is left out.
+void exclusionNotes(ReportLayout &layout, const LabReportTexts &texts, char sep)
+{
+    if (!texts.analysis)
+        return;
+    for (const sheets::SeriesAnalysis &series : texts.analysis->series)
+        for (int row : series.excluded)
+            layout.text(QStringLiteral("%1, опыт %2 (строка серым, зачёркнута): %3.")
+                            .arg(QString::fromStdString(series.name))
+                            .arg(row - series.firstRow + 1)
+                            .arg(QString::fromStdString(sheets::exclusionText(series, row, sep))),
+                        8.5, false, 0.5);
 }
 
 constexpr const char *kWorkTitle = "Определение коэффициента трения ленты конвейера о барабан";
@@ -64,7 +91,7 @@ void titleBlock(ReportLayout &layout, const LabReportTexts &texts, const QDateTi
 }
 
 void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabReportTexts &texts,
-                     const QDateTime &when)
+                     const QDateTime &when, char sep)
 {
     titleBlock(layout, texts, when);
 
@@ -90,14 +117,33 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabRep
     columns[sheets::mcol::Number].heading = QStringLiteral("№ опыта");
     columns[sheets::mcol::Coefficient].heading = QStringLiteral("xᵢ");
     columns[sheets::mcol::Mean].heading = QStringLiteral("x̄");
+    const std::vector<bool> struck = excludedRows(texts);
     std::vector<QStringList> rows;
     for (int r = 1; r < sheets::kMeasurementRows; ++r) {
         QStringList cells;
         for (int c = 0; c < sheets::kMeasurementColumns; ++c)
             cells.append(reportCellText(m, c, r));
+        if (struck[static_cast<std::size_t>(r - 1)])
+            cells[sheets::mcol::Number] += QStringLiteral(" искл.");
         rows.push_back(cells);
     }
-    layout.table(columns, rows, {9}, 7.0);
+    // A series with experiments left out states the mean of those in use, as everywhere in the report.
+    QStringList meanNotes;
+    if (texts.analysis)
+        for (const sheets::SeriesAnalysis &series : texts.analysis->series)
+            if (!series.excluded.empty()) {
+                rows[static_cast<std::size_t>(series.firstRow + 3)][sheets::mcol::Mean] =
+                    fixedText(series.mean, 5, sep) + QStringLiteral("*");
+                meanNotes << QString::fromStdString(series.name);
+            }
+    layout.table(columns, rows, {9}, 7.0, 5.2, struck,
+                 {sheets::mcol::D1, sheets::mcol::D2, sheets::mcol::Coefficient});
+    exclusionNotes(layout, texts, sep);
+    if (!meanNotes.isEmpty())
+        layout.text(QStringLiteral("* x̄ — среднее опытов в обработке, без исключённых (%1).")
+                        .arg(meanNotes.join(QStringLiteral("; "))),
+                    8.5, false, 0.5);
+    layout.space(1.5);
 
     layout.text(QStringLiteral("Постоянные установки"), 10.0, true, 1.0);
     const QString meanings[] = {
@@ -178,7 +224,8 @@ void workedCalculation(ReportLayout &layout, const sheets::TSheet &m, char sep)
     layout.space(2.0);
 }
 
-void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets::TSheet &summary, char sep)
+void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets::TSheet &summary,
+                     const LabReportTexts &texts, char sep)
 {
     layout.heading(QStringLiteral("3. Расчёт коэффициента трения"));
     const QString explanation[] = {
@@ -213,7 +260,9 @@ void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
     for (const QString &f : formulas)
         layout.text(f, 9.5, false, 0.8);
     layout.text(
-        QStringLiteral("Погрешность средств измерений в Δx не входит; её учитывает анализ результатов "
+        QStringLiteral("Таблица окна обработки: все десять опытов серии и введённый t. Её Δx — "
+                       "доверительная граница случайной погрешности при этом t, а не итоговый результат: "
+                       "НСП (погрешность средств измерений) в Δx не входит, её учитывает анализ результатов "
                        "(раздел 7). Квадраты отклонений в таблице округлены до 0,00001, а S_x вычислено "
                        "по точным квадратам."),
         9.0, false, 2.5);
@@ -223,14 +272,21 @@ void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
         {QStringLiteral("Δxᵢ²"), 21},    {QStringLiteral("S_x"), 21},    {QStringLiteral("S_x̄"), 21},
         {QStringLiteral("Δx"), 21},      {QStringLiteral("k_v, %"), 21},
     };
+    const std::vector<bool> struck = excludedRows(texts);
     std::vector<QStringList> rows;
     for (int r = 1; r < sheets::kSummaryRows; ++r) {
         QStringList cells;
         for (int c = 0; c < sheets::kSummaryColumns; ++c)
             cells.append(reportCellText(summary, c, r));
+        if (struck[static_cast<std::size_t>(r - 1)])
+            cells[0] += QStringLiteral(" искл.");
         rows.push_back(cells);
     }
-    layout.table(columns, rows, {9}, 7.0, 4.6);
+    layout.table(columns, rows, {9}, 7.0, 4.6, struck, {sheets::scol::Deviation, sheets::scol::Square});
+    if (texts.analysis && (!texts.analysis->series[0].excluded.empty() || !texts.analysis->series[1].excluded.empty()))
+        layout.text(QStringLiteral("Окно обработки считает и исключённые опыты (строки серым); результат "
+                                   "серии по опытам в обработке — в разделах 5 и 7."),
+                    8.5, false, 0.5);
 }
 
 void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const LabReportTexts &texts,
@@ -249,19 +305,6 @@ void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const L
     std::optional<QString> confidence;
     if (t)
         confidence = QString::fromStdString(sheets::writeConfidence(sheets::confidenceLevel(*t), sep));
-    if (t)
-        layout.text(QStringLiteral("Коэффициент Стьюдента t = %1 (n = 10), доверительная вероятность %2")
-                        .arg(texts.studentText.trimmed(), *confidence),
-                    10.0, false, 3.0);
-    else if (texts.studentText.trimmed().isEmpty())
-        layout.text(
-            QStringLiteral("Коэффициент Стьюдента не введён; доверительная вероятность не определена"), 10.0,
-            false, 3.0);
-    else
-        layout.text(
-            QStringLiteral("Коэффициент Стьюдента: «%1» — не число; доверительная вероятность не определена")
-                .arg(texts.studentText),
-            10.0, false, 3.0);
 
     struct Block {
         QString name;
@@ -272,19 +315,79 @@ void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const L
         {QStringLiteral("Сухая, чистая"), texts.dryMean, texts.dryError, 5},
         {QStringLiteral("Влажная, чистая"), texts.wetMean, texts.wetError, 15},
     };
+    const auto processed = [](const Block &b) { return !(b.mean.trimmed().isEmpty() && b.error.trimmed().isEmpty()); };
+    const QString typedT = texts.studentText.trimmed();
+
+    if (texts.analysis) {
+        const sheets::Analysis &a = *texts.analysis;
+        layout.text(QStringLiteral("Результат серии — итог анализа результатов (раздел 7): x = x̄ ± Δ, P = %1, "
+                                   "где x̄ — среднее опытов в обработке, Δ — доверительная граница погрешности "
+                                   "результата: случайной ε и неисключённой систематической (НСП) Θ(P).")
+                        .arg(fixedText(a.confidence, 2, sep)),
+                    9.5, false, 2.5);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const sheets::SeriesAnalysis &series = a.series[i];
+            layout.text(QStringLiteral("%1: %2").arg(QString::fromStdString(series.name),
+                                                     QString::fromStdString(series.statementText)),
+                        10.5, true, 1.0);
+            QString details = QStringLiteral("n = %1").arg(series.n);
+            if (!series.excluded.empty())
+                details += QStringLiteral(" (%1)").arg(
+                    QString::fromStdString(sheets::excludedPhrase(series.excluded, series.firstRow)));
+            details += QStringLiteral("; x̄ = %1; ε = %2 — доверительная граница случайной погрешности; %3; "
+                                      "Δ = %4")
+                           .arg(fixedText(series.mean, 5, sep), fixedText(series.eps, 5, sep),
+                                series.bigTheta > 0.0
+                                    ? QStringLiteral("Θ = %1").arg(fixedText(series.bigTheta, 4, sep))
+                                    : QStringLiteral("Θ = 0 — погрешность средств измерений не учтена"),
+                                fixedText(series.bound.delta, 5, sep));
+            layout.text(details, 9.0, false, 0.8);
+            const Block &b = blocks[i];
+            if (processed(b) && !typedT.isEmpty())
+                layout.text(QStringLiteral("Окно обработки (t = %1, все 10 опытов): Δx = %2 — только случайная "
+                                           "погрешность при введённом t, не итоговый результат.")
+                                .arg(typedT, b.error.trimmed()),
+                            9.0, false, 3.0);
+            else
+                layout.space(2.0);
+        }
+        layout.text(QStringLiteral("Δ округлено до двух значащих цифр, если его первая цифра 1 или 2, иначе до "
+                                   "одной; x̄ — до того же разряда."),
+                    9.0, false, 4.0);
+        return;
+    }
+
+    layout.text(QStringLiteral("Анализ результатов невозможен: %1 Итоговый результат с учётом НСП не определён; "
+                               "ниже — результат окна обработки, в нём только случайная погрешность.")
+                    .arg(texts.analysisFailure.trimmed()),
+                9.5, false, 2.5);
+    if (t)
+        layout.text(QStringLiteral("Коэффициент Стьюдента t = %1 (n = 10), доверительная вероятность %2")
+                        .arg(typedT, *confidence),
+                    10.0, false, 3.0);
+    else if (typedT.isEmpty())
+        layout.text(
+            QStringLiteral("Коэффициент Стьюдента не введён; доверительная вероятность не определена"), 10.0,
+            false, 3.0);
+    else
+        layout.text(
+            QStringLiteral("Коэффициент Стьюдента: «%1» — не число; доверительная вероятность не определена")
+                .arg(texts.studentText),
+            10.0, false, 3.0);
+
     for (const Block &b : blocks) {
-        if (b.mean.trimmed().isEmpty() && b.error.trimmed().isEmpty()) {
+        if (!processed(b)) {
             layout.text(QStringLiteral("%1: статистическая обработка не выполнена").arg(b.name), 10.0, true,
                         1.0);
             continue;
         }
-        // The stated result, rounded and with its P, is the one in bold; the unrounded one, as the
+        // The rounded result with its P, labelled as the random error alone; the unrounded one, as the
         // processing window shows it, follows for checking.
         const auto statement = sheets::stateResult(summary.cell(sheets::scol::Mean, b.middleRow),
                                                    summary.cell(sheets::scol::Error, b.middleRow), sep);
         if (statement) {
-            QString line = QStringLiteral("%1: %2").arg(
-                b.name, QString::fromStdString(sheets::writeResultStatement(*statement)));
+            QString line = QStringLiteral("%1: %2 (только случайная погрешность)")
+                               .arg(b.name, QString::fromStdString(sheets::writeResultStatement(*statement)));
             if (confidence)
                 line += QStringLiteral(", ") + *confidence;
             layout.text(line, 10.0, true, 1.0);
@@ -292,7 +395,9 @@ void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const L
             layout.text(QStringLiteral("%1: результат не может быть записан — x̄ или Δx не число").arg(b.name),
                         10.0, true, 1.0);
         }
-        layout.text(QStringLiteral("без округления: x = %1 ± %2").arg(b.mean.trimmed(), b.error.trimmed()),
+        layout.text(QStringLiteral("без округления: x̄ = %1; Δx = %2 — доверительная граница случайной "
+                                   "погрешности при введённом t")
+                        .arg(b.mean.trimmed(), b.error.trimmed()),
                     9.0, false, 3.0);
     }
     layout.text(
@@ -390,22 +495,32 @@ void writeLabReport(const QString &path, const sheets::TSheet &measurement, cons
         ReportLayout layout(painter, QRectF(0, 0, writer.width(), writer.height()));
 
         layout.startPage();
-        measurementPage(layout, measurement, texts, when);
+        measurementPage(layout, measurement, texts, when, decimalSeparator);
         layout.footer(1, kLabReportPages);
 
         writer.newPage();
         layout.startPage();
-        calculationPage(layout, measurement, summary, decimalSeparator);
+        calculationPage(layout, measurement, summary, texts, decimalSeparator);
         layout.footer(2, kLabReportPages);
 
         writer.newPage();
         layout.startPage();
         resultsSection(layout, summary, texts, decimalSeparator);
         layout.heading(QStringLiteral("6. График"));
-        layout.text(
-            QStringLiteral("Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса x̄ ± Δx."), 9.0,
-            false, 3.0);
-        layout.picture(sheets::chartData(measurement, summary, decimalSeparator), decimalSeparator);
+        sheets::ChartData chart = sheets::chartData(measurement, summary, decimalSeparator);
+        if (texts.analysis) {
+            sheets::applyAnalysis(chart, *texts.analysis);
+            layout.text(QStringLiteral("Коэффициенты трения xᵢ по опытам (полые точки — исключённые опыты), "
+                                       "среднее x̄ опытов в обработке (линия), полоса x̄ ± Δ — результат серии, "
+                                       "тёмная полоса внутри неё — x̄ ± ε, доверительная граница случайной "
+                                       "погрешности."),
+                        9.0, false, 3.0);
+        } else {
+            layout.text(QStringLiteral("Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса "
+                                       "x̄ ± Δx окна обработки — только случайная погрешность при введённом t."),
+                        9.0, false, 3.0);
+        }
+        layout.picture(chart, decimalSeparator);
         layout.footer(3, kLabReportPages);
 
         writer.newPage();

@@ -1,6 +1,7 @@
 #pragma once
-// The lab report: an A4 PDF with real, selectable text, made from the two sheets and the processing
-// window's result texts as they stand. It computes nothing of the calculations; it only states them.
+// The lab report: an A4 PDF with real, selectable text, made from the two sheets, the processing
+// window's result texts as they stand and the session's analysis. It computes nothing of the
+// calculations; it only states them.
 #include <QDateTime>
 #include <QString>
 
@@ -23,7 +24,7 @@ struct LabReportTexts {
     QString wetError;
     // Who did the work: on the first page with the signature lines, the student as the PDF's author.
     sheets::WorkDetails details;
-    // The analysis of the results, or why there is none (its page then says so).
+    // The session's analysis of the results, or why there is none (the report then says so).
     std::optional<sheets::Analysis> analysis;
     QString analysisFailure;
     // The department named by the seat's profile, on the first page; empty for none.
@@ -39,15 +40,21 @@ struct LabReportTexts {
 inline constexpr int kLabReportPages = 4;
 
 // Writes the report of the measurement sheet (11 x 21) and the summary sheet (8 x 21) to path as PDF:
-//  - every cell text as it stands (blanks at either end trimmed); empty sheets give empty tables;
+//  - every cell text as it stands (blanks at either end trimmed); empty sheets give empty tables. An
+//    experiment the analysis left out is greyed and struck through in both tables, with "искл." by its
+//    number and, below the table, the reason; a series with exclusions shows the mean of the experiments
+//    in use in its x̄ cell, marked;
 //  - experiment 1 worked out from the texts of row 1 (or why it cannot be);
-//  - for each block the result rounded as a lab report states it (from the summary sheet's x̄ and Δx
-//    texts) with the confidence level P of the Student coefficient for ten experiments, in bold, and
-//    below it x = x̄ ± Δx as the labels show it; a part whose texts are empty or not numbers is stated
-//    as missing;
-//  - the chart of the sheets' values;
-//  - the analysis and, from it, the conclusion: how many times the means differ, whether the intervals
-//    x̄ ± Δ overlap, and whether the difference is significant at P;
+//  - with an analysis, for each series its result x = x̄ ± Δ, P in bold — the one result the chart, the
+//    analysis and the conclusion state too — with n, the exclusions, ε and Θ, and the processing
+//    window's Δx named as the random part at the typed t. Without one, why, and the processing's result
+//    rounded as a lab report states it (from the summary sheet's x̄ and Δx texts) labelled as the random
+//    error alone, with the P of the Student coefficient; a part whose texts are empty or not numbers is
+//    stated as missing;
+//  - the chart of the sheets' values with the analysis laid over it;
+//  - the analysis and, from it, the conclusion: which error bounds each result and what would reduce it,
+//    whether the intervals x̄ ± Δ overlap, whether the difference is significant at P and, only then, how
+//    many times the means differ;
 //  - numbers written with the decimal separator given; `when` is the date printed.
 // The PDF is made in memory, then written with writeFileAtomically: the file is complete, or an existing
 // file at path is left byte for byte as it was. Throws UserError "Не удалось записать отчёт в файл

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QPen>
 
+#include <algorithm>
+
 #include "windows/chart/chart_drawing.h"
 
 namespace talviro {
@@ -31,36 +33,50 @@ void ReportLayout::text(const QString &line, double points, bool bold, double ga
 }
 
 void ReportLayout::table(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows,
-                         std::initializer_list<int> ruleAfter, double headingMm, double rowMm)
+                         std::initializer_list<int> ruleAfter, double headingMm, double rowMm,
+                         const std::vector<bool> &struck, const std::vector<int> &struckColumns)
 {
     double width = 0;
     for (const ReportColumn &c : columns)
         width += mm(c.widthMm);
     const double left = m_page.left() + (m_page.width() - width) / 2.0;
 
-    auto drawRow = [&](const QStringList &cells, double height, bool bold) {
+    const QPen rule(Qt::black, mm(0.15));
+    const QColor grey(0x80, 0x80, 0x80);
+    auto drawRow = [&](const QStringList &cells, double height, bool bold, bool leftOut) {
         setFont(8.0, bold);
         double x = left;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const QRectF cell(x, m_y, mm(columns[c].widthMm), height);
+            if (leftOut)
+                m_painter.fillRect(cell, QColor(0xee, 0xee, 0xee));
+            m_painter.setPen(rule);
             m_painter.drawRect(cell);
             const QString content =
                 c < static_cast<std::size_t>(cells.size()) ? cells[static_cast<int>(c)] : QString();
+            const bool strike =
+                leftOut && std::find(struckColumns.begin(), struckColumns.end(), int(c)) != struckColumns.end();
+            if (leftOut && (c == 0 || strike))
+                m_painter.setPen(QPen(grey, mm(0.15)));
+            QRectF used;
             m_painter.drawText(cell.adjusted(mm(0.8), 0, -mm(0.8), 0), Qt::AlignCenter | Qt::TextWordWrap,
-                               content);
+                               content, &used);
+            if (strike && !content.isEmpty())
+                m_painter.drawLine(QPointF(used.left(), used.center().y()), QPointF(used.right(), used.center().y()));
             x += cell.width();
         }
+        m_painter.setPen(rule);
         m_y += height;
     };
 
     m_painter.save();
-    m_painter.setPen(QPen(Qt::black, mm(0.15)));
+    m_painter.setPen(rule);
     QStringList headings;
     for (const ReportColumn &c : columns)
         headings.append(c.heading);
-    drawRow(headings, mm(headingMm), true);
+    drawRow(headings, mm(headingMm), true, false);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        drawRow(rows[r], mm(rowMm), false);
+        drawRow(rows[r], mm(rowMm), false, r < struck.size() && struck[r]);
         for (int after : ruleAfter)
             if (static_cast<int>(r) == after)
                 m_painter.drawLine(QPointF(left, m_y - mm(0.5)), QPointF(left + width, m_y - mm(0.5)));

@@ -35,9 +35,13 @@ public:
     void heading(const QString &line) { text(line, 12.0, true, 2.5); }
     void space(double millimetres) { m_y += mm(millimetres); }
 
-    // A table: the heading row, then the rows; a double rule after each row index in `ruleAfter`.
+    // A table: the heading row, then the rows; a double rule after each row index in `ruleAfter`. A row
+    // whose entry in `struck` is true (an experiment left out of the analysis) is shaded, its first cell
+    // greyed and its cells in `struckColumns` greyed and struck through; the others (values of the whole
+    // series) stay as they are.
     void table(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows,
-               std::initializer_list<int> ruleAfter, double headingMm = 10.0, double rowMm = 5.2);
+               std::initializer_list<int> ruleAfter, double headingMm = 10.0, double rowMm = 5.2,
+               const std::vector<bool> &struck = {}, const std::vector<int> &struckColumns = {});
     // The results chart across the page.
     void picture(const sheets::ChartData &data, char sep);
     // "Страница page из pages" at the foot of the page.

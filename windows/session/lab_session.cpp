@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "sheets/document.h"
+#include "sheets/errors.h"
 #include "sheets/friction.h"
 #include "sheets/measurement_sheet.h"
 #include "sheets/processing.h"
@@ -69,6 +70,7 @@ LabSession::LabSession(std::function<char()> separator, QObject *parent)
 {
     sheets::fillMeasurementHeadings(m_measurements);
     sheets::fillSummaryHeadings(m_summary);
+    analyse();
 }
 
 LabSession::~LabSession() = default;
@@ -78,7 +80,9 @@ void LabSession::computeFriction()
     runThen([&] { sheets::computeFriction(m_measurements, decimalSeparator()); },
             [&] {
                 setModified(true);
+                analyse();
                 emit measurementsComputed();
+                emit analysisChanged();
             });
 }
 
@@ -112,6 +116,7 @@ void LabSession::openDocument(const QString &path)
     setModified(false);
     setDocumentPath(path);
     emit measurementsReplaced();
+    emit analysisChanged();
 }
 
 void LabSession::saveDocument(const QString &path)
@@ -133,6 +138,7 @@ void LabSession::restore(std::string_view document, const QString &studentText)
     replaceExtras(std::move(extras));
     setModified(true);
     emit measurementsReplaced();
+    emit analysisChanged();
     setStudentText(studentText);
 }
 
@@ -158,8 +164,10 @@ void LabSession::setChoices(const sheets::AnalysisChoices &choices)
     if (choices == m_extras.choices)
         return;
     m_extras.choices = choices;
+    analyse();
     setModified(true);
     emit choicesChanged();
+    emit analysisChanged();
 }
 
 void LabSession::noteMeasurementsEdited()
@@ -173,7 +181,27 @@ void LabSession::setProfile(const sheets::DepartmentProfile &profile)
     if (profile == m_profile)
         return;
     m_profile = profile;
+    analyse();
     emit choicesChanged();
+    emit analysisChanged();
+}
+
+void LabSession::reanalyse()
+{
+    analyse();
+    emit analysisChanged();
+}
+
+void LabSession::analyse()
+{
+    try {
+        m_analysis = sheets::analyseMeasurements(m_measurements, analysisChoices(), decimalSeparator(),
+                                                 analysisOptions());
+        m_analysisFailure.clear();
+    } catch (const sheets::AnalysisError &error) {
+        m_analysis.reset();
+        m_analysisFailure = QString::fromStdString(sheets::errorBoxText(error.message()));
+    }
 }
 
 void LabSession::replaceExtras(sheets::DocumentExtras extras)
@@ -181,6 +209,7 @@ void LabSession::replaceExtras(sheets::DocumentExtras extras)
     const bool details = !(extras.details == m_extras.details);
     const bool choices = !(extras.choices == m_extras.choices);
     m_extras = std::move(extras);
+    analyse(); // the sheet and the choices are both new
     if (details)
         emit detailsChanged();
     if (choices)

@@ -10,8 +10,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string_view>
 
+#include "sheets/analysis.h"
 #include "sheets/analysis_choices.h"
 #include "sheets/department_profile.h"
 #include "sheets/document.h"
@@ -63,6 +65,17 @@ public:
     sheets::AnalysisOptions analysisOptions() const { return sheets::analysisOptions(m_profile); }
     char decimalSeparator() const { return m_separator(); }
 
+    // The analysis of the results: the measurement sheet's coefficients under analysisChoices() and
+    // analysisOptions(). It is made afresh after the friction calculation (also a failed one), when a
+    // document or a recovery copy is read, when the choices change and when the profile is set; each
+    // time analysisChanged() follows. Nothing when the analysis cannot run (fewer than three
+    // experiments, coefficients not computed, a bad choice): analysisFailure() then says why, as the
+    // error box would ("Коэффициент ... не число."); it is empty while there is an analysis.
+    const std::optional<sheets::Analysis> &analysis() const { return m_analysis; }
+    QString analysisFailure() const { return m_analysisFailure; }
+    // Makes the analysis afresh (after the decimal separator changed, say) and emits analysisChanged().
+    void reanalyse();
+
     // The two calculations. Each throws the calculation's error at the failing step.
     void computeFriction();
     void runProcessing();
@@ -99,11 +112,13 @@ signals:
     void choicesChanged();
     void documentPathChanged(const QString &path);
     void modifiedChanged(bool modified);
+    void analysisChanged(); // analysis() was made afresh
 
 private:
     void setModified(bool modified);
     void replaceExtras(sheets::DocumentExtras extras);
     void setDocumentPath(const QString &path);
+    void analyse(); // makes m_analysis afresh, without a signal
 
     std::function<char()> m_separator;
     sheets::TSheet m_measurements;
@@ -116,6 +131,8 @@ private:
     QStringList m_statedResults;
     QString m_documentPath;
     bool m_modified = false;
+    std::optional<sheets::Analysis> m_analysis;
+    QString m_analysisFailure;
 };
 
 } // namespace talviro
