@@ -53,8 +53,23 @@ double gradePoints(ProblemSet problems, const sheets::GradeRule &rule)
 
 std::string_view Gradebook::Entry::text(Text which) const
 {
-    const std::uint32_t begin = which == 0 ? 0 : ends[static_cast<std::size_t>(which) - 1];
-    return std::string_view(texts).substr(begin, ends[static_cast<std::size_t>(which)] - begin);
+    const std::size_t begin = which == 0 ? 0 : ends[static_cast<std::size_t>(which) - 1];
+    return std::string_view(texts + begin, ends[static_cast<std::size_t>(which)] - begin);
+}
+
+const char *Gradebook::Arena::store(std::string_view text)
+{
+    constexpr std::size_t kBlock = 64 * 1024;
+    const std::lock_guard lock(mutex);
+    if (blocks.empty() || size - used < text.size()) {
+        size = std::max(kBlock, text.size());
+        blocks.push_back(std::make_unique<char[]>(size));
+        used = 0;
+    }
+    char *at = blocks.back().get() + used;
+    std::copy(text.begin(), text.end(), at);
+    used += text.size();
+    return at;
 }
 
 Gradebook::Gradebook(const sheets::DepartmentProfile &profile, char sep, std::size_t documents)
@@ -83,14 +98,23 @@ void Gradebook::keep(std::size_t k, const DocumentCheck &check)
     const std::string_view texts[] = {d.student,  d.group, d.variant, d.recordBook, d.email,  results[0],
                                       results[1], status,  feedback,  notes,        d.teacher};
     static_assert(std::size(texts) == kTextCount, "a text for every Text");
-    std::size_t size = 0;
-    for (std::string_view text : texts)
-        size += text.size();
-    entry.texts.reserve(size);
+    // Each text at most kMostTextBytes, cut between characters, so that the ends fit 16 bits: no name,
+    // status or remark a teacher reads is that long.
+    constexpr std::size_t kMostTextBytes = 4096;
+    static_assert(kMostTextBytes * kTextCount <= 0xFFFF);
+    std::string joined;
     for (std::size_t t = 0; t < kTextCount; ++t) {
-        entry.texts += texts[t];
-        entry.ends[t] = static_cast<std::uint32_t>(entry.texts.size());
+        std::string_view text = texts[t];
+        if (text.size() > kMostTextBytes) {
+            std::size_t end = kMostTextBytes;
+            while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+                --end;
+            text = text.substr(0, end);
+        }
+        joined += text;
+        entry.ends[t] = static_cast<std::uint16_t>(joined.size());
     }
+    entry.texts = m_arena.store(joined);
     entry.fingerprint = check.fingerprint;
     entry.handedIn = check.handedIn;
     entry.problems = problemsOf(check);

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -138,8 +140,8 @@ private:
         kTextCount
     };
     struct Entry {
-        std::string texts;
-        std::array<std::uint32_t, kTextCount> ends{};
+        const char *texts = nullptr;                  // in the gradebook's arena
+        std::array<std::uint16_t, kTextCount> ends{}; // each text ends there, counted from texts
         DocumentFingerprint fingerprint;
         std::int64_t handedIn = 0;
         std::array<std::uint32_t, 2> copyCluster{};
@@ -161,6 +163,14 @@ private:
     const sheets::DepartmentProfile &m_profile;
     char m_sep;
     std::vector<Entry> m_entries;
+    // The texts of every entry, one after another in blocks that never move: a few bytes of overhead a
+    // document instead of a string's.
+    struct Arena {
+        std::mutex mutex;
+        std::vector<std::unique_ptr<char[]>> blocks;
+        std::size_t used = 0, size = 0; // in the last block
+        const char *store(std::string_view text);
+    } m_arena;
     struct Row {
         std::uint32_t counted;
         std::uint32_t othersBegin, othersEnd; // in m_others
