@@ -365,7 +365,7 @@ std::optional<CheckedBatch> checkBatch(const std::vector<std::string> &paths, co
     Batch batch(collectDocuments(paths), sep);
     if (batch.size() == 0)
         return std::nullopt;
-    CheckedBatch checked{{}, std::make_unique<Gradebook>(profile, sep, batch.size()), {}, {}, {}};
+    CheckedBatch checked{{}, std::make_unique<Gradebook>(profile, batch.size()), {}, {}, {}};
     checkAll(batch, *checked.book, profile, sep, jobs, nullptr);
     checked.summary = summaryOf(batch, *checked.book);
     checked.groups = checked.book->groupSummaries();
@@ -403,7 +403,7 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
         return 1;
     }
 
-    Gradebook book(profile, sep, batch.size());
+    Gradebook book(profile, batch.size());
     std::optional<JsonSpool> spool;
     if (options.json)
         spool.emplace(batch.size());

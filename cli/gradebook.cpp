@@ -72,8 +72,8 @@ const char *Gradebook::Arena::store(std::string_view text)
     return at;
 }
 
-Gradebook::Gradebook(const sheets::DepartmentProfile &profile, char sep, std::size_t documents)
-    : m_profile(profile), m_sep(sep), m_entries(documents)
+Gradebook::Gradebook(const sheets::DepartmentProfile &profile, std::size_t documents)
+    : m_profile(profile), m_entries(documents)
 {
 }
 

@@ -93,7 +93,7 @@ struct BatchSummary {
 
 class Gradebook {
 public:
-    Gradebook(const sheets::DepartmentProfile &profile, char decimalSeparator, std::size_t documents);
+    Gradebook(const sheets::DepartmentProfile &profile, std::size_t documents);
 
     // Keeps what the rows need of document k. Safe to call from several threads for different k.
     void keep(std::size_t k, const DocumentCheck &check);
@@ -161,7 +161,6 @@ private:
     GradebookRow rowOf(std::size_t counted) const;
 
     const sheets::DepartmentProfile &m_profile;
-    char m_sep;
     std::vector<Entry> m_entries;
     // The texts of every entry, one after another in blocks that never move: a few bytes of overhead a
     // document instead of a string's.

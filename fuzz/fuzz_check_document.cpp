@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     (void)cli::fingerprintDocument(text, sep);
 
     // The document as the one row of a gradebook, and the teacher's table of it.
-    cli::Gradebook book(profile, sep, 1);
+    cli::Gradebook book(profile, 1);
     book.keep(0, check);
     book.arrange();
     fuzz::require(book.rowCount() == 1, "not one row for one document");
