@@ -1,9 +1,6 @@
 #include "cli/gradebook.h"
 
 #include <algorithm>
-#include <map>
-#include <numeric>
-#include <tuple>
 
 #include "cli/check_report.h"
 #include "cli/grades_file.h"
