@@ -110,6 +110,12 @@ const std::string *DocumentList::problem(std::size_t k) const
     return at != m_problems.end() && at->first == k ? &at->second : nullptr;
 }
 
+void DocumentList::shrinkToFit()
+{
+    m_paths.shrink_to_fit();
+    m_ends.shrink_to_fit();
+}
+
 void DocumentList::add(std::string_view path)
 {
     m_paths += path;
@@ -132,6 +138,7 @@ DocumentList collectDocuments(const std::vector<std::string> &paths)
         else
             walk.documents.add(path); // a file, stdin, or one that fails when read
     }
+    walk.documents.shrinkToFit();
     return std::move(walk.documents);
 }
 

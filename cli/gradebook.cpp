@@ -204,31 +204,31 @@ GradebookRow Gradebook::rowOf(std::size_t counted) const
 void Gradebook::arrange()
 {
     // The documents of each student, in batch order; a document without a name stands alone.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> byStudent;
-    byStudent.reserve(m_entries.size());
+    std::vector<std::uint32_t> byStudent(m_entries.size());
     for (std::size_t k = 0; k < m_entries.size(); ++k)
-        byStudent.emplace_back(m_entries[k].fingerprint.student, static_cast<std::uint32_t>(k));
+        byStudent[k] = static_cast<std::uint32_t>(k);
+    const auto student = [this](std::uint32_t k) { return m_entries[k].fingerprint.student; };
     std::stable_sort(byStudent.begin(), byStudent.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+                     [&student](std::uint32_t a, std::uint32_t b) { return student(a) < student(b); });
 
     m_rows.clear();
+    m_rows.reserve(m_entries.size()); // at most a row a document, and no copy as they grow
     m_others.clear();
     for (std::size_t begin = 0, end = 0; begin < byStudent.size(); begin = end) {
         end = begin + 1;
-        if (byStudent[begin].first != 0)
-            while (end < byStudent.size() && byStudent[end].first == byStudent[begin].first)
+        if (student(byStudent[begin]) != 0)
+            while (end < byStudent.size() && student(byStudent[end]) == student(byStudent[begin]))
                 ++end;
-        std::uint32_t counted = byStudent[begin].second;
+        std::uint32_t counted = byStudent[begin];
         for (std::size_t i = begin + 1; i < end; ++i)
-            if (counts(byStudent[i].second, counted))
-                counted = byStudent[i].second;
+            if (counts(byStudent[i], counted))
+                counted = byStudent[i];
         Row &row = m_rows.emplace_back(Row{counted, static_cast<std::uint32_t>(m_others.size()), 0});
         for (std::size_t i = begin; i < end; ++i)
-            if (byStudent[i].second != counted)
-                m_others.push_back(byStudent[i].second);
+            if (byStudent[i] != counted)
+                m_others.push_back(byStudent[i]);
         row.othersEnd = static_cast<std::uint32_t>(m_others.size());
     }
-    m_rows.shrink_to_fit();
 
     // Sorted by group, then name; rows without a group last; a row without a name by its document. The
     // first bytes of each row's key decide most comparisons; the whole keys are made only on a tie.

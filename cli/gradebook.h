@@ -140,13 +140,14 @@ private:
         kTextCount
     };
     struct Entry {
+        // In an order that leaves few gaps: a batch keeps one a document.
         const char *texts = nullptr;                  // in the gradebook's arena
         std::array<std::uint16_t, kTextCount> ends{}; // each text ends there, counted from texts
+        ProblemSet problems = 0;
         DocumentFingerprint fingerprint;
         std::int64_t handedIn = 0;
-        std::array<std::uint32_t, 2> copyCluster{};
-        ProblemSet problems = 0;
         std::uint64_t ownFlags = 0; // a bit a warning the document raises alone: kind * 3 + series + 1
+        std::array<std::uint32_t, 2> copyCluster{};
         CheckStatus status = CheckStatus::Correct;
         bool labLimits = false;
 
