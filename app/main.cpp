@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "windows/forms/window_set.h"
 #include "windows/platform/decimal_separator.h"
@@ -62,7 +63,7 @@ void drawOffscreenWithoutWindows(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-int writeReport(const QString &reportPath, const QStringList &documents)
+int writeReport(const QString &reportPath, const QStringList &documents, std::optional<char> separator)
 {
     if (documents.isEmpty()) {
         std::fputs("talviro: для --report нужна таблица измерений (talviro --report ОТЧЁТ.pdf ТАБЛИЦА)\n",
@@ -76,7 +77,8 @@ int writeReport(const QString &reportPath, const QStringList &documents)
             std::fprintf(stderr, "%s\n", qUtf8Printable(profile.failure));
         const std::unique_ptr<talviro::FeatureModule> features = talviro::loadFeatureModule();
         failure = talviro::writeReportOf(documents.first(), reportPath, *features,
-                                         talviro::decimalSeparatorOf(QLocale::system()), profile.profile);
+                                         separator.value_or(talviro::decimalSeparatorOf(QLocale::system())),
+                                         profile.profile, separator);
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
     }
@@ -182,6 +184,13 @@ int main(int argc, char *argv[])
         QStringLiteral("Профиль кафедры для --check-sheet и --reports (иначе профиль рабочего места)."),
         QStringLiteral("PROFILE"));
     parser.addOption(profileOption);
+    const QCommandLineOption separator(
+        QStringLiteral("decimal-separator"),
+        QStringLiteral("С --report: десятичный разделитель (один символ), с которым читаются числа документа и "
+                       "пишутся числа отчёта; иначе числа документа читаются с его разделителем, а отчёта "
+                       "пишутся с разделителем локали."),
+        QStringLiteral("C"));
+    parser.addOption(separator);
     parser.addPositionalArgument(QStringLiteral("DOCUMENT"),
                                  QStringLiteral("Таблица измерений (.csv), которую открыть при запуске."),
                                  QStringLiteral("[DOCUMENT]"));
@@ -200,6 +209,12 @@ int main(int argc, char *argv[])
             std::fputs("talviro: --check-sheet и --reports задаются по отдельности\n", stderr);
             return 2;
         }
+        if (parser.isSet(separator)) {
+            std::fputs("talviro: --decimal-separator задаётся только вместе с --report: работы группы читаются "
+                       "каждая со своим разделителем\n",
+                       stderr);
+            return 2;
+        }
         const bool sheet = parser.isSet(checkSheet);
         return writeGroupOutput(sheet, parser.value(sheet ? checkSheet : reports), parser.positionalArguments(),
                                 parser.value(profileOption));
@@ -212,8 +227,18 @@ int main(int argc, char *argv[])
         std::fputs("talviro: можно открыть только одну таблицу измерений\n", stderr);
         return 2;
     }
+    std::optional<char> forcedSeparator;
+    if (parser.isSet(separator)) {
+        const QByteArray value = parser.value(separator).toUtf8();
+        if (!parser.isSet(report) || value.size() != 1 || parser.values(separator).size() > 1) {
+            std::fputs("talviro: --decimal-separator задаётся один раз, одним символом и только вместе с --report\n",
+                       stderr);
+            return 2;
+        }
+        forcedSeparator = value[0];
+    }
     if (parser.isSet(report))
-        return writeReport(parser.value(report), parser.positionalArguments());
+        return writeReport(parser.value(report), parser.positionalArguments(), forcedSeparator);
 
     talviro::WindowSet windows;
     // Closing the main window ends the program, whatever other window is open.

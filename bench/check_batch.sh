@@ -7,6 +7,7 @@
 #  - 10,000 documents in 50 clusters of 200 sharing readings: the size of the table and the time;
 #  - the check sheet of 300 documents (talviro --check-sheet, headless);
 #  - 100,000 distinct documents against 10,000 (the time should grow linearly); LARGE=0 skips it.
+# Each document is read with its own separator, as a teacher runs it.
 #
 #   bench/check_batch.sh BUILD_DIR   (RUNS=5 by default; the medians are printed)
 set -euo pipefail
@@ -41,7 +42,7 @@ measure() { # command...
   local middle=$(((runs + 1) / 2))
   echo "$(cut -d' ' -f1 "$work/runs" | sort -n | sed -n "${middle}p") $(cut -d' ' -f2 "$work/runs" | sort -n | sed -n "${middle}p")"
 }
-check() { measure "$calc" --check --jobs "$2" --decimal-separator . "${@:3}" "$1"; }
+check() { measure "$calc" --check --jobs "$2" "${@:3}" "$1"; } # each document read with its own separator
 ratio() { python3 -c "import sys; a, b = map(float, sys.argv[1:]); print('%.1f' % (a / b) if b else 'inf')" "$1" "$2"; }
 
 echo "check batch: talviro-calc --check, whole process, $runs runs each, medians ($cores processors)"

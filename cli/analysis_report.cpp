@@ -1,31 +1,16 @@
 #include "cli/analysis_report.h"
 
 #include <cmath>
+#include <vector>
 
 #include "cli/json_writer.h"
+#include "sheets/analysis_description.h"
+#include "sheets/analysis_text.h"
 #include "sheets/number_text.h"
 
 namespace cli {
 
 namespace {
-
-// Five significant digits, as the program's labels show numbers.
-std::string num(double value, char sep)
-{
-    if (std::isnan(value))
-        return "не определено";
-    if (std::isinf(value))
-        return value > 0 ? "∞" : "−∞";
-    return sheets::writeGeneral(value, sep);
-}
-
-std::string rowList(const std::vector<int> &rows)
-{
-    std::string text;
-    for (int row : rows)
-        text += (text.empty() ? "" : ", ") + std::to_string(row);
-    return text;
-}
 
 struct DetailLine {
     const char *label;
@@ -37,35 +22,23 @@ constexpr DetailLine kDetails[] = {
     {"Вариант", &sheets::WorkDetails::variant},
 };
 
-void printSeries(std::ostream &out, const sheets::SeriesAnalysis &s, bool outlierScreen, char sep)
+void printLines(std::ostream &out, const std::vector<sheets::AnalysisLine> &lines, char sep)
 {
-    out << "  " << s.name << " (строки " << s.firstRow << "–" << s.firstRow + 9 << ")\n";
-    if (!s.excluded.empty())
-        out << "    исключены опыты в строках: " << rowList(s.excluded) << '\n';
-    out << "    n = " << s.n << '\n';
-    out << "    x̄ = " << num(s.mean, sep) << '\n';
-    out << "    S = " << num(s.s, sep) << '\n';
-    out << "    S_x̄ = " << num(s.sMean, sep) << '\n';
-    out << "    t = " << num(s.t, sep) << '\n';
-    out << "    ε = " << num(s.eps, sep) << '\n';
-    out << "    критерий Граббса: ";
-    if (s.gMax)
-        out << "G_max = " << num(*s.gMax, sep) << ", G_min = " << num(*s.gMin, sep) << ", ";
-    out << "G_T = " << num(s.grubbsCritical, sep);
-    if (outlierScreen) // else a note says the screen is off
-        out << "; "
-            << (s.suspects.empty() ? "подозрительных опытов нет" : "подозрительные опыты в строках: " + rowList(s.suspects));
-    out << '\n';
-    for (const std::string &note : s.notes)
-        out << "    " << note << '\n';
-    out << "    θ:";
-    for (std::size_t q = 0; q < s.theta.size(); ++q)
-        out << (q == 0 ? " " : ", ") << sheets::kQuantityNames[q] << " = " << num(s.theta[q], sep);
-    out << '\n';
-    out << "    Θ = " << num(s.bigTheta, sep) << '\n';
-    out << "    r = Θ/S_x̄ = " << num(s.bound.ratio, sep) << '\n';
-    out << "    погрешность: " << sheets::boundRuleName(s.bound.rule) << ", Δ = " << num(s.bound.delta, sep) << '\n';
-    out << "    " << s.statementText << '\n';
+    for (const sheets::AnalysisLine &line : lines)
+        out << (sheets::lineRole(line.code) == sheets::LineRole::Heading ? "  " : "    ")
+            << sheets::lineText(line, sep) << '\n';
+}
+
+const char *thetaMethodKey(sheets::ThetaMethod method)
+{
+    switch (method) {
+    case sheets::ThetaMethod::None: return "none";
+    case sheets::ThetaMethod::Single: return "single";
+    case sheets::ThetaMethod::Factor: return "factor";
+    case sheets::ThetaMethod::Quantile: return "quantile";
+    case sheets::ThetaMethod::Sum: return "sum";
+    }
+    return "none";
 }
 
 void writeSeries(JsonWriter &json, const sheets::SeriesAnalysis &s)
@@ -85,6 +58,18 @@ void writeSeries(JsonWriter &json, const sheets::SeriesAnalysis &s)
     json.endArray();
     json.key("excluded");
     rows(s.excluded);
+    json.key("exclusions").beginArray();
+    for (const sheets::Exclusion &e : s.exclusions) {
+        json.beginObject();
+        json.key("row").value(e.row);
+        json.key("reason").value(e.reason == sheets::ExclusionReason::GrossError ? "gross_error" : "no_gross_error");
+        json.key("g");
+        e.g ? json.value(*e.g) : json.null();
+        json.key("critical").value(e.critical);
+        json.key("step").value(e.step);
+        json.endObject();
+    }
+    json.endArray();
     json.key("mean").value(s.mean);
     json.key("s").value(s.s);
     json.key("s_mean").value(s.sMean);
@@ -104,9 +89,15 @@ void writeSeries(JsonWriter &json, const sheets::SeriesAnalysis &s)
         json.key(sheets::kQuantityNames[q]).value(s.theta[q]);
     json.endObject();
     json.key("Theta").value(s.bigTheta);
+    json.key("Theta_method").value(thetaMethodKey(s.instrument.method));
+    json.key("m").value(s.instrument.m);
+    json.key("k").value(s.instrument.factor);
+    json.key("theta_sum").value(s.instrument.sum);
+    json.key("s_theta").value(s.instrument.sTheta);
     json.key("r").value(s.bound.ratio);
     json.key("rule").value(sheets::boundRuleName(s.bound.rule));
     json.key("delta").value(s.bound.delta);
+    json.key("relative_error").value(s.relativeError);
     json.key("statement").value(s.statementText);
     json.key("notes").beginArray();
     for (const std::string &note : s.notes)
@@ -138,18 +129,17 @@ void printAnalysisText(std::ostream &out, const std::string &file, const std::st
     const sheets::Analysis &a = *outcome.analysis;
     const int hundredths = static_cast<int>(std::lround(a.confidence * 100));
     out << "  P = 0" << sep << hundredths / 10 << hundredths % 10 << '\n';
-    for (const sheets::SeriesAnalysis &series : a.series)
-        printSeries(out, series, a.outlierScreen, sep);
-    out << "  Сравнение серий (критерий Уэлча)\n";
-    if (const auto &c = a.comparison) {
-        out << "    разность средних d = " << num(c->difference, sep) << ", se = " << num(c->se, sep) << '\n';
-        out << "    t = " << num(c->t, sep) << ", ν = " << num(c->dof, sep) << ", t_кр = " << num(c->critical, sep)
-            << '\n';
-        out << "    доверительный интервал разности: от " << num(c->ciLow, sep) << " до " << num(c->ciHigh, sep)
-            << '\n';
-        out << "    F = " << num(c->f, sep) << ", F_кр = " << num(c->fCritical, sep) << '\n';
+    for (const sheets::SeriesAnalysis &series : a.series) {
+        out << "  " << series.name << " (строки " << series.firstRow << "–" << series.firstRow + 9 << ")\n";
+        auto lines = sheets::describeSeries(series, a.confidence, a.outlierScreen);
+        lines.erase(lines.begin()); // the heading: the series is named above with its rows
+        out << "    n = " << series.n;
+        if (!series.excluded.empty())
+            out << " (" << sheets::experimentsPhrase("исключён", "исключены", sheets::experimentNumbers(series.excluded, series.firstRow)) << ')';
+        out << '\n';
+        printLines(out, lines, sep);
     }
-    out << "    " << a.comparisonSentence << '\n';
+    printLines(out, sheets::describeComparison(a), sep);
 }
 
 std::string analysisJson(const std::string &file, const std::string &department, const sheets::WorkDetails &details,

@@ -25,6 +25,8 @@ const char *flagTitle(sheets::CheckProblem kind)
     case sheets::CheckProblem::UniformReadings: return "равные или равномерные показания";
     case sheets::CheckProblem::LowScatter: return "разброс меньше, чем позволяет шкала";
     case sheets::CheckProblem::SameStudent: return "тот же студент в нескольких работах";
+    case sheets::CheckProblem::OutlierKept: return "промах оставлен в серии";
+    case sheets::CheckProblem::ExclusionWithoutOutlier: return "опыт исключён без признаков промаха";
     case sheets::CheckProblem::VariantConstants: return "константы не соответствуют варианту";
     case sheets::CheckProblem::VariantUnknown: return "вариант не указан или неизвестен";
     case sheets::CheckProblem::LimitsBelowLab: return "пределы погрешности ниже лабораторных";
@@ -206,6 +208,13 @@ std::string shortResult(std::string_view statement)
     return std::string(text);
 }
 
+// The level of a series' result, "0.95" of "x = 0.348 ± 0.023, P = 0.95".
+std::string levelOf(std::string_view statement)
+{
+    const std::size_t at = statement.rfind("P = ");
+    return at == std::string_view::npos ? "—" : std::string(statement.substr(at + 4));
+}
+
 const char *shortStatus(CheckStatus status)
 {
     switch (status) {
@@ -268,7 +277,7 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
         return terminalSafe(row.student.empty() ? fileOf(row.document) : std::string(row.student));
     };
     out << padded("№", 4) << padded("Студент", 28) << "  " << padded("Группа", 10) << "  " << padded("Вар.", 4) << "  "
-        << padded("Сухая, x̄ ± Δ", 18) << "  " << padded("Влажная, x̄ ± Δ", 18) << "  " << padded("Состояние", 11)
+        << padded("Сухая, x̄ ± Δ", 18) << "  " << padded("Влажная, x̄ ± Δ", 18) << "  " << padded("P", 4) << "  " << padded("Состояние", 11)
         << "  " << padded("Баллы", 5) << "  " << (report.marks ? padded("Оценка", 10) + "  " : "") << "Отметки\n";
     bool anyCodes = false;
     for (std::size_t k = 0; k < report.book.rowCount(); ++k) {
@@ -279,7 +288,7 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
                            padded(cut(terminalSafe(row.group), 10), 10) + "  " +
                            padded(cut(terminalSafe(row.variant), 4), 4) + "  " +
                            padded(shortResult(row.results[0]), 18) + "  " + padded(shortResult(row.results[1]), 18) +
-                           "  " + padded(shortStatus(row.status), 11) + "  " +
+                           "  " + padded(levelOf(row.results[0]), 4) + "  " + padded(shortStatus(row.status), 11) + "  " +
                            padded(sheets::writeGeneral(row.points, sep), 5) + "  " +
                            (report.marks ? padded(std::string(row.mark), 10) + "  " : "") + codes;
         while (!line.empty() && line.back() == ' ')

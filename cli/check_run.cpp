@@ -65,7 +65,7 @@ void parallelFor(std::size_t count, unsigned jobs, Work &&work, OnCaller &&onCal
 
 class Batch {
 public:
-    Batch(DocumentList documents, char sep) : m_documents(std::move(documents)), m_sep(sep)
+    Batch(DocumentList documents, NumberSeparators sep) : m_documents(std::move(documents)), m_sep(sep)
     {
         // Standard input is read once, before the passes.
         for (std::size_t k = 0; k < m_documents.size(); ++k)
@@ -200,7 +200,7 @@ private:
     }
 
     DocumentList m_documents;
-    char m_sep;
+    NumberSeparators m_sep;
     std::string m_standardInput;
     std::optional<std::string> m_standardInputProblem;
     std::vector<Group> m_groups;
@@ -273,8 +273,8 @@ private:
 
 // The JSON lines when they could not be kept: each document checked again, a block at a time in
 // parallel, their lines in order.
-void printJsonLines(std::ostream &out, const Batch &batch, const sheets::DepartmentProfile &profile, char sep,
-                    unsigned jobs)
+void printJsonLines(std::ostream &out, const Batch &batch, const sheets::DepartmentProfile &profile,
+                    const NumberSeparators &separators, unsigned jobs)
 {
     const std::size_t blockSize = 64 * static_cast<std::size_t>(jobs);
     std::vector<std::string> lines;
@@ -285,7 +285,7 @@ void printJsonLines(std::ostream &out, const Batch &batch, const sheets::Departm
             count, jobs,
             [&](std::size_t i) {
                 const std::size_t k = begin + i;
-                DocumentCheck check = checkDocument(batch.file(k), batch.text(k), profile, sep);
+                DocumentCheck check = checkDocument(batch.file(k), batch.text(k), profile, separators);
                 batch.addWarningsAcross(k, check);
                 lines[i] = checkJson(check, profile.department);
             },
@@ -297,15 +297,15 @@ void printJsonLines(std::ostream &out, const Batch &batch, const sheets::Departm
 
 // Every document read and checked once, in parallel; the gradebook keeps a few numbers and texts of
 // each, and the spool, when given, each JSON line. Then the warnings across documents, and the rows.
-void checkAll(Batch &batch, Gradebook &book, const sheets::DepartmentProfile &profile, char sep, unsigned jobs,
-              JsonSpool *spool)
+void checkAll(Batch &batch, Gradebook &book, const sheets::DepartmentProfile &profile,
+              const NumberSeparators &separators, unsigned jobs, JsonSpool *spool)
 {
     {
         ProgressBar progress(batch.size());
         parallelFor(
             batch.size(), jobs,
             [&](std::size_t k) {
-                const DocumentCheck check = checkDocument(batch.file(k), batch.text(k), profile, sep);
+                const DocumentCheck check = checkDocument(batch.file(k), batch.text(k), profile, separators);
                 book.keep(k, check);
                 if (spool && spool->usable())
                     spool->put(k, checkJsonHead(check, profile.department), !check.flags.empty());
@@ -362,11 +362,12 @@ std::optional<std::string> documentAsGrades(const std::string &gradesPath, const
 std::optional<CheckedBatch> checkBatch(const std::vector<std::string> &paths, const sheets::DepartmentProfile &profile,
                                        char sep, unsigned jobs)
 {
-    Batch batch(collectDocuments(paths), sep);
+    const NumberSeparators separators{std::nullopt, sep}; // each document's own, the texts with sep
+    Batch batch(collectDocuments(paths), separators);
     if (batch.size() == 0)
         return std::nullopt;
     CheckedBatch checked{{}, std::make_unique<Gradebook>(profile, batch.size()), {}, {}, {}};
-    checkAll(batch, *checked.book, profile, sep, jobs, nullptr);
+    checkAll(batch, *checked.book, profile, separators, jobs, nullptr);
     checked.summary = summaryOf(batch, *checked.book);
     checked.groups = checked.book->groupSummaries();
     checked.clusters = batch.clusters();
@@ -396,7 +397,8 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
     }
     const unsigned jobs = options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
 
-    Batch batch(std::move(documents), sep);
+    const NumberSeparators separators{options.separator, sep};
+    Batch batch(std::move(documents), separators);
     if (batch.size() == 0) {
         // Only folders were given, and none holds a *.csv: there is nothing the teacher could count on.
         std::cerr << "talviro-calc: в указанных папках нет ни одного документа (*.csv)\n";
@@ -407,14 +409,14 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
     std::optional<JsonSpool> spool;
     if (options.json)
         spool.emplace(batch.size());
-    checkAll(batch, book, profile, sep, jobs, spool ? &*spool : nullptr);
+    checkAll(batch, book, profile, separators, jobs, spool ? &*spool : nullptr);
     const auto fileOf = [&batch](std::size_t k) { return batch.file(k); };
     const BatchSummary summary = summaryOf(batch, book);
     const std::vector<GroupSummary> groups = book.groupSummaries();
 
     if (options.json) {
         if (!spool->usable()) {
-            printJsonLines(out, batch, profile, sep, jobs);
+            printJsonLines(out, batch, profile, separators, jobs);
         } else if (!spool->print(out, batch)) {
             std::cerr << "talviro-calc: не удаётся прочитать временный файл проверки\n";
             return 2;

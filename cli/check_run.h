@@ -27,7 +27,8 @@ struct CheckedBatch {
     std::vector<GroupSummary> groups;
 };
 
-// Checks the documents of paths (files or folders, as --check takes them) on `jobs` threads; nothing
+// Checks the documents of paths (files or folders, as --check takes them) on `jobs` threads, each
+// document's numbers read with its own separator and the texts written with decimalSeparator; nothing
 // when they hold no document.
 std::optional<CheckedBatch> checkBatch(const std::vector<std::string> &paths, const sheets::DepartmentProfile &profile,
                                        char decimalSeparator, unsigned jobs);

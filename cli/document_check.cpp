@@ -7,6 +7,8 @@
 #include <span>
 
 #include "sheets/analysis.h"
+#include "sheets/analysis_text.h"
+#include "sheets/calculation_message.h"
 #include "sheets/document.h"
 #include "sheets/errors.h"
 #include "sheets/friction.h"
@@ -123,10 +125,10 @@ std::uint64_t studentFingerprint(std::string_view name)
     return f.value();
 }
 
-bool sameNumber(const std::string &a, const std::string &b, char sep)
+bool sameNumber(const std::string &a, char aSep, const std::string &b, char bSep)
 {
     try {
-        return sheets::readNumber(a, sep) == sheets::readNumber(b, sep);
+        return sheets::readNumber(a, aSep) == sheets::readNumber(b, bSep);
     } catch (const sheets::CalcError &) {
         return false;
     }
@@ -183,7 +185,7 @@ std::optional<double> smallestStepEffect(const sheets::TSheet &sheet, const shee
 
 // The constants of the document (the first rows of both series) that are not its variant's:
 // "a = 3,14, а не 2,09", each constant once.
-std::string otherConstants(const sheets::TSheet &sheet, const sheets::LabVariant &variant, char sep)
+std::string otherConstants(const sheets::TSheet &sheet, const sheets::LabVariant &variant, char sep, char output)
 {
     std::string text;
     for (int c = 0; c < sheets::kVariantConstantCount; ++c) {
@@ -195,7 +197,7 @@ std::string otherConstants(const sheets::TSheet &sheet, const sheets::LabVariant
                 continue;
             text += (text.empty() ? "" : "; ") +
                     std::string(sheets::kQuantityNames[static_cast<std::size_t>(c) + 2]) + " = " +
-                    sheet.cell(column, row) + ", а не " + sheets::writeGeneral(expected, sep);
+                    sheets::writeGeneral(*typed, output) + ", а не " + sheets::writeGeneral(expected, output);
             break;
         }
     }
@@ -204,7 +206,7 @@ std::string otherConstants(const sheets::TSheet &sheet, const sheets::LabVariant
 
 // The profile's variant of the document and the warnings about it; nullptr when it has none.
 const sheets::LabVariant *checkVariant(DocumentCheck &check, const sheets::TSheet &sheet,
-                                       const sheets::DepartmentProfile &profile, char sep)
+                                       const sheets::DepartmentProfile &profile, char sep, char output)
 {
     if (profile.variants.empty())
         return nullptr;
@@ -217,7 +219,7 @@ const sheets::LabVariant *checkVariant(DocumentCheck &check, const sheets::TShee
                                {}});
         return nullptr;
     }
-    if (const std::string other = otherConstants(sheet, *variant, sep); !other.empty())
+    if (const std::string other = otherConstants(sheet, *variant, sep, output); !other.empty())
         check.flags.push_back({sheets::CheckProblem::VariantConstants, -1,
                                "константы не соответствуют варианту " + variant->name + ": " + other, {}});
     return variant;
@@ -227,7 +229,7 @@ const sheets::LabVariant *checkVariant(DocumentCheck &check, const sheets::TShee
 // warning that says so. A limit the document leaves unset takes the lab's quietly.
 sheets::AnalysisChoices checkedChoices(DocumentCheck &check, const sheets::AnalysisChoices &own,
                                        const sheets::DepartmentProfile &profile, const sheets::LabVariant *variant,
-                                       char sep)
+                                       char output)
 {
     sheets::AnalysisChoices choices = sheets::effectiveChoices(own, profile);
     const auto lab = sheets::labLimits(profile, variant);
@@ -237,8 +239,8 @@ sheets::AnalysisChoices checkedChoices(DocumentCheck &check, const sheets::Analy
             continue;
         if (own.instrumentError[q] && *own.instrumentError[q] < *lab[q])
             below += (below.empty() ? "" : "; ") + std::string(sheets::kQuantityNames[q]) + " = " +
-                     sheets::writeGeneral(*own.instrumentError[q], sep) + ", а в лаборатории " +
-                     sheets::writeGeneral(*lab[q], sep);
+                     sheets::writeGeneral(*own.instrumentError[q], output) + ", а в лаборатории " +
+                     sheets::writeGeneral(*lab[q], output);
         if (!own.instrumentError[q] || *own.instrumentError[q] < *lab[q])
             choices.instrumentError[q] = lab[q];
     }
@@ -264,8 +266,28 @@ DocumentFingerprint fingerprintOf(const sheets::TSheet &sheet, const sheets::Wor
     return fingerprint;
 }
 
+// How the student treated the gross-error screen: a suspect kept in the series, an experiment left out
+// that the screen did not find.
+void addScreenFlags(DocumentCheck &check, const sheets::SeriesAnalysis &a, int series, char sep)
+{
+    const auto g = [sep](double value) { return sheets::fixedDecimals(value, 3, sep); };
+    for (int row : a.suspects) {
+        const double value = std::fabs(a.x[static_cast<std::size_t>(row - a.firstRow)] - a.mean) / a.s;
+        check.flags.push_back({sheets::CheckProblem::OutlierKept, series,
+                               "опыт " + std::to_string(row - a.firstRow + 1) + ": G = " + g(value) + " > G_T = " +
+                                   g(a.grubbsCritical),
+                               {}});
+    }
+    for (const sheets::Exclusion &e : a.exclusions)
+        if (e.reason == sheets::ExclusionReason::NoGrossError)
+            check.flags.push_back({sheets::CheckProblem::ExclusionWithoutOutlier, series,
+                                   "опыт " + std::to_string(e.row - a.firstRow + 1) +
+                                       (e.g ? ": G = " + g(*e.g) + " ≤ G_T = " + g(e.critical) : std::string(": S = 0")),
+                                   {}});
+}
+
 // The warnings a document raises alone.
-void addOwnFlags(DocumentCheck &check, const sheets::TSheet &sheet, char sep)
+void addOwnFlags(DocumentCheck &check, const sheets::TSheet &sheet, char sep, char output)
 {
     for (int series = 0; series < 2; ++series) {
         const std::optional<SeriesReadings> readings = readingsOf(sheet, series, sep);
@@ -280,25 +302,27 @@ void addOwnFlags(DocumentCheck &check, const sheets::TSheet &sheet, char sep)
         if (!check.analysis.analysis)
             continue;
         const sheets::SeriesAnalysis &a = check.analysis.analysis->series[static_cast<std::size_t>(series)];
+        addScreenFlags(check, a, series, sep);
         if (const auto effect = smallestStepEffect(sheet, a, *readings, sep); effect && a.s < 0.1 * *effect)
             check.flags.push_back({sheets::CheckProblem::LowScatter, series,
-                                   "разброс коэффициентов S = " + shortText(a.s, sep) +
+                                   "разброс коэффициентов S = " + shortText(a.s, output) +
                                        " меньше десятой доли изменения от одного деления шкалы (" +
-                                       shortText(*effect, sep) + ")",
+                                       shortText(*effect, output) + ")",
                                    {}});
     }
 }
 
 // The cells of columns 9-10 the student saved that the calculation gives otherwise; empty ones are not
 // compared (a document saved before "Рассчитать").
-std::vector<DifferingCell> differingCells(const sheets::TSheet &saved, const sheets::TSheet &computed, char sep)
+std::vector<DifferingCell> differingCells(const sheets::TSheet &saved, char savedSep, const sheets::TSheet &computed,
+                                          char computedSep)
 {
     std::vector<DifferingCell> cells;
     const auto compare = [&](int column, int row) {
         const std::string &text = saved.cell(column, row);
         const std::string &result = computed.cell(column, row);
-        if (!text.empty() && !sameNumber(text, result, sep))
-            cells.push_back({row, column, text, result});
+        if (!text.empty() && !sameNumber(text, savedSep, result, computedSep))
+            cells.push_back({row, column, sheets::convertedNumberText(text, savedSep, computedSep), result});
     };
     for (int row = 1; row <= 20; ++row) {
         compare(sheets::mcol::Coefficient, row);
@@ -412,7 +436,12 @@ std::string foldedName(std::string_view name)
     return folded;
 }
 
-DocumentFingerprint fingerprintDocument(const DocumentText &text, char sep)
+char NumberSeparators::of(const sheets::TSheet &measurement, const sheets::DocumentExtras &extras) const
+{
+    return forced ? *forced : sheets::documentNumberForm(measurement, extras, output).separator;
+}
+
+DocumentFingerprint fingerprintDocument(const DocumentText &text, const NumberSeparators &separators)
 {
     if (text.problem)
         return {};
@@ -423,11 +452,11 @@ DocumentFingerprint fingerprintDocument(const DocumentText &text, char sep)
     } catch (const sheets::DocumentError &) {
         return {};
     }
-    return fingerprintOf(sheet, extras.details, sep);
+    return fingerprintOf(sheet, extras.details, separators.of(sheet, extras));
 }
 
 DocumentCheck checkDocument(const std::string &file, const DocumentText &text, const sheets::DepartmentProfile &profile,
-                            char sep)
+                            const NumberSeparators &separators)
 {
     DocumentCheck check;
     check.file = file;
@@ -453,28 +482,36 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         return check;
     }
     check.details = extras.details;
+    const char sep = separators.of(saved, extras);
     check.fingerprint = fingerprintOf(saved, extras.details, sep);
     check.handedIn = reportTime(extras.details.reportDate).value_or(text.modified);
 
-    const sheets::LabVariant *variant = checkVariant(check, saved, profile, sep);
-    const sheets::AnalysisChoices choices = checkedChoices(check, extras.choices, profile, variant, sep);
+    // The constants are read with the document's separator; what the warnings say, with the output's.
+    const sheets::LabVariant *variant = checkVariant(check, saved, profile, sep, separators.output);
+    const sheets::AnalysisChoices choices = checkedChoices(check, extras.choices, profile, variant, separators.output);
+
+    // The friction calculation reads the document's numbers with its separator; once it has read them
+    // all, the sheet is given the output's, with which the analysis writes what the teacher reads.
     sheets::TSheet sheet = saved;
+    char sheetSep = sep;
     sheets::SheetCell at;
     try {
         sheets::computeFriction(sheet, sep, at);
-        check.analysis.analysis =
-            sheets::analyseMeasurements(sheet, choices, sep, sheets::analysisOptions(profile));
+        sheets::convertNumberTexts(sheet, sep, separators.output);
+        sheetSep = separators.output;
+        check.analysis.analysis = sheets::analyseMeasurements(sheet, choices, sheetSep, sheets::analysisOptions(profile));
     } catch (const sheets::CalcError &e) {
-        failFriction(check, sheets::errorBoxText(e.message()), at);
+        // The table and the feedback name the cell themselves.
+        failFriction(check, sheets::errorBoxText(sheets::calculationMessage(e, at, sheet, sep).why), at);
     } catch (const sheets::AnalysisError &e) {
         failFriction(check, sheets::errorBoxText(e.message()), {e.row(), e.column()});
     }
     if (check.status == CheckStatus::Correct) {
-        check.differing = differingCells(saved, sheet, sep);
+        check.differing = differingCells(saved, sep, sheet, sheetSep);
         if (!check.differing.empty())
             check.status = CheckStatus::ResultsDiffer;
     }
-    addOwnFlags(check, sheet, sep);
+    addOwnFlags(check, sheet, sheetSep, separators.output);
     return check;
 }
 

@@ -12,6 +12,7 @@
 #include "cli/analysis_report.h"
 #include "sheets/analysis_choices.h"
 #include "sheets/department_profile.h"
+#include "sheets/document.h"
 
 namespace cli {
 
@@ -79,14 +80,22 @@ std::optional<std::int64_t> reportTime(std::string_view text);
 // case, ё as е — "Алексеев А. А." and "алексеев а.а." are one student. Empty for a name without letters
 // or digits.
 std::string foldedName(std::string_view name);
+// How the recheck reads and writes numbers: each document's with its own separator (its record, else found
+// from its cells) unless one is forced (--decimal-separator); the texts it reports with the output's.
+struct NumberSeparators {
+    std::optional<char> forced;
+    char output = '.';
+    // The separator a document's numbers are read with.
+    char of(const sheets::TSheet &measurement, const sheets::DocumentExtras &extras) const;
+};
 
 // The fingerprint of a document's text; all zero when it is not a document.
-DocumentFingerprint fingerprintDocument(const DocumentText &text, char separator);
+DocumentFingerprint fingerprintDocument(const DocumentText &text, const NumberSeparators &separators);
 
 // The whole check of one document, with the warnings it raises alone (worked example, uniform readings,
 // low scatter, and against the profile's variants and limits: variant constants, variant unknown, limits
 // below the lab's); the batch adds the ones across documents.
 DocumentCheck checkDocument(const std::string &file, const DocumentText &text, const sheets::DepartmentProfile &profile,
-                            char separator);
+                            const NumberSeparators &separators);
 
 } // namespace cli

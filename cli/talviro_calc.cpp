@@ -19,6 +19,7 @@
 #include "cli/output_stream.h"
 #include "cli/terminal_text.h"
 #include "sheets/analysis.h"
+#include "sheets/calculation_message.h"
 #include "sheets/department_profile.h"
 #include "sheets/document.h"
 #include "sheets/errors.h"
@@ -40,6 +41,13 @@ class CalcIO : public sheets::ProcessingIO {
 public:
     explicit CalcIO(std::string student) : m_student(std::move(student)) {}
     std::string studentText() const override { return m_student; }
+    // The coefficient is typed with the output's separator and read with the document's.
+    void convertStudent(char from, char to) { m_student = sheets::convertedNumberText(m_student, from, to); }
+    void convertLabels(char from, char to)
+    {
+        for (std::string &label : m_labels)
+            label = sheets::convertedNumberText(label, from, to);
+    }
     void setResultLabel(sheets::ResultLabel label, const std::string &text) override
     {
         m_labels[static_cast<std::size_t>(label)] = text;
@@ -66,21 +74,39 @@ struct Work {
         sheets::fillSummaryHeadings(summary);
     }
 
-    void run(const Options &options, char separator)
+    // The calculations read and write the document's numbers with its separator; afterwards every text
+    // of the sheets and the labels that is a number so written is given the output's separator.
+    void run(const Options &options, char separator, char output)
     {
+        sheets::SheetCell at;
         try {
             if (!options.processingOnly)
-                sheets::computeFriction(measurement, separator);
+                sheets::computeFriction(measurement, separator, at);
+            at = {};
             if (options.student)
                 sheets::runProcessing(measurement, summary, io, separator);
         } catch (const sheets::CalcError &e) {
-            error = sheets::errorBoxText(e.message());
+            if (at.row < 0 && e.kind() == sheets::ErrorKind::ConvertError &&
+                e.message() == sheets::EConvertError(io.studentText()).message()) {
+                // The coefficient as the user typed it, with the output's separator.
+                const std::string typed = sheets::convertedNumberText(io.studentText(), separator, output);
+                error = "коэффициент Стьюдента " + sheets::quotedText(typed) + " — не число";
+                if (sheets::convertedNumberText(typed, output == ',' ? '.' : ',', output) != typed)
+                    *error += std::string("; десятичный разделитель — ") + sheets::separatorName(output);
+                *error += '.';
+            } else {
+                error = sheets::errorBoxText(sheets::calculationMessage(e, at, measurement, separator).sentence());
+            }
         }
+        sheets::convertNumberTexts(measurement, separator, output);
+        sheets::convertNumberTexts(summary, separator, output);
+        io.convertLabels(separator, output);
+        io.convertStudent(separator, output);
     }
 
     // The friction calculation, then the analysis with the document's choices over the profile's
     // defaults, each option replacing its part of them.
-    void analyse(const Options &options, const sheets::DepartmentProfile &profile, char separator)
+    void analyse(const Options &options, const sheets::DepartmentProfile &profile, char separator, char output)
     {
         sheets::AnalysisChoices choices = sheets::effectiveChoices(extras.choices, profile);
         if (options.confidence)
@@ -90,12 +116,17 @@ struct Work {
                 choices.instrumentError[q] = *options.instrumentError[q];
         if (options.excluded)
             choices.excludedRows = *options.excluded;
+        sheets::SheetCell at;
         try {
-            sheets::computeFriction(measurement, separator);
+            sheets::computeFriction(measurement, separator, at);
+            at = {};
+            // Every number has been read; the analysis writes its own with the output's separator.
+            sheets::convertNumberTexts(measurement, separator, output);
             analysis.analysis =
-                sheets::analyseMeasurements(measurement, choices, separator, sheets::analysisOptions(profile));
+                sheets::analyseMeasurements(measurement, choices, output, sheets::analysisOptions(profile));
         } catch (const sheets::CalcError &e) {
-            analysis.failure = cli::AnalysisFailure{sheets::errorBoxText(e.message())};
+            const sheets::CalculationMessage message = sheets::calculationMessage(e, at, measurement, separator);
+            analysis.failure = cli::AnalysisFailure{sheets::errorBoxText(message.sentence()), at.row, at.column};
         } catch (const sheets::AnalysisError &e) {
             analysis.failure = cli::AnalysisFailure{sheets::errorBoxText(e.message()), e.row(), e.column()};
         }
@@ -148,7 +179,7 @@ void printSummary(std::ostream &out, const std::string &file, const Work &work, 
     // of the coefficient used.
     if (options.student) {
         out << "  Для отчёта:\n";
-        for (const std::string &text : sheets::resultLines(work.summary, work.io.studentText(), separator))
+        for (const std::string &text : sheets::resultLines(work.measurement, work.summary, work.io.studentText(), separator))
             out << "    " << text << '\n';
     }
 }
@@ -175,6 +206,8 @@ int run(const Options &options)
         std::cout << kProgram << ' ' << TALVIRO_VERSION << '\n';
         return 0;
     }
+    // The output's separator: the one given, else the seat's. Each document is read with its own unless
+    // one is given.
     char separator = '.';
     if (options.separator) {
         separator = *options.separator;
@@ -226,8 +259,14 @@ int run(const Options &options)
 
     for (std::size_t k = 0; k < works.size(); ++k) {
         Work &work = works[k];
+        const sheets::NumberForm form = sheets::documentNumberForm(work.measurement, work.extras, separator);
+        const char documentSeparator = options.separator ? *options.separator : form.separator;
+        if (form.mixed && !options.separator)
+            std::cerr << kProgram << ": " << options.files[k] << ": числа записаны и с точкой, и с запятой; они читаются "
+                      << sheets::separatorWith(documentSeparator) << ", как "
+                      << (form.stated ? "указано в документе" : "записано большинство") << '\n';
         if (options.mode == Mode::Analysis || options.mode == Mode::Json) {
-            work.analyse(options, profile, separator);
+            work.analyse(options, profile, documentSeparator, separator);
             if (options.mode == Mode::Json)
                 std::cout << cli::analysisJson(options.files[k], profile.department, work.extras.details,
                                                work.analysis)
@@ -236,7 +275,8 @@ int run(const Options &options)
                 cli::printAnalysisText(std::cout, options.files[k], profile.department, work.extras.details,
                                        work.analysis, separator);
         } else {
-            work.run(options, separator);
+            work.io.convertStudent(separator, documentSeparator);
+            work.run(options, documentSeparator, separator);
             if (options.sheets)
                 printSheets(std::cout, work);
             else

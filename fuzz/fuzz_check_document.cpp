@@ -8,6 +8,7 @@
 //
 // Input: a flags byte (bit 0: ',' or '.'), then the document's bytes.
 #include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 #include <string_view>
@@ -47,12 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size < 1)
         return 0;
     const char sep = (data[0] & 1) ? ',' : '.';
+    // Each document read with its own separator, or with the one given; the output's is the seat's.
+    const cli::NumberSeparators separators{(data[0] & 2) ? std::optional<char>(sep) : std::nullopt, sep};
     const cli::DocumentText text{std::string(reinterpret_cast<const char *>(data + 1), size - 1), {}};
     const sheets::DepartmentProfile profile;
 
-    const cli::DocumentCheck check = cli::checkDocument("work.csv", text, profile, sep);
+    const cli::DocumentCheck check = cli::checkDocument("work.csv", text, profile, separators);
     requireNoControls(cli::checkJson(check, profile.department), "the JSON line holds a raw control character");
-    (void)cli::fingerprintDocument(text, sep);
+    (void)cli::fingerprintDocument(text, separators);
 
     // The document as the one row of a gradebook, and the teacher's table of it.
     cli::Gradebook book(profile, 1);

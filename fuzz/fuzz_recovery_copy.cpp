@@ -18,9 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto contents = talviro::parseRecoveryCopy(bytes);
     if (!contents)
         return 0;
-    fuzz::require(talviro::encodeRecoveryCopy(contents->student, contents->document) == bytes,
-                  "an accepted copy is what the writer writes for its parts", fuzz::quoted(bytes));
-    fuzz::require(contents->student.size() + contents->document.size() < size,
+    // A copy of the first format is the second's without its path part.
+    const std::string written =
+        bytes.starts_with("TALVIRO-RECOVERY 1\n")
+            ? "TALVIRO-RECOVERY 1\n" + std::to_string(contents->student.size()) + "\n" + contents->student + "\n" +
+                  contents->document
+            : talviro::encodeRecoveryCopy(contents->student, contents->documentPath, contents->document);
+    if (bytes.starts_with("TALVIRO-RECOVERY 1\n"))
+        fuzz::require(contents->documentPath.empty(), "a first-format copy has no path");
+    fuzz::require(written == bytes, "an accepted copy is what the writer writes for its parts", fuzz::quoted(bytes));
+    fuzz::require(contents->student.size() + contents->documentPath.size() + contents->document.size() < size,
                   "the parts lie within the copy");
 
     sheets::TSheet sheet = sheets::makeMeasurementSheet();

@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
+#include "sheets/analysis_text.h"
 #include "sheets/checked_math.h"
 #include "sheets/distribution_quantiles.h"
 #include "sheets/errors.h"
@@ -29,7 +31,7 @@ std::string shown(double value, char sep)
     if (std::isinf(value))
         return value > 0 ? "∞" : "−∞";
     if (std::isnan(value))
-        return "не число";
+        return std::string(kUndefinedWord);
     return writeGeneral(value, sep);
 }
 
@@ -73,6 +75,43 @@ double readCell(const TSheet &m, int column, int row, const std::string &whatIsM
 std::string quantityName(int q)
 {
     return std::string(kQuantityNames[static_cast<std::size_t>(q)]);
+}
+
+// "G = 2,510 > G_T = 2,290": G and G_T with three decimals wherever they are written.
+std::string gAgainstCritical(double g, double critical, char sep)
+{
+    return "G = " + fixedDecimals(g, 3, sep) + (g > critical ? " > " : " ≤ ") + "G_T = " + fixedDecimals(critical, 3, sep);
+}
+
+// The remarks of the gross-error procedure: how each exclusion stands, a suspect kept, a screen that
+// could not run or is off.
+void writeScreenNotes(SeriesAnalysis &series, bool screenOn, char sep)
+{
+    for (const Exclusion &e : series.exclusions) {
+        const std::string experiment = "Опыт " + std::to_string(e.row - series.firstRow + 1);
+        if (e.reason == ExclusionReason::GrossError)
+            series.notes.push_back(experiment + " исключён как промах (" + gAgainstCritical(*e.g, e.critical, sep) + ").");
+        else if (e.g)
+            series.notes.push_back(experiment + " исключён без признаков промаха (" +
+                                   gAgainstCritical(*e.g, e.critical, sep) + ").");
+        else
+            series.notes.push_back(experiment + " исключён без признаков промаха (S = 0: проверка на грубые "
+                                                "погрешности не проводилась).");
+    }
+    if (!screenOn) {
+        series.notes.push_back("Проверка на грубые погрешности отключена: подозрительные опыты не отмечаются.");
+        return;
+    }
+    if (!series.gMax) {
+        series.notes.push_back("Все значения серии одинаковы (S = 0): проверка на грубые погрешности не "
+                               "проводится.");
+        return;
+    }
+    for (int row : series.suspects) {
+        const double g = std::fabs(series.x[static_cast<std::size_t>(row - series.firstRow)] - series.mean) / series.s;
+        series.notes.push_back("Опыт " + std::to_string(row - series.firstRow + 1) + " подозрителен (" +
+                               gAgainstCritical(g, series.grubbsCritical, sep) + "), но оставлен в серии.");
+    }
 }
 
 } // namespace
@@ -171,30 +210,42 @@ std::array<double, kQuantityCount> frictionPartials(const FormulaPoint &p)
     const double d1 = at(Quantity::D1), d2 = at(Quantity::D2), l1 = at(Quantity::L1), l2 = at(Quantity::L2),
                  h = at(Quantity::H), r = at(Quantity::R), a = at(Quantity::A);
     if (a == 0.0)
-        throw AnalysisError("Постоянная a равна нулю: погрешность прибора не определена.");
+        throw AnalysisError("Постоянная a равна нулю: погрешность средств измерений не определена.");
+    const std::string outOfRange = "Погрешность средств измерений выходит за пределы диапазона чисел.";
     // x = (ln(w + u) − ln(w − u)) / a with u = H·l1·D1, w = R·l2·D2.
     const double u = h * l1 * d1;
     const double w = r * l2 * d2;
+    if (!std::isfinite(u) || !std::isfinite(w))
+        throw AnalysisError(outOfRange);
     if (!(w > std::fabs(u)))
-        throw AnalysisError("При средних показаниях серии R·l2·D2 не больше H·l1·D1: погрешность прибора "
-                            "не определена.");
-    const double denominator = (w - u) * (w + u);
-    const double byU = 2.0 * w / denominator / a;  // ∂x/∂u
-    const double byW = -2.0 * u / denominator / a; // ∂x/∂w
-    const double x = (std::log(w + u) - std::log(w - u)) / a;
+        throw AnalysisError("При средних показаниях серии R·l2·D2 не больше H·l1·D1: погрешность средств "
+                            "измерений не определена.");
+    // With ρ = u/w (|ρ| < 1): ∂x/∂u = 2w/((w − u)(w + u)a) = 2/((w − u)(1 + ρ)a), ∂x/∂w = −ρ·∂x/∂u. No
+    // product of two readings is formed, so readings near the square root of the largest double do not
+    // overflow, and ln((w + u)/(w − u)) = ln(1 + ρ) − ln(1 − ρ).
+    const double rho = u / w;
+    const double byU = 2.0 / ((w - u) * (1.0 + rho)) / a;
+    if (!std::isfinite(byU) || byU == 0.0)
+        throw AnalysisError(outOfRange);
+    const double byW = -rho * byU;
+    const double x = (std::log1p(rho) - std::log1p(-rho)) / a;
 
     std::array<double, kQuantityCount> partials{};
-    const auto set = [&partials](Quantity q, double v) { partials[static_cast<std::size_t>(q)] = v; };
-    set(Quantity::D1, byU * h * l1);
-    set(Quantity::L1, byU * h * d1);
-    set(Quantity::H, byU * l1 * d1);
-    set(Quantity::D2, byW * r * l2);
-    set(Quantity::L2, byW * r * d2);
-    set(Quantity::R, byW * l2 * d2);
-    set(Quantity::A, -x / a);
-    for (double v : partials)
-        if (!std::isfinite(v))
-            throw AnalysisError("Погрешность прибора выходит за пределы диапазона чисел.");
+    // Each partial with the factors it is the product of: one that comes out 0 or not finite although
+    // none of its factors is 0 has left the range of a double, and would make θ silently 0.
+    const auto set = [&](Quantity q, double derivative, double factor1, double factor2, bool nonzero) {
+        const double v = derivative * factor1 * factor2;
+        if (!std::isfinite(v) || (v == 0.0 && nonzero && derivative != 0.0 && factor1 != 0.0 && factor2 != 0.0))
+            throw AnalysisError(outOfRange);
+        partials[static_cast<std::size_t>(q)] = v;
+    };
+    set(Quantity::D1, byU, h, l1, true);
+    set(Quantity::L1, byU, h, d1, true);
+    set(Quantity::H, byU, l1, d1, true);
+    set(Quantity::D2, byW, r, l2, u != 0.0);
+    set(Quantity::L2, byW, r, d2, u != 0.0);
+    set(Quantity::R, byW, l2, d2, u != 0.0);
+    set(Quantity::A, -x / a, 1.0, 1.0, u != 0.0);
     return partials;
 }
 
@@ -203,8 +254,11 @@ instrumentContributions(const std::array<double, kQuantityCount> &partials,
                         const std::array<std::optional<double>, kQuantityCount> &limits)
 {
     std::array<double, kQuantityCount> theta{};
-    for (std::size_t q = 0; q < theta.size(); ++q)
+    for (std::size_t q = 0; q < theta.size(); ++q) {
         theta[q] = limits[q] ? std::fabs(partials[q]) * *limits[q] : 0.0;
+        if (!std::isfinite(theta[q]) || (theta[q] == 0.0 && limits[q] && *limits[q] > 0.0 && partials[q] != 0.0))
+            throw AnalysisError("Погрешность средств измерений выходит за пределы диапазона чисел.");
+    }
     return theta;
 }
 
@@ -217,12 +271,119 @@ double instrumentFactor(double confidence)
     return 1.4;
 }
 
-double instrumentBound(const std::array<double, kQuantityCount> &theta, double confidence)
+namespace {
+
+// F(z) = P(Σ aᵢVᵢ ≤ z) for independent Vᵢ ~ U(0, 1) and aᵢ > 0, 0 <= z <= Σaᵢ/2:
+// F(z) = Σ over the subsets J of (−1)^|J| · (z − Σ_J aⱼ)₊^m / (m!·Πaᵢ).
+long double uniformSumCdf(const std::vector<long double> &a, long double z)
 {
+    const std::size_t m = a.size();
+    long double scale = 1.0L;
+    for (std::size_t i = 0; i < m; ++i)
+        scale *= a[i] * static_cast<long double>(i + 1);
+    long double sum = 0.0L;
+    for (std::size_t subset = 0; subset < (std::size_t{1} << m); ++subset) {
+        long double corner = 0.0L;
+        int size = 0;
+        for (std::size_t i = 0; i < m; ++i)
+            if (subset & (std::size_t{1} << i)) {
+                corner += a[i];
+                ++size;
+            }
+        if (corner >= z)
+            continue;
+        long double power = 1.0L;
+        for (std::size_t i = 0; i < m; ++i)
+            power *= z - corner;
+        sum += size % 2 ? -power : power;
+    }
+    return sum / scale;
+}
+
+// √Σθᵢ², scaled by the largest so that neither small nor large θ leave the range on squaring.
+double rootSumSquares(std::span<const double> theta)
+{
+    double largest = 0.0;
+    for (double v : theta)
+        largest = std::max(largest, v);
+    if (largest == 0.0)
+        return 0.0;
     double sum = 0.0;
     for (double v : theta)
-        sum += v * v;
-    return instrumentFactor(confidence) * std::sqrt(sum);
+        sum += (v / largest) * (v / largest);
+    return largest * std::sqrt(sum);
+}
+
+} // namespace
+
+double uniformSumQuantile(std::span<const double> halfWidths, double confidence)
+{
+    if (halfWidths.empty() || halfWidths.size() > 16 || !(confidence > 0.0 && confidence < 1.0))
+        throw std::domain_error("uniformSumQuantile: 1-16 components and 0 < P < 1");
+    double largest = 0.0;
+    for (double v : halfWidths) {
+        if (!(v > 0.0) || !std::isfinite(v))
+            throw std::domain_error("uniformSumQuantile: every half-width must be positive");
+        largest = std::max(largest, v);
+    }
+    // Σ of U(−θᵢ, θᵢ) = Σ 2θᵢVᵢ − Σθᵢ. By symmetry P(Σ > Θ) = F(Σθᵢ − Θ) with F of Σ 2θᵢVᵢ, so Θ = Σθᵢ − z
+    // with F(z) = (1 − P)/2: the tail is found near the corner, where few terms cancel.
+    std::vector<long double> a;
+    long double half = 0.0L;
+    for (double v : halfWidths)
+        if (v >= 1e-12 * largest) {
+            a.push_back(2.0L * v / largest);
+            half += v / largest;
+        }
+    const long double tail = (1.0L - static_cast<long double>(confidence)) / 2.0L;
+    long double low = 0.0L, high = half;
+    for (int step = 0; step < 200 && high - low > 1e-18L * half; ++step) {
+        const long double mid = (low + high) / 2.0L;
+        (uniformSumCdf(a, mid) < tail ? low : high) = mid;
+    }
+    return static_cast<double>((half - (low + high) / 2.0L) * largest);
+}
+
+InstrumentBound instrumentBoundOf(const std::array<double, kQuantityCount> &theta, double confidence)
+{
+    InstrumentBound bound;
+    std::vector<double> components;
+    for (double v : theta)
+        if (v > 0.0) {
+            components.push_back(v);
+            bound.sum += v;
+        }
+    bound.m = static_cast<int>(components.size());
+    bound.rootSumSquares = rootSumSquares(components);
+    bound.sTheta = bound.rootSumSquares / std::sqrt(3.0);
+    if (bound.m == 0)
+        return bound;
+    if (bound.m == 1) {
+        bound.method = ThetaMethod::Single;
+        bound.value = components.front();
+        bound.factor = 1.0;
+        return bound;
+    }
+    if (confidence > 0.97 && bound.m <= 4) {
+        bound.method = ThetaMethod::Quantile;
+        bound.value = std::min(uniformSumQuantile(components, confidence), bound.sum);
+        bound.factor = bound.value / bound.rootSumSquares;
+        return bound;
+    }
+    bound.factor = instrumentFactor(confidence);
+    bound.value = bound.factor * bound.rootSumSquares;
+    bound.method = ThetaMethod::Factor;
+    if (bound.value > bound.sum) {
+        bound.method = ThetaMethod::Sum;
+        bound.value = bound.sum;
+        bound.factor = bound.sum / bound.rootSumSquares;
+    }
+    return bound;
+}
+
+double instrumentBound(const std::array<double, kQuantityCount> &theta, double confidence)
+{
+    return instrumentBoundOf(theta, confidence).value;
 }
 
 const char *boundRuleName(BoundRule rule)
@@ -238,7 +399,7 @@ const char *boundRuleName(BoundRule rule)
     return "совместная";
 }
 
-ErrorBound errorBound(double eps, double sMean, double bigTheta, double confidence)
+ErrorBound errorBound(double eps, double sMean, double bigTheta, double sTheta)
 {
     ErrorBound bound;
     if (sMean == 0.0) {
@@ -257,10 +418,9 @@ ErrorBound errorBound(double eps, double sMean, double bigTheta, double confiden
         bound.delta = bigTheta;
     } else {
         bound.rule = BoundRule::Combined;
-        const double sTheta = bigTheta / (instrumentFactor(confidence) * std::sqrt(3.0));
-        const double sSum = std::sqrt(sTheta * sTheta + sMean * sMean);
-        const double factor = (eps + bigTheta) / (sMean + sTheta);
-        bound.delta = factor * sSum;
+        bound.sSum = std::hypot(sTheta, sMean);
+        bound.factor = (eps + bigTheta) / (sMean + sTheta);
+        bound.delta = bound.factor * bound.sSum;
     }
     return bound;
 }
@@ -291,19 +451,79 @@ std::optional<SeriesComparison> compareSeries(const SampleSummary &first, const 
                                  static_cast<double>(smaller.n - 1));
     c.variancesDiffer = c.f > c.fCritical;
 
+    // The numbers with the precision the analysis's lines give them: d from the means to five decimals,
+    // t and F to four significant digits, t_кр to four decimals.
+    const auto fiveDecimals = [](double v) {
+        const std::string text = fixedDecimals(v, 5, '.');
+        double shown = v;
+        std::from_chars(text.data(), text.data() + text.size(), shown);
+        return shown;
+    };
+    const double shownDifference = fiveDecimals(first.mean) - fiveDecimals(second.mean);
     const std::string level = "При P = " + writeLevel(confidence, sep);
-    const std::string tPart = "|t| = " + shown(std::fabs(c.t), sep) + (c.significant ? " > " : " ≤ ") +
-                              shown(c.critical, sep);
+    const std::string tPart = "|t| = " + significantDigits(std::fabs(c.t), 4, sep) + (c.significant ? " > " : " ≤ ") +
+                              fixedDecimals(c.critical, 4, sep);
+    const std::string d = fixedDecimals(shownDifference, 5, sep);
     if (c.significant)
-        c.sentence = level + " состояние ленты изменяет коэффициент трения: разность средних " +
-                     shown(c.difference, sep) + " значима (" + tPart + ").";
+        c.sentence = level + " состояние ленты изменяет коэффициент трения: разность средних " + d + " значима (" +
+                     tPart + ").";
     else
         c.sentence = level + " нельзя утверждать, что состояние ленты изменяет коэффициент трения: разность "
-                             "средних " + shown(c.difference, sep) + " незначима (" + tPart + ").";
-    const std::string fPart = "F = " + shown(c.f, sep) + (c.variancesDiffer ? " > " : " ≤ ") + shown(c.fCritical, sep);
+                             "средних " + d + " незначима (" + tPart + ").";
+    const std::string fPart = "F = " + significantDigits(c.f, 4, sep) + (c.variancesDiffer ? " > " : " ≤ ") +
+                              significantDigits(c.fCritical, 4, sep);
     c.sentence += c.variancesDiffer ? " Разброс в сериях различается значимо (" + fPart + ")."
                                     : " Различие разброса в сериях незначимо (" + fPart + ").";
     return c;
+}
+
+std::vector<Exclusion> screenExclusions(std::span<const double> x, int firstRow, const std::vector<int> &excluded,
+                                        double confidence)
+{
+    std::vector<int> in; // the rows still in
+    for (std::size_t i = 0; i < x.size(); ++i)
+        in.push_back(firstRow + static_cast<int>(i));
+    std::vector<int> pending = excluded;
+    std::vector<Exclusion> exclusions;
+    for (int step = 1; !pending.empty() && in.size() >= 3; ++step) {
+        std::vector<double> values;
+        for (int row : in)
+            values.push_back(x[static_cast<std::size_t>(row - firstRow)]);
+        const double mean = sampleMean(values);
+        const double s = sampleDeviation(values, mean);
+        const GrubbsScreen screen = grubbsScreen(values, mean, s, confidence);
+        const auto gOf = [&](int row) { return std::fabs(x[static_cast<std::size_t>(row - firstRow)] - mean) / s; };
+        const auto found = [&](int row) {
+            const auto at = std::find(in.begin(), in.end(), row) - in.begin();
+            return std::find(screen.suspects.begin(), screen.suspects.end(), static_cast<std::size_t>(at)) !=
+                   screen.suspects.end();
+        };
+        // The one to leave out now: a row the screen finds before any other, then the largest G, then the
+        // lower row (pending is kept sorted).
+        std::sort(pending.begin(), pending.end());
+        auto chosen = pending.begin();
+        for (auto it = pending.begin(); it != pending.end(); ++it) {
+            if (!(s > 0.0))
+                break;
+            const bool better = found(*it) != found(*chosen) ? found(*it) : gOf(*it) > gOf(*chosen);
+            if (better)
+                chosen = it;
+        }
+        Exclusion e;
+        e.row = *chosen;
+        e.step = step;
+        e.critical = screen.critical;
+        if (s > 0.0) {
+            e.g = gOf(e.row);
+            e.reason = found(e.row) ? ExclusionReason::GrossError : ExclusionReason::NoGrossError;
+        }
+        exclusions.push_back(e);
+        in.erase(std::find(in.begin(), in.end(), e.row));
+        pending.erase(chosen);
+    }
+    std::sort(exclusions.begin(), exclusions.end(),
+              [](const Exclusion &a, const Exclusion &b) { return a.row < b.row; });
+    return exclusions;
 }
 
 Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &choices, char sep,
@@ -368,11 +588,8 @@ Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &c
         if (options.outlierScreen)
             for (std::size_t i : st.grubbs.suspects)
                 series.suspects.push_back(series.rows[i]);
-        if (!options.outlierScreen)
-            series.notes.push_back("Проверка на грубые погрешности отключена: подозрительные опыты не отмечаются.");
-        else if (!st.grubbs.gMax)
-            series.notes.push_back("Все значения серии одинаковы (S = 0): проверка на грубые погрешности не "
-                                   "проводится.");
+        series.exclusions = screenExclusions(series.x, first, series.excluded, P);
+        writeScreenNotes(series, options.outlierScreen, sep);
 
         if (anyLimit) {
             FormulaPoint point{};
@@ -386,17 +603,24 @@ Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &c
             for (int q = static_cast<int>(Quantity::L1); q < kQuantityCount; ++q)
                 point[static_cast<std::size_t>(q)] =
                     readCell(measurement, mcol::D1 + q, first, "не задана постоянная " + quantityName(q), sep);
+            series.point = point;
             try {
-                series.theta = instrumentContributions(frictionPartials(point), choices.instrumentError);
+                series.partials = frictionPartials(point);
+                series.theta = instrumentContributions(series.partials, choices.instrumentError);
+                for (std::size_t q = 0; q < series.limits.size(); ++q)
+                    series.limits[q] = choices.instrumentError[q].value_or(0.0);
             } catch (const AnalysisError &e) {
                 throw AnalysisError(e.message(), first, -1);
             }
         }
-        series.bigTheta = instrumentBound(series.theta, P);
-        series.bound = errorBound(series.eps, series.sMean, series.bigTheta, P);
+        series.instrument = instrumentBoundOf(series.theta, P);
+        series.bigTheta = series.instrument.value;
+        series.bound = errorBound(series.eps, series.sMean, series.bigTheta, series.instrument.sTheta);
         if (!std::isfinite(series.bound.delta))
             throw AnalysisError("Граница погрешности серии выходит за пределы диапазона чисел.", first, -1);
 
+        series.relativeError = series.mean != 0.0 ? series.bound.delta / std::fabs(series.mean) * 100.0
+                                                  : std::numeric_limits<double>::quiet_NaN();
         series.statement = *stateResult(roundTripText(series.mean, sep), roundTripText(series.bound.delta, sep), sep);
         series.statementText = writeResultStatement(series.statement) + ", P = " + writeLevel(P, sep);
     }

@@ -74,9 +74,35 @@ std::array<double, kQuantityCount> frictionPartials(const FormulaPoint &point);
 // θᵥ = |∂x/∂v| · Δv; an unset limit of error is exact and gives 0.
 std::array<double, kQuantityCount> instrumentContributions(const std::array<double, kQuantityCount> &partials,
                                                            const std::array<std::optional<double>, kQuantityCount> &limits);
-// k of Θ = k·√Σθᵥ²: 0.95 at P = 0.90, 1.1 at 0.95, 1.4 at 0.99.
+// k of Θ = k·√Σθᵢ² where the standard gives a fixed factor: 0.95 at P = 0.90, 1.1 at 0.95, 1.4 at 0.99
+// (at 0.99 only for more than four components; see instrumentBoundOf).
 double instrumentFactor(double confidence);
-// Θ = k·√Σθᵥ².
+
+// The two-sided P-quantile of the sum of independent U(−θᵢ, θᵢ): the Θ with P(|Σ| ≤ Θ) = P, from the
+// exact piecewise-polynomial distribution function (inclusion–exclusion over the 2^m corners). Every θᵢ
+// must be > 0, at most 16 of them; 0 < P < 1. Components below 1e-12 of the largest are left out of the
+// polynomial (their share of Θ is below that) and added to Θ's upper limit only.
+double uniformSumQuantile(std::span<const double> halfWidths, double confidence);
+
+// How Θ was found from the m nonzero θᵢ.
+enum class ThetaMethod {
+    None,     // m = 0: no instrument error is taken into account, Θ = 0
+    Single,   // m = 1: Θ = θ₁ at every P
+    Factor,   // Θ = k·√Σθᵢ² (P = 0.90, 0.95; P = 0.99 with m > 4)
+    Quantile, // P = 0.99, 2 <= m <= 4: the exact P-quantile of the sum of the uniform distributions
+    Sum,      // k·√Σθᵢ² came out above Σθᵢ, the largest Θ the components can give: Θ = Σθᵢ
+};
+struct InstrumentBound {
+    int m = 0;                  // the nonzero θᵢ
+    ThetaMethod method = ThetaMethod::None;
+    double value = 0.0;         // Θ(P)
+    double factor = 0.0;        // k of Θ = k·√Σθᵢ² as used (Factor), else Θ/√Σθᵢ² (0 when m = 0)
+    double rootSumSquares = 0.0; // √Σθᵢ²
+    double sum = 0.0;           // Σθᵢ, the upper limit of Θ
+    double sTheta = 0.0;        // S_Θ = √(Σθᵢ²/3), the deviation of the sum of the uniform distributions
+};
+InstrumentBound instrumentBoundOf(const std::array<double, kQuantityCount> &theta, double confidence);
+// Θ(P) of instrumentBoundOf.
 double instrumentBound(const std::array<double, kQuantityCount> &theta, double confidence);
 
 // How Θ and ε make the bound Δ: r = Θ/S_x̄ < 0.8 random only, r > 8 systematic only, else both.
@@ -87,10 +113,12 @@ struct ErrorBound {
     double ratio = 0.0; // r; +∞ when S_x̄ = 0 < Θ, NaN when both are 0
     BoundRule rule = BoundRule::Random;
     double delta = 0.0;
+    // The combined rule's pieces (0 for the others): S_Σ = √(S_Θ² + S_x̄²), K = (ε + Θ)/(S_x̄ + S_Θ).
+    double sSum = 0.0, factor = 0.0;
 };
-// S_Θ = Θ/(k√3), S_Σ = √(S_Θ² + S_x̄²), K = (ε + Θ)/(S_x̄ + S_Θ), Δ = K·S_Σ for the combined rule. With
-// S_x̄ = 0 the bound is Θ (systematic), or 0 when Θ is 0 too (random).
-ErrorBound errorBound(double eps, double sMean, double bigTheta, double confidence);
+// With S_Θ = √(Σθᵢ²/3): S_Σ = √(S_Θ² + S_x̄²), K = (ε + Θ)/(S_x̄ + S_Θ), Δ = K·S_Σ for the combined rule.
+// With S_x̄ = 0 the bound is Θ (systematic), or 0 when Θ is 0 too (random).
+ErrorBound errorBound(double eps, double sMean, double bigTheta, double sTheta);
 
 // The statistics of the values of a series in use: x̄, S, S_x̄, t(P, n − 1), ε and the Grubbs screen.
 // AnalysisError when fewer than three values are left.
@@ -139,7 +167,17 @@ struct Exclusion {
     ExclusionReason reason = ExclusionReason::NoGrossError;
     std::optional<double> g;      // its G at the step it was left out (none when S = 0 there)
     double critical = 0.0;        // G_T at that step
+    int step = 0;                 // 1 for the first left out, 2 for the next …
 };
+
+// The gross-error procedure over the rows a student left out of a series. The screen runs on the full
+// series; of the excluded rows still in, the one it finds (G > G_T) with the largest G is left out as a
+// gross error; when it finds none of them, the excluded row farthest from the mean (largest G; the lower
+// row of equals) is left out without a gross error. The screen then runs again on what is left, until every
+// excluded row is out. x holds the series' values, x[i] of row firstRow + i. The exclusions come sorted by
+// row, each with its step.
+std::vector<Exclusion> screenExclusions(std::span<const double> x, int firstRow, const std::vector<int> &excluded,
+                                        double confidence);
 
 struct SeriesAnalysis {
     std::string name;                 // "Сухая, чистая", "Влажная, чистая"
@@ -153,9 +191,14 @@ struct SeriesAnalysis {
     std::optional<double> gMax, gMin;
     double grubbsCritical = 0.0;
     std::vector<int> suspects;        // sheet rows in use that the last screen finds (kept suspects)
-    std::array<double, kQuantityCount> theta{};
-    double bigTheta = 0.0;
+    std::array<double, kQuantityCount> theta{}; // θᵢ at the means of the experiments in use
+    FormulaPoint point{};                       // where the partial derivatives were taken (all 0 when exact)
+    std::array<double, kQuantityCount> partials{}; // ∂x/∂q there (0 when exact)
+    std::array<double, kQuantityCount> limits{};   // the limits of error Δq in use (0 when unset)
+    InstrumentBound instrument;                 // how Θ was found
+    double bigTheta = 0.0;                      // Θ(P) = instrument.value
     ErrorBound bound;
+    double relativeError = 0.0;       // δ = Δ/|x̄|·100 %, NaN when x̄ = 0
     ResultStatement statement;        // x̄ ± Δ rounded by the rule of the report
     std::string statementText;        // "x = 0.348 ± 0.023, P = 0.95"
     std::vector<std::string> notes;   // Russian remarks, e.g. why the screen did not run

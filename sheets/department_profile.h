@@ -41,23 +41,26 @@ enum class CheckProblem {
     UniformReadings,  // a series' readings are all equal or step by one amount
     LowScatter,       // the coefficients scatter far less than one reading step allows
     SameStudent,      // the student hands in more than one document
+    OutlierKept,      // the Grubbs screen finds a gross error among the experiments in use
+    ExclusionWithoutOutlier, // an experiment is left out although the screen did not find it
     VariantConstants, // the constants l1, l2, H, R, a are not those of the document's variant
     VariantUnknown,   // the profile has variants, and the document names none of them
     LimitsBelowLab,   // a limit of error the document sets is below the lab's
 };
-inline constexpr int kCheckProblemCount = 11;
+inline constexpr int kCheckProblemCount = 13;
 // Their names in the profile (after "deduct_") and in the JSON of the recheck.
 inline constexpr std::array<std::string_view, kCheckProblemCount> kCheckProblemNames{
-    "error",        "not_document",    "results_differ",  "copied_readings",
-    "worked_example", "uniform_readings", "low_scatter",   "same_student",
-    "variant_constants", "variant_unknown", "limits_below_lab"};
+    "error", "not_document", "results_differ", "copied_readings",
+    "worked_example", "uniform_readings", "low_scatter", "same_student", "outlier_kept",
+    "exclusion_without_outlier", "variant_constants", "variant_unknown", "limits_below_lab"};
 
 // The points of a checked document: the full points less the deduction of each kind of problem found,
 // never below 0. The warnings cost nothing unless the department says so: they ask the teacher to look.
 // Constants of another variant are a wrong result, and cost as much as results that do not agree.
 struct GradeRule {
     double fullPoints = 10.0;
-    std::array<double, kCheckProblemCount> deduction{5.0, 10.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0, 5.0, 0.0, 0.0};
+    std::array<double, kCheckProblemCount> deduction{5.0, 10.0, 5.0, 0.0, 0.0, 0.0, 0.0,
+                                                     0.0, 0.0, 0.0, 5.0, 0.0, 0.0};
 
     bool operator==(const GradeRule &) const = default;
 };

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "sheets/document_records.h"
+#include "sheets/errors.h"
+#include "sheets/number_text.h"
 #include "sheets/utf8.h"
 #include "sheets/measurement_sheet.h"
 
@@ -151,7 +153,156 @@ void appendField(std::string &out, const std::string &field)
     out += '"';
 }
 
+// Whether the text is a number written with the separator (it holds one and reads with it).
+bool isNumberIn(std::string_view text, char separator)
+{
+    if (text.find(separator) == std::string_view::npos)
+        return false;
+    // A character no number has (a letter, a second kind of punctuation) tells at once, without the
+    // exception number reading would throw: the sheet's labels ("Сухая, чистая") hold commas.
+    for (const char c : text)
+        if (!(c >= '0' && c <= '9') && c != separator && c != ' ' && c != '+' && c != '-' && c != 'e' && c != 'E')
+            return false;
+    // The common form, blanks around digits, the separator and digits, is a number for certain when its
+    // whole part is short (no magnitude beyond the range): told without forming the value.
+    std::size_t k = text.find_first_not_of(' ');
+    if (k != std::string_view::npos && (text[k] == '-' || text[k] == '+'))
+        ++k;
+    const auto digitsFrom = [&](std::size_t from) {
+        std::size_t end = from;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        return end;
+    };
+    if (k != std::string_view::npos) {
+        const std::size_t wholeEnd = digitsFrom(k);
+        if (wholeEnd - k <= 100 && wholeEnd < text.size() && text[wholeEnd] == separator) {
+            const std::size_t end = digitsFrom(wholeEnd + 1);
+            if ((wholeEnd > k || end > wholeEnd + 1) && text.find_first_not_of(' ', end) == std::string_view::npos)
+                return true;
+        }
+    }
+    try {
+        readNumber(text, separator);
+        return true;
+    } catch (const CalcError &) {
+        return false;
+    }
+}
+
+// How many of the document's texts are numbers in each form, and the first one in each.
+struct FormCount {
+    int comma = 0;
+    int point = 0;
+};
+
+void countForm(FormCount &count, std::string_view text)
+{
+    // One look at the text first: a number holds one of the two separators and nothing but blanks, signs,
+    // digits and an exponent's letter besides.
+    bool comma = false;
+    bool point = false;
+    for (const char c : text) {
+        if (c == ',')
+            comma = true;
+        else if (c == '.')
+            point = true;
+        else if (!(c >= '0' && c <= '9') && c != ' ' && c != '+' && c != '-' && c != 'e' && c != 'E')
+            return;
+    }
+    if (comma == point)
+        return;
+    if (isNumberIn(text, comma ? ',' : '.'))
+        ++(comma ? count.comma : count.point);
+}
+
+FormCount countForms(const TSheet &measurement, const DocumentExtras &extras)
+{
+    FormCount count;
+    for (int r = 1; r < measurement.rowCount(); ++r)
+        for (int c = 0; c < measurement.columnCount(); ++c)
+            countForm(count, measurement.cell(c, r));
+    countForm(count, extras.studentCoefficient);
+    return count;
+}
+
+// A document that states one separator while its numbers are all written with the other is refused: one
+// of the two is wrong, and reading either way would change the work.
+void checkStatedSeparator(std::span<const DocumentRecord> sheetRecords, std::span<const DocumentRecord> keyRecords,
+                          const DocumentExtras &extras)
+{
+    if (!extras.decimalSeparator)
+        return;
+    FormCount count;
+    for (const DocumentRecord &record : sheetRecords.subspan(1)) // record 0 holds the headings
+        for (const std::string &field : record.fields)
+            countForm(count, field);
+    countForm(count, extras.studentCoefficient);
+    const char stated = *extras.decimalSeparator;
+    const int statedCount = stated == ',' ? count.comma : count.point;
+    const int otherCount = stated == ',' ? count.point : count.comma;
+    if (statedCount > 0 || otherCount == 0)
+        return;
+    int line = 0;
+    for (const DocumentRecord &record : keyRecords)
+        if (detail::isSeparatorRecord(record))
+            line = record.line;
+    const char other = stated == ',' ? '.' : ',';
+    fail(line, std::string("десятичный разделитель документа — ") + separatorName(stated) +
+                   ", а все числа в нём записаны " + separatorWith(other) +
+                   "; исправьте запись «Десятичный разделитель» или числа");
+}
+
 } // namespace
+
+const char *separatorWith(char separator)
+{
+    return separator == ',' ? "с запятой" : "с точкой";
+}
+
+const char *separatorName(char separator)
+{
+    return separator == ',' ? "запятая" : separator == '.' ? "точка" : "неизвестный знак";
+}
+
+NumberForm documentNumberForm(const TSheet &measurement, const DocumentExtras &extras, char fallback)
+{
+    const FormCount count = countForms(measurement, extras);
+    NumberForm form;
+    form.found = count.comma > 0 || count.point > 0;
+    form.mixed = count.comma > 0 && count.point > 0;
+    if (extras.decimalSeparator) {
+        form.separator = *extras.decimalSeparator;
+        form.stated = true;
+    } else if (form.found) {
+        form.separator = count.point > count.comma ? '.' : ',';
+    } else {
+        form.separator = fallback;
+    }
+    return form;
+}
+
+std::string convertedNumberText(std::string_view text, char from, char to)
+{
+    std::string converted(text);
+    if (from != to && isNumberIn(text, from))
+        converted[converted.find(from)] = to;
+    return converted;
+}
+
+int convertNumberTexts(TSheet &sheet, char from, char to)
+{
+    int changed = 0;
+    if (from == to)
+        return changed;
+    for (int r = 1; r < sheet.rowCount(); ++r)
+        for (int c = 0; c < sheet.columnCount(); ++c)
+            if (const std::string &text = sheet.cell(c, r); isNumberIn(text, from)) {
+                sheet.setCell(c, r, convertedNumberText(text, from, to));
+                ++changed;
+            }
+    return changed;
+}
 
 DocumentError::DocumentError(int line, const std::string &message) : std::runtime_error(message), m_line(line) {}
 
@@ -219,15 +370,17 @@ void loadDocument(std::string_view bytes, TSheet &measurement, DocumentExtras &e
         fail(lineAt(bytes, bytes.size()), "документ кончается, число записей — " + std::to_string(records.size()) +
                                               ", а нужно " + std::to_string(kMeasurementRows));
 
-    DocumentExtras read = detail::readKeyRecords(std::span(records).subspan(sheetRecords));
+    const auto keyRecords = std::span(records).subspan(sheetRecords);
+    DocumentExtras read = detail::readKeyRecords(keyRecords);
 
     // Row 0 holds the headings; the sheet keeps its own. A record with fewer fields than the sheet has
     // columns is a row whose last cells are empty: a spreadsheet writes no column that is empty throughout.
+    checkStatedSeparator(std::span(records).first(sheetRecords), keyRecords, read);
     for (int r = 1; r < kMeasurementRows; ++r) {
-        const std::vector<std::string> &fields = records[static_cast<std::size_t>(r)].fields;
+        std::vector<std::string> &fields = records[static_cast<std::size_t>(r)].fields;
         for (int c = 0; c < kMeasurementColumns; ++c) {
             const auto field = static_cast<std::size_t>(c);
-            measurement.setCell(c, r, field < fields.size() ? fields[field] : std::string());
+            measurement.setCell(c, r, field < fields.size() ? std::move(fields[field]) : std::string());
         }
     }
     extras = std::move(read);

@@ -32,6 +32,8 @@ constexpr std::array<DetailKey, 8> kDetailKeys{{
     {"Дата отчёта", &WorkDetails::reportDate},
 }};
 
+constexpr std::string_view kSeparatorKey = "Десятичный разделитель";
+constexpr std::string_view kStudentKey = "Коэффициент Стьюдента";
 constexpr std::string_view kConfidenceKey = "Доверительная вероятность";
 constexpr std::string_view kLimitKeyPrefix = "Погрешность "; // then the quantity's name
 constexpr std::string_view kExcludedKey = "Исключён опыт";
@@ -69,7 +71,8 @@ std::string limitKey(int quantity)
 
 bool isKnownKey(std::string_view key)
 {
-    return detailKey(key) || key == kConfidenceKey || limitKeyQuantity(key) || key == kExcludedKey;
+    return detailKey(key) || key == kSeparatorKey || key == kStudentKey || key == kConfidenceKey ||
+           limitKeyQuantity(key) || key == kExcludedKey;
 }
 
 std::optional<double> readConfidence(const std::string &text)
@@ -123,6 +126,16 @@ std::string shown(std::string_view text)
 }
 
 } // namespace
+
+std::string shownText(std::string_view text)
+{
+    return shown(text);
+}
+
+bool isSeparatorRecord(const DocumentRecord &record)
+{
+    return !record.fields.empty() && record.fields[0] == kSeparatorKey;
+}
 
 bool isBlank(const DocumentRecord &record)
 {
@@ -178,6 +191,13 @@ DocumentExtras readKeyRecords(std::span<const DocumentRecord> records)
 
         if (const DetailKey *detail = detailKey(key)) {
             extras.details.*detail->text = text;
+        } else if (key == kSeparatorKey) {
+            if (text != "," && text != ".")
+                documentFault(line, "десятичный разделитель должен быть одним знаком: «,» или «.», а не " +
+                                        shown(text));
+            extras.decimalSeparator = text[0];
+        } else if (key == kStudentKey) {
+            extras.studentCoefficient = text;
         } else if (key == kConfidenceKey) {
             extras.choices.confidence = readConfidence(text);
             if (!extras.choices.confidence)
@@ -202,9 +222,16 @@ DocumentExtras readKeyRecords(std::span<const DocumentRecord> records)
 std::vector<std::pair<std::string, std::string>> keyRecords(const DocumentExtras &extras)
 {
     std::vector<std::pair<std::string, std::string>> records;
+    if (const std::optional<char> separator = extras.decimalSeparator) {
+        if (*separator != ',' && *separator != '.')
+            throw std::invalid_argument("saveDocument: the decimal separator is neither ',' nor '.'");
+        records.emplace_back(kSeparatorKey, std::string(1, *separator));
+    }
     for (const DetailKey &detail : kDetailKeys)
         if (const std::string &text = extras.details.*detail.text; !text.empty())
             records.emplace_back(detail.key, text);
+    if (!extras.studentCoefficient.empty())
+        records.emplace_back(kStudentKey, extras.studentCoefficient);
 
     const AnalysisChoices &choices = extras.choices;
     if (choices.confidence) {

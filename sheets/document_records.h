@@ -2,6 +2,7 @@
 // The key records after the measurement sheet, read and written. Not for use outside sheets/document.cpp
 // and its tests: the document's public face is sheets/document.h.
 #include <span>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,12 @@ struct DocumentRecord {
 
 // A record whose every field is empty: a blank line, or one of separators and empty quotes alone.
 bool isBlank(const DocumentRecord &record);
+
+// A typed text as a message quotes it: in guillemets, cut at a line break or after 40 characters ("…").
+std::string shownText(std::string_view text);
+
+// The record stating how the document's numbers are written.
+bool isSeparatorRecord(const DocumentRecord &record);
 
 // Throws DocumentError for the line (0: the whole file) with the fault as the sentence "Строка N: fault.".
 [[noreturn]] void documentFault(int line, const std::string &fault);

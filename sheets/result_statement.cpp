@@ -1,12 +1,14 @@
 #include "sheets/result_statement.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 #include <boost/math/distributions/students_t.hpp>
 
 #include "sheets/errors.h"
+#include "sheets/measurement_sheet.h"
 #include "sheets/number_text.h"
 #include "sheets/summary_sheet.h"
 
@@ -233,6 +235,73 @@ std::optional<ResultStatement> stateResult(std::string_view meanText, std::strin
 
 std::string writeResultStatement(const ResultStatement &statement) {
     return "x = " + statement.mean + " ± " + statement.error;
+}
+
+namespace {
+
+// The shortest text that reads back as the same double, for rounding by the value's own digits.
+std::string exactText(double value, char sep) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, result.ptr);
+    std::replace(text.begin(), text.end(), '.', sep);
+    return text;
+}
+
+// x̄ and Δx of a block as the processing computes them before its cells round them: the deviations are
+// taken from the mean the processing used (the mean cell), Δx = |t|·√(Σd²/9)/√10; x̄ is the exact mean of
+// the ten coefficients where the mean cell is that mean rounded, else the mean cell itself (a mean typed
+// in). Nothing when a text does not read.
+std::optional<std::pair<double, double>> exactResult(const TSheet &measurement, int firstRow, double t, char sep) {
+    std::vector<long double> x;
+    long double used = 0.0L;
+    try {
+        for (int r = firstRow; r < firstRow + 10; ++r)
+            x.push_back(readNumber(measurement.cell(mcol::Coefficient, r), sep));
+        used = readNumber(measurement.cell(mcol::Mean, firstRow + 4), sep);
+    } catch (const CalcError &) {
+        return std::nullopt;
+    }
+    long double sum = 0.0L;
+    for (long double v : x)
+        sum += v;
+    const long double mean = sum / 10.0L;
+    long double squares = 0.0L;
+    for (long double v : x)
+        squares += (v - used) * (v - used);
+    const double delta = static_cast<double>(std::fabs(static_cast<long double>(t)) * std::sqrt(squares / 9.0L) /
+                                             std::sqrt(10.0L));
+    const bool fromCoefficients = writeFixed(mean, sep) == writeFixed(used, sep);
+    const double stated = static_cast<double>(fromCoefficients ? mean : used);
+    if (!std::isfinite(stated) || !std::isfinite(delta))
+        return std::nullopt;
+    return std::pair{stated, delta};
+}
+
+} // namespace
+
+std::vector<std::string> resultLines(const TSheet &measurement, const TSheet &summary, std::string_view studentText,
+                                     char decimalSeparator) {
+    std::vector<std::string> lines = resultLines(summary, studentText, decimalSeparator);
+    double t = 0.0;
+    try {
+        t = static_cast<double>(readNumber(studentText, decimalSeparator));
+    } catch (const CalcError &) {
+        return lines;
+    }
+    if (!std::isfinite(t))
+        return lines;
+    static constexpr std::pair<const char *, int> kBlocks[] = {{"Сухая, чистая", 1}, {"Влажная, чистая", 11}};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const auto exact = exactResult(measurement, kBlocks[k].second, t, decimalSeparator);
+        if (!exact)
+            continue;
+        const auto statement = stateResult(exactText(exact->first, decimalSeparator),
+                                           exactText(exact->second, decimalSeparator), decimalSeparator);
+        if (statement)
+            lines[k] = std::string(kBlocks[k].first) + ": " + writeResultStatement(*statement);
+    }
+    return lines;
 }
 
 std::vector<std::string> resultLines(const TSheet &summary, std::string_view studentText,

@@ -74,4 +74,12 @@ std::string writeResultStatement(const ResultStatement &statement);
 std::vector<std::string> resultLines(const TSheet &summary, std::string_view studentText,
                                      char decimalSeparator);
 
+// The same lines rounded from the exact values rather than the five-decimal cell texts: Δx = |t|·S/√10
+// as the processing computes it (deviations from its mean cell) before its cell rounds it, and x̄ the
+// exact mean of the block's ten coefficients where the mean cell is that mean rounded (else the mean
+// cell, a mean typed in). A true Δx of 0.000945 is stated 0.0009, not 0.0010 from its cell "0.00095".
+// A block whose coefficients, mean or t do not read falls back to the summary sheet's texts, as above.
+std::vector<std::string> resultLines(const TSheet &measurement, const TSheet &summary, std::string_view studentText,
+                                     char decimalSeparator);
+
 } // namespace sheets

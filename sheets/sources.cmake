@@ -2,7 +2,10 @@
 # fuzz targets' instrumented one (fuzz/CMakeLists.txt). A new source file is added here.
 set(TALVIRO_SHEETS_SOURCE_NAMES
   analysis.cpp
+  analysis_text.cpp
   analysis_choices.cpp
+  analysis_description.cpp
+  calculation_message.cpp
   chart_data.cpp
   checked_math.cpp
   distribution_quantiles.cpp

@@ -134,13 +134,13 @@ expect_contains out 'Студент: a\u200eb\u200fc\u202ad\u202ee\u2066f\u2069|
 name="an error in the default mode, on stdout and stderr"
 run --decimal-separator . "$work/cell.csv"
 expect_rc 1; expect_terminal_safe out; expect_terminal_safe err
-expect_text err "'\\e[2J\\x07' is not a valid floating point value.
+expect_text err "строка 3, D1: «\\e[2J\\x07» — не число.
 "
 
 name="an error with --student"
 run --student 2.3 --decimal-separator . "$work/cell.csv"
 expect_rc 1; expect_terminal_safe out; expect_terminal_safe err
-expect_contains out "  ошибка: '\\e[2J\\x07' is not a valid floating point value."
+expect_contains out "  ошибка: строка 3, D1: «\\e[2J\\x07» — не число."
 
 name="an error of the analysis"
 run --analysis --decimal-separator . "$work/cell.csv"
@@ -191,7 +191,7 @@ open(sys.argv[3], "w", encoding="utf-8").write("\n".join(lines))' "$worked" "$1"
 big_cell 1000000
 run --decimal-separator . "$work/big-cell.csv"
 expect_rc 1
-expect_text err "'$(head -c 80 /dev/zero | tr '\0' 'x')…' is not a valid floating point value.
+expect_text err "строка 3, D1: «$(head -c 80 /dev/zero | tr '\0' 'x')…» — не число.
 "
 run --check --decimal-separator . "$work/big-cell.csv"
 [ "$(wc -c <"$work/out")" -lt 4000 ] || fail "the check's table echoes the cell: $(wc -c <"$work/out") bytes"
@@ -201,7 +201,7 @@ cyr=$(printf 'ж%.0s' $(seq 1 100))
 awk -v t="$cyr" -F';' -v OFS=';' 'NR == 4 { $3 = t } { print }' "$worked" >"$work/cyr-cell.csv"
 run --decimal-separator . "$work/cyr-cell.csv"
 expect_rc 1
-expect_text err "'$(printf 'ж%.0s' $(seq 1 80))…' is not a valid floating point value.
+expect_text err "строка 3, D1: «$(printf 'ж%.0s' $(seq 1 80))…» — не число.
 "
 
 # --- The Student coefficient -------------------------------------------------------------------------

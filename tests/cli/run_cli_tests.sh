@@ -134,25 +134,29 @@ $data/worked-comma.csv
 name="a failing file stops the run"
 run --decimal-separator . "$data/worked.csv" "$data/failing.csv" "$data/worked.csv"
 expect_rc 1
-expect_text err "Invalid floating point operation.
+expect_text err "строка 4: R·l2·D2 ≤ H·l1·D1, логарифм не определён (не перепутаны ли D1 и D2?)
 "
 expect_text out "$data/worked.csv
   Сухая, чистая:   x̄ = 0.34839
   Влажная, чистая: x̄ = 0.20087
 $data/failing.csv
-  ошибка: Invalid floating point operation.
+  ошибка: строка 4: R·l2·D2 ≤ H·l1·D1, логарифм не определён (не перепутаны ли D1 и D2?)
 "
 
 name="a failing file, --sheets shows the partial writes"
 run --sheets --student 2.3 --decimal-separator . "$data/failing.csv"
 expect_rc 1; expect_file out "$data/failing-sheets.txt"
-expect_text err "Invalid floating point operation.
+expect_text err "строка 4: R·l2·D2 ≤ H·l1·D1, логарифм не определён (не перепутаны ли D1 и D2?)
 "
 
 name="a bad Student coefficient"
 run --student 2,3 --decimal-separator . "$data/worked.csv"
 expect_rc 1
-expect_text err "'2,3' is not a valid floating point value.
+expect_text err "коэффициент Стьюдента «2,3» — не число; десятичный разделитель — точка.
+"
+run --student t --decimal-separator . "$data/worked.csv"
+expect_rc 1
+expect_text err "коэффициент Стьюдента «t» — не число.
 "
 
 name="a malformed file prints nothing"
@@ -201,7 +205,16 @@ expect_contains out '"about":{"student":"Иванов \"И\" ; Пётр","group"
 expect_contains out '"p":0.99,'
 expect_contains out '"n":9,'
 expect_contains out '"excluded":[5]'
-expect_contains out '"statement":"x = 0.347 ± 0.029, P = 0.99"'
+expect_contains out '"statement":"x = 0.347 ± 0.024, P = 0.99"'
+
+name="recheck: an exclusion without a gross error and a gross error kept are flagged"
+run --check --json --decimal-separator . "$data/choices.csv"
+expect_contains out '"kind":"exclusion_without_outlier","series":"сухая","text":"опыт исключён без признаков промаха (сухая серия: опыт 5: G = 1.585 ≤ G_T = 2.482)"'
+sed '18s/^\( *7;;\)11;61;/\115;61;/' "$data/worked.csv" >"$work/outlier.csv"
+run --check --json --decimal-separator . "$work/outlier.csv"
+expect_contains out '"kind":"outlier_kept","series":"влажная","text":"промах оставлен в серии (влажная серия: опыт 7: G = 2.813 > G_T = 2.290)"'
+run --analysis --decimal-separator . "$work/outlier.csv"
+expect_contains out "    Опыт 7 подозрителен (G = 2.813 > G_T = 2.290), но оставлен в серии."
 
 name="options replace the document's choices"
 run --json --confidence 0,95 --instrument-error D1= --exclude 6 --decimal-separator . "$data/choices.csv"
@@ -230,9 +243,9 @@ expect_contains out '"status":"error","error":{"message":"В серии «Сух
 name="a failing friction calculation, JSON"
 run --json --decimal-separator . "$data/failing.csv"
 expect_rc 1
-expect_text err "Invalid floating point operation.
+expect_text err "строка 4: R·l2·D2 ≤ H·l1·D1, логарифм не определён (не перепутаны ли D1 и D2?)
 "
-expect_contains out '"status":"error","error":{"message":"Invalid floating point operation.","row":null,"column":null}'
+expect_contains out '"status":"error","error":{"message":"строка 4: R·l2·D2 ≤ H·l1·D1, логарифм не определён (не перепутаны ли D1 и D2?)","row":4,"column":null}'
 
 # profile.ini gives P = 0,99, ΔD1 = ΔD2 = 0.5, Δl1 = 0.001 and the department's name. Each run with it
 # must equal a run without it that gives the same choices as options, once the name is taken out.
@@ -402,7 +415,7 @@ for entry in "${group_expectations[@]}"; do
     got=$(grep -o '"kind":"[a-z_]*"' <<<"$line" | sed 's/"kind":"\(.*\)"/\1/' | paste -sd ' ' -)
     [ "$got" = "$kinds" ] || fail "$file: warnings «$got», expected «$kinds»"
 done
-expect_contains out '"check_details":{"message":"'"''"' is not a valid floating point value.","row":13,"column":3}'
+expect_contains out '"check_details":{"message":"пусто, а нужно число.","row":13,"column":3}'
 expect_contains out '"cells":[{"row":5,"column":10,"saved":"0.35000","computed":"0.34628"}]'
 expect_contains out '"group":"\u001b]0;взлом\u0007ТМ-21\r"'
 expect_contains out '{"kind":"copied_readings","series":"сухая","cluster":1,"files":["group/02-petrov.csv","group/03-sidorov.csv"]}'
@@ -616,6 +629,73 @@ name="standard input in the other modes"
 run --decimal-separator . - <"$data/worked.csv"
 expect_rc 0; expect_contains out "-
   Сухая, чистая:   x̄ = 0.34839"
+
+# Documents read the same on every seat: each is read with its own separator (its record, else its
+# cells), and only the output's separator follows the locale. Point, comma and mixed documents give the
+# same statuses, flags, points and results under C.UTF-8 and ru_RU.UTF-8, with one job and with three.
+for locale in C.UTF-8 ru_RU.UTF-8; do
+    locale -a 2>/dev/null | grep -qix "$(echo "$locale" | sed 's/UTF-8/utf-\\?8/')" ||
+        { name="locale $locale"; fail "the locale is not made (scripts/install-deps makes it)"; }
+done
+# A number with a decimal comma becomes one with a point: the table's and grades' numbers only.
+points_of() { sed 's/\([0-9]\),\([0-9]\)/\1.\2/g' "$1"; }
+for locale in C.UTF-8 ru_RU.UTF-8; do
+    for jobs in 1 3; do
+        name="separators group, $locale, --jobs $jobs"
+        (cd "$data" && LC_ALL= LANG=$locale exec "$calc" --check --jobs "$jobs" --grades "$work/g-$locale-$jobs.csv" separators) \
+            >"$work/t-$locale-$jobs.txt" 2>"$work/err"
+        rc=$?
+        expect_rc 1; expect_empty err
+        points_of "$work/t-$locale-$jobs.txt" >"$work/out"; expect_file out "$data/separators-table.txt"
+        points_of "$work/g-$locale-$jobs.csv" >"$work/out"; expect_file out "$data/separators-grades.csv"
+    done
+done
+name="separators group: the seat's separator in the output"
+grep -qF '0,354 ± 0,030' "$work/t-ru_RU.UTF-8-1.txt" || fail "ru_RU table lacks 0,354 ± 0,030"
+grep -qF '0.354 ± 0.030' "$work/t-C.UTF-8-1.txt" || fail "C table lacks 0.354 ± 0.030"
+
+name="a point document on a comma seat, the coefficient typed with a comma"
+LC_ALL= LANG=ru_RU.UTF-8 run --student 2,3 "$data/worked.csv"
+expect_rc 0; expect_empty err
+expect_contains out "  Сухая, чистая:   x = 0,34839 ± "
+name="a comma document on a point seat, the coefficient typed with a point"
+LC_ALL= LANG=C.UTF-8 run --student 2.3 "$data/worked-comma.csv"
+expect_rc 0; expect_empty err
+expect_contains out "  Сухая, чистая:   x = 0.34839 ± "
+name="the same sheets on both seats, once their numbers are written alike"
+LC_ALL= LANG=ru_RU.UTF-8 run --sheets --student 2,3 "$data/worked.csv"
+expect_rc 0; points_of "$work/out" >"$work/ru-sheets.txt"
+cmp -s "$work/ru-sheets.txt" "$sheets" || fail "ru_RU sheets differ from the C ones"
+
+name="a forced separator the document does not use: the cell and the reason"
+run --decimal-separator , "$data/worked.csv"
+expect_rc 1
+expect_text err "строка 1, a: «3.14» — не число; десятичный разделитель этой работы — запятая.
+"
+name="a mixed document: read with the separator most of its numbers have, and told"
+run --decimal-separator . --student 2.3 "$data/separators/mixed.csv"
+expect_rc 1
+LC_ALL= LANG=C.UTF-8 run "$data/separators/mixed.csv"
+expect_rc 1
+expect_text err "talviro-calc: $data/separators/mixed.csv: числа записаны и с точкой, и с запятой; они читаются с запятой, как записано большинство
+строка 3, D2: «33.5» — не число; десятичный разделитель этой работы — запятая.
+"
+
+# A separator record that does not read, one given twice, one the cells contradict: rc 2, nothing printed.
+separator_cases=(
+    "Десятичный разделитель;,,|Строка 22: десятичный разделитель должен быть одним знаком: «,» или «.», а не «,,»."
+    "Десятичный разделитель;.|Строка 22: десятичный разделитель документа — точка, а все числа в нём записаны с запятой; исправьте запись «Десятичный разделитель» или числа."
+    "Десятичный разделитель;,
+Десятичный разделитель;,|Строка 23: ключ «Десятичный разделитель» повторяется, он уже был в строке 22."
+)
+for entry in "${separator_cases[@]}"; do
+    name="bad separator record: ${entry%%|*}"
+    { cat "$data/worked-comma.csv"; printf '%s\n' "${entry%%|*}"; } >"$work/bad-separator.csv"
+    run --student 2,3 "$work/bad-separator.csv"
+    expect_rc 2; expect_empty out
+    expect_text err "talviro-calc: $work/bad-separator.csv: ${entry#*|}
+"
+done
 
 name="--version"
 run --version

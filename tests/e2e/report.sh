@@ -20,9 +20,23 @@ printf 'Студент;Иванова А. А.\nГруппа;ПТМ-21\nДове�
 
 russian --report "$out/отчёт.pdf" "$document" 2>"$out/stderr" || fail "exit $?: $(cat "$out/stderr")"
 text=$(pdftotext -enc UTF-8 "$out/отчёт.pdf" -)
-for wanted in "Студент: Иванова А. А." "Группа: ПТМ-21" "0,34839" "t = 3,250" "P = 0,99" "Θ = 0,0291" "систематическая"; do
+for wanted in "Студент: Иванова А. А." "Группа: ПТМ-21" "0,34839" "t = 3,250" "P = 0,99" "Θ(P) = 0,023698" "случайной погрешностью пренебрегают"; do
   grep -qF -- "$wanted" <<<"$text" || fail "the report lacks «$wanted»"
 done
+
+# The document is read with its own separator on every seat; the report writes the seat's.
+env LC_ALL=C.UTF-8 LANG=C.UTF-8 "$talviro" --report "$out/point.pdf" "$document" 2>"$out/stderr" ||
+  fail "a comma document at a point seat: exit $?: $(cat "$out/stderr")"
+grep -qF "0.34839" <<<"$(pdftotext -enc UTF-8 "$out/point.pdf" -)" || fail "the point seat's report lacks 0.34839"
+russian --report "$out/comma.pdf" "$data/worked.csv" 2>"$out/stderr" ||
+  fail "a point document at a comma seat: exit $?: $(cat "$out/stderr")"
+grep -qF "0,34839" <<<"$(pdftotext -enc UTF-8 "$out/comma.pdf" -)" || fail "the comma seat's report lacks 0,34839"
+russian --report "$out/forced.pdf" --decimal-separator . "$data/worked.csv" 2>"$out/stderr" ||
+  fail "--decimal-separator .: exit $?: $(cat "$out/stderr")"
+grep -qF "0.34839" <<<"$(pdftotext -enc UTF-8 "$out/forced.pdf" -)" || fail "the forced point's report lacks 0.34839"
+status=0
+russian --report "$out/нет.pdf" --decimal-separator ,, "$data/worked.csv" 2>"$out/stderr" || status=$?
+[ $status -eq 2 ] || fail "a separator of two characters ended with $status, not 2"
 
 status=0
 russian --report "$out/нет.pdf" "$out/нет такой.csv" 2>"$out/stderr" || status=$?

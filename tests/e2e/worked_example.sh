@@ -4,10 +4,15 @@
 #  2. The worked example typed into the grid, "Рассчитать", the processing window, t = 2.3, "Рассчитать":
 #     the result group on screen must look exactly as the expected result texts drawn by e2e_expected.
 # usage: worked_example.sh TALVIRO E2E_EXPECTED OUTDIR   (run under xvfb-run)
+# E2E_LOCALE chooses the seat: C.UTF-8 (a decimal point, the default) or ru_RU.UTF-8 (a comma), with
+# which the numbers are typed and the results are expected.
 set -euo pipefail
 talviro=$1 expected_tool=$2 out=$3
 mkdir -p "$out"
-export LC_ALL=C.UTF-8 LANG=C.UTF-8 # a point as decimal separator; UTF-8 window names
+locale=${E2E_LOCALE:-C.UTF-8}
+export LC_ALL=$locale LANG=$locale # UTF-8 window names
+case $locale in ru_*) sep=, ;; *) sep=. ;; esac
+local_number() { printf '%s' "${1//./$sep}"; }
 # A data folder of its own: no recovery copy of an earlier session is offered, none is left behind.
 export XDG_DATA_HOME=$out/data
 rm -rf "$XDG_DATA_HOME"
@@ -26,7 +31,8 @@ wait_gone() {
 }
 
 # The expected picture, drawn before the program starts so that nothing else is on the display.
-"$expected_tool" "$out/expected.png" 0.34839 0.00572 0.20087 0.00281 >/dev/null
+"$expected_tool" "$out/expected.png" "$(local_number 0.34839)" "$(local_number 0.00572)" \
+  "$(local_number 0.20087)" "$(local_number 0.00281)" >/dev/null
 "$expected_tool" "$out/empty.png" "" "" "" "" >/dev/null
 
 "$talviro" & pid=$!
@@ -39,7 +45,8 @@ wait_window '^talviro$' >/dev/null || fail "no error box for an empty sheet"
 key Return
 wait_gone '^talviro$' || fail "the error box did not close"
 kill -0 "$pid" || fail "the program ended after the error box"
-key shift+Tab # back to the grid, whose current cell is still row 1, column 0
+key shift+Tab # back to the grid, whose current cell is the one that failed: a of row 1
+key Home      # row 1, column 0
 
 # 2. The worked example, cell by cell.
 d1=(12 11 10 9 12 10 11 9 10 12 10 9 11 10 12 9 11 10 12 10)
@@ -48,9 +55,9 @@ constants=(0.5 0.4 0.2 0.15 3.14)
 for r in $(seq 0 19); do
   key Right Right
   typed "${d1[$r]}"; key Return Right
-  typed "${d2[$r]}"; key Return
+  typed "$(local_number "${d2[$r]}")"; key Return
   if [ "$r" = 0 ] || [ "$r" = 10 ]; then
-    for c in "${constants[@]}"; do key Right; typed "$c"; key Return; done
+    for c in "${constants[@]}"; do key Right; typed "$(local_number "$c")"; key Return; done
   fi
   key Home Down
   kill -0 "$pid" 2>/dev/null || fail "the program ended while row $((r + 1)) was typed"
@@ -61,7 +68,7 @@ form3=$(wait_window '^Обработка результатов$') || fail "the 
 xdotool search --onlyvisible --name '^Тальвиро$' >/dev/null 2>&1 && fail "the measurement window is still shown"
 sleep 0.5
 key Tab Tab Tab Tab Tab # the first tab stop is the first formula; the field is the sixth
-typed 2.3
+typed "$(local_number 2.3)"
 key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return # "Рассчитать"
 sleep 0.5
 xdotool search --onlyvisible --name '^talviro$' >/dev/null 2>&1 && fail "an error box opened"

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -442,8 +443,10 @@ constexpr std::size_t limitOf(Quantity quantity)
 TEST(DocumentKeyRecords, EveryKeyIsWrittenInItsOrderAndReadBack)
 {
     DocumentExtras extras;
+    extras.decimalSeparator = '.';
     extras.details = {"Иванов И. И.", "МТ-21", "Петрова А. С.", "12.03.2027", "7", "21-0457", "ivanov@example.org",
                       "2027-03-12 10:15:00"};
+    extras.studentCoefficient = " 2.262";
     extras.choices.confidence = 0.90;
     extras.choices.instrumentError = {0.5, 0.05, 0.1, -0.0, 1e-5, 0.123456789, 12345678.0};
     extras.choices.excludedRows = {1, 10, 20};
@@ -451,7 +454,8 @@ TEST(DocumentKeyRecords, EveryKeyIsWrittenInItsOrderAndReadBack)
 
     const TSheet sheet = plainSheet();
     const std::string text = saveDocument(sheet, extras);
-    EXPECT_EQ(text, saveDocument(sheet) + "Студент;Иванов И. И.\n"
+    EXPECT_EQ(text, saveDocument(sheet) + "Десятичный разделитель;.\n"
+                                          "Студент;Иванов И. И.\n"
                                           "Группа;МТ-21\n"
                                           "Преподаватель;Петрова А. С.\n"
                                           "Дата опыта;12.03.2027\n"
@@ -459,6 +463,7 @@ TEST(DocumentKeyRecords, EveryKeyIsWrittenInItsOrderAndReadBack)
                                           "Номер зачётной книжки;21-0457\n"
                                           "Электронная почта;ivanov@example.org\n"
                                           "Дата отчёта;2027-03-12 10:15:00\n"
+                                          "Коэффициент Стьюдента; 2.262\n"
                                           "Доверительная вероятность;0,90\n"
                                           "Погрешность D1;0,5\n"
                                           "Погрешность D2;0,05\n"
@@ -657,6 +662,20 @@ TEST(DocumentKeyRecords, RejectsARecordThatDoesNotReadAndChangesNothing)
          "Строка 24: ключ «Студент» повторяется, он уже был в строке 22."},
         {"limit given twice", "Погрешность H;0,1\nПогрешность H;0,1\n", 23,
          "Строка 23: ключ «Погрешность H» повторяется, он уже был в строке 22."},
+        {"separator of two characters", "Десятичный разделитель;,,\n", 22,
+         "Строка 22: десятичный разделитель должен быть одним знаком: «,» или «.», а не «,,»."},
+        {"separator with a blank", "Десятичный разделитель; ,\n", 22,
+         "Строка 22: десятичный разделитель должен быть одним знаком: «,» или «.», а не « ,»."},
+        {"separator empty", "Десятичный разделитель;\n", 22,
+         "Строка 22: десятичный разделитель должен быть одним знаком: «,» или «.», а не «»."},
+        {"separator another character", "Десятичный разделитель;\";\"\n", 22,
+         "Строка 22: десятичный разделитель должен быть одним знаком: «,» или «.», а не «;»."},
+        {"separator a letter", "Десятичный разделитель;запятая\n", 22,
+         "Строка 22: десятичный разделитель должен быть одним знаком: «,» или «.», а не «запятая»."},
+        {"separator given twice", "Десятичный разделитель;,\nДесятичный разделитель;,\n", 23,
+         "Строка 23: ключ «Десятичный разделитель» повторяется, он уже был в строке 22."},
+        {"Student coefficient given twice", "Коэффициент Стьюдента;2,262\nКоэффициент Стьюдента;2\n", 23,
+         "Строка 23: ключ «Коэффициент Стьюдента» повторяется, он уже был в строке 22."},
         {"lines counted through a quoted text", "Студент;\"Иванов\nИван\"\nДоверительная вероятность;1\n", 24,
          "Строка 24: доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не «1»."},
     };
@@ -696,6 +715,7 @@ TEST(DocumentKeyRecords, SavingRefusesExtrasThatWouldNotReadBack)
          })},
         {"row zero", extrasWith([](auto &e) { e.choices.excludedRows = {0}; })},
         {"row 21", extrasWith([](auto &e) { e.choices.excludedRows = {21}; })},
+        {"separator neither comma nor point", extrasWith([](auto &e) { e.decimalSeparator = ';'; })},
         {"other record with an empty key", extrasWith([](auto &e) {
              e.otherRecords = {{"", "x"}};
          })},
@@ -707,4 +727,134 @@ TEST(DocumentKeyRecords, SavingRefusesExtrasThatWouldNotReadBack)
         SCOPED_TRACE(c.name);
         EXPECT_THROW(saveDocument(plainSheet(), c.extras), std::invalid_argument);
     }
+}
+
+namespace {
+
+// A sheet of empty cells but the given ones, as (row, column, text), then the key records.
+std::string documentWith(const std::vector<std::tuple<int, int, std::string>> &cells,
+                         const std::string &keyRecords = "")
+{
+    TSheet sheet = makeMeasurementSheet();
+    for (const auto &[row, column, text] : cells)
+        sheet.setCell(column, row, text);
+    std::string text;
+    for (int r = 0; r < 21; ++r)
+        text += csvRecord(sheet, r) + "\n";
+    return text + keyRecords;
+}
+
+NumberForm formOf(const std::string &document, char fallback)
+{
+    TSheet sheet = headedSheet();
+    DocumentExtras extras;
+    loadDocument(document, sheet, extras);
+    return documentNumberForm(sheet, extras, fallback);
+}
+
+} // namespace
+
+// The separator comes from the record, else from the cells that are numbers in one of the two forms;
+// texts that are not numbers (a heading, "1.2.3", a date) and whole numbers say nothing.
+TEST(DocumentNumberForm, RecordElseCellsElseTheFallback)
+{
+    const struct {
+        const char *name;
+        std::string document;
+        char fallback;
+        NumberForm form; // separator, stated, found, mixed
+    } cases[] = {
+        {"no decimals: the fallback", documentWith({{1, 2, "12"}, {1, 3, "40"}}), '.', {'.', false, false, false}},
+        {"no decimals, comma fallback", documentWith({{1, 2, "12"}}), ',', {',', false, false, false}},
+        {"comma cells", documentWith({{1, 4, "0,5"}, {1, 8, "3,14"}}), '.', {',', false, true, false}},
+        {"point cells", documentWith({{1, 4, "0.5"}, {1, 8, " 3.14 "}}), ',', {'.', false, true, false}},
+        {"texts that are no numbers say nothing",
+         documentWith({{1, 4, "0.5"}, {2, 1, "1,2,3"}, {3, 1, "12.03.2027"}, {4, 2, "3,x"}}), ',',
+         {'.', false, true, false}},
+        {"mixed, more points", documentWith({{1, 4, "0.5"}, {1, 5, "0.4"}, {1, 8, "3,14"}}), ',',
+         {'.', false, true, true}},
+        {"mixed, a tie reads with a comma", documentWith({{1, 4, "0.5"}, {1, 8, "3,14"}}), '.',
+         {',', false, true, true}},
+        {"the Student coefficient counts", documentWith({}, "Коэффициент Стьюдента;2.262\n"), ',',
+         {'.', false, true, false}},
+        {"the record decides", documentWith({{1, 4, "0,5"}}, "Десятичный разделитель;,\n"), '.',
+         {',', true, true, false}},
+        {"the record of a sheet without decimals", documentWith({{1, 2, "12"}}, "Десятичный разделитель;.\n"),
+         ',', {'.', true, false, false}},
+        {"the record over a mixed sheet", documentWith({{1, 4, "0.5"}, {1, 5, "0.4"}, {1, 8, "3,14"}},
+                                                       "Десятичный разделитель;,\n"),
+         '.', {',', true, true, true}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formOf(c.document, c.fallback), c.form);
+    }
+}
+
+TEST(DocumentNumberForm, RefusesARecordThatItsCellsContradict)
+{
+    const struct {
+        const char *name;
+        std::string document;
+        std::string message;
+    } cases[] = {
+        {"comma stated, points written", documentWith({{1, 4, "0.5"}}, "Студент;И.\nДесятичный разделитель;,\n"),
+         "Строка 23: десятичный разделитель документа — запятая, а все числа в нём записаны с точкой; исправьте "
+         "запись «Десятичный разделитель» или числа."},
+        {"point stated, commas written", documentWith({{1, 4, "0,5"}, {2, 2, "1,5"}}, "Десятичный разделитель;.\n"),
+         "Строка 22: десятичный разделитель документа — точка, а все числа в нём записаны с запятой; исправьте "
+         "запись «Десятичный разделитель» или числа."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TSheet sheet = markedSheet("old");
+        DocumentExtras extras = earlierExtras();
+        try {
+            loadDocument(c.document, sheet, extras);
+            ADD_FAILURE() << "accepted";
+        } catch (const DocumentError &e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+        EXPECT_EQ(sheet, markedSheet("old"));
+        EXPECT_EQ(extras, earlierExtras());
+    }
+}
+
+// Only the separator of a number in the given form changes; everything else stays as typed.
+TEST(DocumentNumberForm, ConvertsOnlyNumbersOfTheForm)
+{
+    const struct {
+        const char *text;
+        char from, to;
+        const char *converted;
+    } cases[] = {
+        {"3.14", '.', ',', "3,14"},
+        {" -0.5E-3 ", '.', ',', " -0,5E-3 "},
+        {".5", '.', ',', ",5"},
+        {"5.", '.', ',', "5,"},
+        {"3,14", ',', '.', "3.14"},
+        {"3,14", '.', ',', "3,14"},           // already the other form
+        {"3.14", ',', '.', "3.14"},           // not a number with a comma
+        {"12", '.', ',', "12"},               // no separator to change
+        {"12.03.2027", '.', ',', "12.03.2027"}, // no number
+        {"3.14 мм", '.', ',', "3.14 мм"},
+        {"", '.', ',', ""},
+        {"3.14", '.', '.', "3.14"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(convertedNumberText(c.text, c.from, c.to), c.converted);
+    }
+
+    TSheet sheet = headedSheet();
+    sheet.setCell(4, 1, "0.5");
+    sheet.setCell(8, 1, "3,14");
+    sheet.setCell(1, 2, "a.b");
+    const TSheet before = sheet;
+    EXPECT_EQ(convertNumberTexts(sheet, '.', ','), 1);
+    EXPECT_EQ(sheet.cell(4, 1), "0,5");
+    EXPECT_EQ(sheet.cell(8, 1), "3,14");
+    EXPECT_EQ(sheet.cell(1, 2), "a.b");
+    sheet.setCell(4, 1, "0.5");
+    EXPECT_EQ(sheet, before);
 }

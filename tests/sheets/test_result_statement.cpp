@@ -1,3 +1,4 @@
+#include "sheets/measurement_sheet.h"
 #include "sheets/result_statement.h"
 
 #include <cmath>
@@ -261,6 +262,40 @@ TEST(ResultLines, MissingParts) {
         EXPECT_EQ(sheets::resultLines(summaryOf("0.34839", "0.00572", "", "0.00281"), student, '.'),
                   (Lines{"Сухая, чистая: x = 0.348 ± 0.006", "Влажная, чистая: нет результата"}));
     }
+}
+
+// Rounded from the exact values, not the cells: five coefficients at x̄ − c and five at x̄ + c give
+// S/√10 = c/3, so with t = 3 the exact Δx is c.
+TEST(ResultLines, RoundedFromTheExactValues) {
+    using Lines = std::vector<std::string>;
+    struct Row {
+        const char *why, *low, *high, *meanCell, *errorCell, *stated;
+    };
+    const Row rows[] = {
+        {"Δx 0.0009451: its cell 0.00095 would state 0.0010", "0.2990549", "0.3009451", "0.30000", "0.00095",
+         "x = 0.3000 ± 0.0009"},
+        {"Δx 0.294995: its cell 0.29500 would state 0.30", "0.705005", "1.294995", "1.00000", "0.29500",
+         "x = 1.00 ± 0.29"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.why);
+        sheets::TSheet measurement = sheets::makeMeasurementSheet();
+        for (int k = 0; k < 10; ++k) {
+            measurement.setCell(sheets::mcol::Coefficient, 1 + k, k % 2 ? row.high : row.low);
+            measurement.setCell(sheets::mcol::Coefficient, 11 + k, k % 2 ? row.high : row.low);
+        }
+        measurement.setCell(sheets::mcol::Mean, 5, row.meanCell);
+        measurement.setCell(sheets::mcol::Mean, 15, row.meanCell);
+        const sheets::TSheet summary = summaryOf(row.meanCell, row.errorCell, row.meanCell, row.errorCell);
+        EXPECT_EQ(sheets::resultLines(measurement, summary, "3", '.'),
+                  (Lines{std::string("Сухая, чистая: ") + row.stated, std::string("Влажная, чистая: ") + row.stated,
+                         "P ≈ 0.99 (t = 3, n = 10)"}));
+        EXPECT_NE(sheets::resultLines(summary, "3", '.')[0], std::string("Сухая, чистая: ") + row.stated);
+    }
+    // Coefficients that do not read: the cells' texts, as without the measurement sheet.
+    const sheets::TSheet empty = sheets::makeMeasurementSheet();
+    const sheets::TSheet summary = summaryOf("0.34839", "0.00572", "0.20087", "0.00281");
+    EXPECT_EQ(sheets::resultLines(empty, summary, "2.3", '.'), sheets::resultLines(summary, "2.3", '.'));
 }
 
 } // namespace

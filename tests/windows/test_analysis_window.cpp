@@ -101,8 +101,9 @@ private slots:
         QVERIFY(control<QLabel>(analysis(), "analysisFailure")->text().isEmpty());
         const QString dry = statistics("dryStatistics");
         for (const char *part :
-             {"x̄ = 0,34839", "S = 0,00786", "S_x̄ = S/√n = 0,00249", "t(P = 0,95; 9) = 2,262",
-              "ε = t·S_x̄ = 0,00563", "G_max = 1,585", "G_T = 2,290 — промахов нет", "Θ = 0"})
+             {"x̄ = Σxᵢ/n = 3,48394/10 = 0,34839", "= 0,0078648", "S_x̄ = S/√n = 0,0078648/√10 = 0,0024871",
+              "ε = t(P; n − 1)·S_x̄ = 2,2622 · 0,0024871 = 0,0056263", "G_max = (x_max − x̄)/S = 1,585",
+              "G_T(10; 0,05) = 2,290\nподозрительных опытов нет", "Погрешность средств измерений не учтена: Θ = 0"})
             QVERIFY2(dry.contains(QString::fromUtf8(part)), part);
         QCOMPARE(control<QTableWidget>(analysis(), "dryExperiments")->item(0, 0)->text(),
                  QStringLiteral("0,34988"));
@@ -113,12 +114,13 @@ private slots:
         QVERIFY(session().isModified());
         const QString bound = statistics("dryStatistics");
         for (const char *part :
-             {"θ_D1 = 0,0199", "θ_D2 = 0,0060", "Θ = 0,0229", "r = Θ/S_x̄ = 9,2", "систематическая",
-              "x = 0,348 ± 0,023, P = 0,95", "Погрешность отсчёта преобладает"})
+             {"θ_D1 = |∂x/∂D1|·ΔD1 = 0,039840 · 0,5 = 0,019920", "= 0,0059565", "= 0,022871",
+              "Θ/S_x̄ = 0,022871/0,0024871 = 9,2", "Θ/S_x̄ > 8: случайной погрешностью пренебрегают",
+              "x = 0,348 ± 0,023, P = 0,95", "результат ограничен погрешностью отсчёта D1"})
             QVERIFY2(bound.contains(QString::fromUtf8(part)), part);
         QCOMPARE(control<QLabel>(analysis(), "dryResult")->text(),
                  QStringLiteral("Результат: x = 0,348 ± 0,023, P = 0,95"));
-        QVERIFY(statistics("wetStatistics").contains(QStringLiteral("Θ = 0,0115")));
+        QVERIFY(statistics("wetStatistics").contains(QStringLiteral("= 0,011523")));
         QVERIFY(control<QLabel>(analysis(), "comparison")->text().contains(QStringLiteral("изменяет")));
     }
 
@@ -148,7 +150,7 @@ private slots:
     {
         control<QComboBox>(analysis(), "confidence")->setCurrentIndex(2);
         QCOMPARE(session().choices().confidence, std::optional<double>(0.99));
-        QVERIFY(statistics("dryStatistics").contains(QStringLiteral("t(P = 0,99; 9) = 3,250")));
+        QVERIFY(statistics("dryStatistics").contains(QStringLiteral("ε = t(P; n − 1)·S_x̄ = 3,2498 · ")));
         control<QPushButton>(analysis(), "insertStudent")->click();
         QCOMPARE(control<QLineEdit>(processingWindow(), "Edit1")->text(), QStringLiteral("3,250"));
         control<QComboBox>(analysis(), "confidence")->setCurrentIndex(1);
@@ -182,7 +184,7 @@ private slots:
         QCOMPARE(session().choices().excludedRows == std::vector<int>{5}, excluded);
         QCOMPARE(control<QTableWidget>(analysis(), "dryExperiments")->item(4, 2)->checkState(),
                  excluded ? Qt::Checked : Qt::Unchecked);
-        QCOMPARE(statistics("dryStatistics").contains(QStringLiteral("n = 9")), excluded);
+        QCOMPARE(statistics("dryStatistics").contains(QStringLiteral("n = 9 (исключён опыт 5)")), excluded);
         // The excluded experiment stays in the table, greyed, and says why it is left out.
         QTableWidgetItem *mark = control<QTableWidget>(analysis(), "dryExperiments")->item(4, 1);
         QCOMPARE(mark->text(), excluded ? QStringLiteral("исключён") : QString());

@@ -2,8 +2,10 @@
 // in-place editing, the friction calculation through the window, the error box and unsaved changes.
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "sheets/document.h"
 #include "sheets/errors.h"
 #include "tests/windows/modal_watch.h"
 #include "tests/windows/ui_fixture.h"
@@ -393,18 +396,21 @@ private slots:
     {
         QTest::addColumn<int>("failingRow");
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty sheet") << 1 << "'' is not a valid floating point value.";
-        QTest::newRow("comma text with a point") << 7 << "'0,5' is not a valid floating point value.";
-        QTest::newRow("swapped D1 and D2") << 12 << "Invalid floating point operation.";
+        QTest::addColumn<int>("failingColumn"); // the cell selected; -1: the row
+        QTest::newRow("empty sheet") << 1 << "'' is not a valid floating point value." << 8; // a is read first
+        QTest::newRow("comma text with a point") << 7 << "'0,5' is not a valid floating point value." << 2;
+        QTest::newRow("swapped D1 and D2") << 12 << "Invalid floating point operation." << -1;
         // A megabyte cell is quoted by its first 80 characters, so the box stays as wide as a message.
         QTest::newRow("a megabyte cell") << 3
                                          << "'" + QString(80, QLatin1Char('x')) +
-                                                QStringLiteral("…' is not a valid floating point value.");
+                                                QStringLiteral("…' is not a valid floating point value.")
+                                         << 2;
     }
     void errorBoxForAFailingCalculation()
     {
         QFETCH(int, failingRow);
         QFETCH(QString, text);
+        QFETCH(int, failingColumn);
         if (failingRow > 1) {
             fillExample();
             if (failingRow == 7)
@@ -423,6 +429,11 @@ private slots:
         QCOMPARE(box.text, text);
         QCOMPARE(box.caption, QStringLiteral("test_measurement_window"));
         QCOMPARE(box.icon, QMessageBox::Critical);
+        auto *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
+        if (failingColumn >= 0)
+            QCOMPARE(grid->currentIndex(), cell(failingColumn, failingRow));
+        else
+            QVERIFY(grid->selectionModel()->isRowSelected(failingRow, QModelIndex()));
         for (int r = 1; r < failingRow; ++r)
             QVERIFY2(!sheetText(9, r).isEmpty(), qPrintable(QString::number(r)));
         QCOMPARE(sheetText(9, failingRow), QString());
@@ -674,6 +685,9 @@ private slots:
         QFETCH(bool, goesOn);
         QFETCH(bool, saved);
         measurementWindow()->show();
+        // New work, from no document (earlier tests saved theirs): "Да" asks for a name.
+        session().restore(sheets::saveDocument(session().measurements()), session().studentText());
+        QVERIFY(session().documentPath().isEmpty());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("typed.csv"));
         auto *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
@@ -726,6 +740,47 @@ private slots:
         QVERIFY(!watchdog.fired());
         for (const QPointer<QTimer> &watch : watches)
             delete watch.data(); // the ones no modal widget answered
+    }
+
+    // Work that came from a document is saved back to it on "Да", with no dialog; the dialogs then start
+    // in the document's folder.
+    void unsavedChangesGoBackToTheirDocument()
+    {
+        measurementWindow()->show();
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("группа")));
+        const QString path = dir.filePath(QStringLiteral("группа/работа.csv"));
+        session().saveDocument(path);
+        auto *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
+        QVERIFY(grid->model()->setData(cell(2, 3), QStringLiteral("17"), Qt::EditRole));
+        QVERIFY(session().isModified());
+
+        ModalWatchdog watchdog;
+        QStringList dialogs;
+        QString openFolder;
+        QList<QPointer<QTimer>> watches;
+        watches << whenModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            box->button(QMessageBox::Yes)->click();
+            watches << whenModal([&](QWidget *next) {
+                dialogs << next->objectName();
+                if (auto *dialog = qobject_cast<QFileDialog *>(next))
+                    openFolder = dialog->directory().absolutePath();
+                static_cast<QDialog *>(next)->reject();
+            });
+        });
+        control<QAction>(measurementWindow(), "N2")->trigger();
+        QTRY_VERIFY(!dialogs.isEmpty());
+        QCOMPARE(dialogs, QStringList{QStringLiteral("OpenDialog1")}); // no Save dialog on the way
+        QVERIFY(!session().isModified());
+        QCOMPARE(openFolder, QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\n            3;;17;"));
+        QVERIFY(!watchdog.fired());
+        for (const QPointer<QTimer> &watch : watches)
+            delete watch.data();
     }
 };
 

@@ -239,6 +239,47 @@ private slots:
         next.finish();
     }
 
+    // A session working on a document continues that document after a crash: the path comes back, so
+    // the caption names it and Save writes it again. A copy written before the path was kept still reads.
+    void restoredSessionContinuesItsDocument()
+    {
+        const QString document = m_dir->filePath(QStringLiteral("работа.csv"));
+        {
+            Work work;
+            auto keeper = std::make_unique<RecoveryKeeper>(work.session, m_dir->path());
+            QVERIFY(keeper->start());
+            work.session.saveDocument(document);
+            work.type(sheets::mcol::D2, 4, "33,5");
+            keeper->writeNow();
+            keeper.reset();
+        }
+        Work other;
+        RecoveryKeeper next(other.session, m_dir->path());
+        QVERIFY(next.start());
+        QVERIFY(next.orphan());
+        QCOMPARE(next.orphan()->documentPath, document);
+        QVERIFY(next.restoreOrphan());
+        QCOMPARE(other.session.documentPath(), document);
+        QVERIFY(other.session.isModified());
+        next.finish();
+
+        const QString old = m_dir->filePath(QStringLiteral("session-1-1-1.recovery"));
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const std::string sheet = sheets::saveDocument(other.session.measurements());
+        file.write("TALVIRO-RECOVERY 1\n3\n2,3\n" + QByteArray::fromStdString(sheet));
+        file.close();
+        Work third;
+        RecoveryKeeper oldCopy(third.session, m_dir->path());
+        QVERIFY(oldCopy.start());
+        QVERIFY(oldCopy.orphan());
+        QCOMPARE(oldCopy.orphan()->student, QStringLiteral("2,3"));
+        QVERIFY(oldCopy.orphan()->documentPath.isEmpty());
+        QVERIFY(oldCopy.restoreOrphan());
+        QCOMPARE(third.session.measurements().cell(sheets::mcol::D2, 4), std::string("33,5"));
+        oldCopy.finish();
+    }
+
     // A second program started beside a running one leaves the running one's copy alone.
     void liveSessionIsNotOffered()
     {
@@ -323,6 +364,11 @@ private slots:
         QTest::newRow("count with a sign") << QByteArray("TALVIRO-RECOVERY 1\n+4\n2,26\n");
         QTest::newRow("count missing") << QByteArray("TALVIRO-RECOVERY 1\n\n2,26\n");
         QTest::newRow("text without its line end") << QByteArray("TALVIRO-RECOVERY 1\n4\n2,26");
+        // The second format's path part, counted the same way.
+        QTest::newRow("path count near the top")
+            << QByteArray("TALVIRO-RECOVERY 2\n4\n2,26\n9223372036854775800\n/a\n");
+        QTest::newRow("path count beyond the end") << QByteArray("TALVIRO-RECOVERY 2\n4\n2,26\n99\n/a\n");
+        QTest::newRow("path missing") << QByteArray("TALVIRO-RECOVERY 2\n4\n2,26\n");
     }
 
     void unreadableCopyIsKeptAside()

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "sheets/analysis.h"
+#include "sheets/analysis_description.h"
 #include "sheets/distribution_quantiles.h"
 #include "sheets/errors.h"
 #include "sheets/exclusion_text.h"
@@ -31,61 +32,15 @@ namespace {
 constexpr int kSeriesLength = 10;
 const char *const kSeriesNames[2] = {"Сухая, чистая", "Влажная, чистая"};
 
-QString rowList(const std::vector<int> &rows, int firstRow)
-{
-    QStringList numbers;
-    for (int row : rows)
-        numbers << QString::number(row - firstRow + 1);
-    return numbers.join(QStringLiteral(", "));
-}
-
-// The statistics of one series as lines of text.
-QString seriesText(const sheets::SeriesAnalysis &s, double confidence, char sep)
+// The statistics of one series as lines of text: the description's lines without the series heading
+// (the group box names the series).
+QString seriesText(const sheets::SeriesAnalysis &s, double confidence, bool outlierScreen, char sep)
 {
     QStringList lines;
-    lines << QStringLiteral("n = %1%2")
-                 .arg(s.n)
-                 .arg(s.excluded.empty()
-                          ? QString()
-                          : QStringLiteral(" (исключены опыты %1)").arg(rowList(s.excluded, s.firstRow)));
-    lines << QStringLiteral("x̄ = %1;  S = %2;  S_x̄ = S/√n = %3")
-                 .arg(fixedText(s.mean, 5, sep), fixedText(s.s, 5, sep), fixedText(s.sMean, 5, sep));
-    lines << QStringLiteral("t(P = %1; %2) = %3;  ε = t·S_x̄ = %4")
-                 .arg(fixedText(confidence, 2, sep))
-                 .arg(s.n - 1)
-                 .arg(fixedText(s.t, 3, sep), fixedText(s.eps, 5, sep));
-    if (s.gMax && s.gMin)
-        lines << QStringLiteral("Грубые погрешности (Граббс): G_max = %1, G_min = %2, G_T = %3 — %4")
-                     .arg(
-                         fixedText(*s.gMax, 3, sep), fixedText(*s.gMin, 3, sep),
-                         fixedText(s.grubbsCritical, 3, sep),
-                         s.suspects.empty()
-                             ? QStringLiteral("промахов нет")
-                             : QStringLiteral("подозрительны опыты %1").arg(rowList(s.suspects, s.firstRow)));
-    QStringList parts;
-    for (int q = 0; q < sheets::kQuantityCount; ++q)
-        if (s.theta[static_cast<std::size_t>(q)] > 0.0)
-            parts << QStringLiteral("θ_%1 = %2")
-                         .arg(QString::fromUtf8(
-                                  sheets::kQuantityNames[static_cast<std::size_t>(q)].data(),
-                                  qsizetype(sheets::kQuantityNames[static_cast<std::size_t>(q)].size())),
-                              fixedText(s.theta[static_cast<std::size_t>(q)], 4, sep));
-    lines << (parts.isEmpty() ? QStringLiteral("Погрешность прибора: не задана (Θ = 0)")
-                              : QStringLiteral("Погрешность прибора: %1;  Θ = %2")
-                                    .arg(parts.join(QStringLiteral(", ")), fixedText(s.bigTheta, 4, sep)));
-    const QString rule = QString::fromUtf8(sheets::boundRuleName(s.bound.rule));
-    if (std::isfinite(s.bound.ratio))
-        lines << QStringLiteral("r = Θ/S_x̄ = %1 → граница %2: Δ = %3")
-                     .arg(fixedText(s.bound.ratio, 1, sep), rule, fixedText(s.bound.delta, 5, sep));
-    else
-        lines << QStringLiteral("граница %1: Δ = %2").arg(rule, fixedText(s.bound.delta, 5, sep));
-    lines << QString::fromStdString(s.statementText);
-    if (s.bound.rule == sheets::BoundRule::Systematic && s.bigTheta > 0.0)
-        lines << QStringLiteral(
-            "Погрешность отсчёта преобладает над случайной: больше опытов её не уменьшат, "
-            "точнее нужно измерять.");
-    for (const std::string &note : s.notes)
-        lines << QString::fromStdString(note);
+    for (const sheets::AnalysisLine &line : sheets::describeSeries(s, confidence, outlierScreen))
+        lines << QString::fromStdString(line.code == sheets::LineCode::SeriesHeading
+                                            ? sheets::lineText(line, sep).substr(s.name.size() + 2)
+                                            : sheets::lineText(line, sep));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -254,10 +209,13 @@ void AnalysisWindow::showChoices()
 {
     const sheets::AnalysisChoices choices = m_session.analysisChoices();
     const double p = confidence();
-    for (std::size_t i = 0; i < sheets::kConfidenceLevels.size(); ++i)
+    const char sep = m_session.decimalSeparator();
+    for (std::size_t i = 0; i < sheets::kConfidenceLevels.size(); ++i) {
+        // The list writes P as the text beside it does, with the window's separator.
+        m_confidence->setItemText(int(i), fixedText(sheets::kConfidenceLevels[i], 2, sep));
         if (sheets::kConfidenceLevels[i] == p)
             m_confidence->setCurrentIndex(int(i));
-    const char sep = m_session.decimalSeparator();
+    }
     for (int q = 0; q < sheets::kQuantityCount; ++q) {
         QLineEdit *field = m_limits[static_cast<std::size_t>(q)];
         const std::optional<double> &limit = choices.instrumentError[static_cast<std::size_t>(q)];
@@ -305,7 +263,7 @@ void AnalysisWindow::refresh()
             m_exclusions[s]->setText(sentences.join(QLatin1Char('\n')));
             m_results[s]->setText(
                 QStringLiteral("Результат: %1").arg(QString::fromStdString(series.statementText)));
-            m_statistics[s]->setText(seriesText(series, analysis->confidence, sep));
+            m_statistics[s]->setText(seriesText(series, analysis->confidence, analysis->outlierScreen, sep));
         }
         m_comparison->setText(QString::fromStdString(analysis->comparisonSentence));
     } else {

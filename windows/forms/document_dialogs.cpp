@@ -1,6 +1,7 @@
 #include "windows/forms/document_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace talviro {
 
@@ -40,12 +41,15 @@ QFileDialog *saveDialogOf(QWidget *window, QFileDialog *&dialog)
     return dialog;
 }
 
-QString runDocumentDialog(QFileDialog *dialog)
+QString runDocumentDialog(QFileDialog *dialog, const QString &documentPath)
 {
     static const char *const kLastName = "talviroLastName";
-    const QString last = dialog->property(kLastName).toString();
-    if (!last.isEmpty())
-        dialog->selectFile(last);
+    const QString last = documentPath.isEmpty() ? dialog->property(kLastName).toString() : documentPath;
+    if (!last.isEmpty()) {
+        const QFileInfo info(last);
+        dialog->setDirectory(info.absolutePath());
+        dialog->selectFile(info.absoluteFilePath());
+    }
     if (dialog->exec() != QDialog::Accepted)
         return {};
     const QString chosen = dialog->selectedFiles().value(0);

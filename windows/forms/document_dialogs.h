@@ -1,7 +1,8 @@
 #pragma once
 // The file dialogs of the work commands: Open and Save of a measurement-sheet document.
 class QFileDialog;
-class QString;
+#include <QString>
+
 class QWidget;
 
 namespace talviro {
@@ -18,8 +19,9 @@ QFileDialog *createSaveDialog(QWidget *parent);
 QFileDialog *openDialogOf(QWidget *window, QFileDialog *&dialog);
 QFileDialog *saveDialogOf(QWidget *window, QFileDialog *&dialog);
 
-// Runs one of those dialogs modally, preselecting the name it confirmed last time. Returns the chosen
-// full file name, or an empty string when the user cancelled.
-QString runDocumentDialog(QFileDialog *dialog);
+// Runs one of those dialogs modally. It starts in the folder of documentPath (the session's document)
+// with that name preselected when there is one, else with the name it confirmed last time. Returns the
+// chosen full file name, or an empty string when the user cancelled.
+QString runDocumentDialog(QFileDialog *dialog, const QString &documentPath = QString());
 
 } // namespace talviro

@@ -143,8 +143,20 @@ void MeasurementWindow::connectSession()
 void MeasurementWindow::computeFriction()
 {
     // The grid shows what the calculation wrote, also when it stops with an error part way: the
-    // session reports the change either way.
-    m_session.computeFriction();
+    // session reports the change either way. The cell or row it stopped at is selected, so the student
+    // sees where, before the error box says what.
+    try {
+        m_session.computeFriction();
+    } catch (...) {
+        const sheets::SheetCell at = m_session.failedCell();
+        if (at.row >= 0) {
+            if (at.column >= 0)
+                m_grid->setCurrentIndex(m_grid->model()->index(at.row, at.column));
+            else
+                m_grid->selectRow(at.row);
+        }
+        throw;
+    }
 }
 
 void MeasurementWindow::showMeasurementsReplaced()

@@ -56,6 +56,8 @@ WindowSet::WindowSet(FeatureModuleFactory makeFeatures, QObject *parent)
     connect(window, &MeasurementWindow::helpRequested, this, &WindowSet::showHelp);
     connect(window, &MeasurementWindow::aboutRequested, this, &WindowSet::showAbout);
     connect(window, &MeasurementWindow::closed, this, &WindowSet::finished);
+    connect(m_session.get(), &LabSession::documentNoted, this,
+            [this](const QString &note) { notify(note, QStringLiteral("documentNotice"), true, QMessageBox::Information); });
 }
 
 void WindowSet::readDepartmentProfile()
@@ -219,9 +221,9 @@ void WindowSet::finish()
         m_recovery->finish();
 }
 
-QMessageBox *WindowSet::notify(const QString &text, const QString &name, bool activate)
+QMessageBox *WindowSet::notify(const QString &text, const QString &name, bool activate, QMessageBox::Icon icon)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Ok,
+    auto *box = new QMessageBox(icon, applicationTitle(), text, QMessageBox::Ok,
                                 m_measurementWindow.get());
     box->setObjectName(name);
     box->setWindowModality(Qt::NonModal);

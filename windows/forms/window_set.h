@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QMessageBox>
 #include <memory>
 
 #include "windows/platform/feature_module.h"
@@ -91,7 +92,8 @@ signals:
 private:
     // A warning that does not block the work (object name name); shown without taking the keyboard
     // from the typing when activate is false.
-    QMessageBox *notify(const QString &text, const QString &name, bool activate = true);
+    QMessageBox *notify(const QString &text, const QString &name, bool activate = true,
+                        QMessageBox::Icon icon = QMessageBox::Warning);
     // Copies stopped or started again being written: the earlier such message goes, this one is shown.
     void tellCopyState(const QString &text, const QString &name);
 

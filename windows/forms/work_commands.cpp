@@ -50,14 +50,14 @@ void WorkCommands::open()
 {
     if (!settleUnsavedChanges())
         return;
-    const QString path = runDocumentDialog(openDialogOf(m_window, m_openDialog));
+    const QString path = runDocumentDialog(openDialogOf(m_window, m_openDialog), m_session.documentPath());
     if (!path.isEmpty())
         m_session.openDocument(path);
 }
 
 bool WorkCommands::save()
 {
-    const QString path = runDocumentDialog(saveDialogOf(m_window, m_saveDialog));
+    const QString path = runDocumentDialog(saveDialogOf(m_window, m_saveDialog), m_session.documentPath());
     if (path.isEmpty())
         return false;
     m_session.saveDocument(path);
@@ -87,8 +87,16 @@ bool WorkCommands::settleUnsavedChanges()
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Yes: {
+        // The document the work came from is saved again; only new work asks for a name.
         bool saved = false;
-        runHandler([&] { saved = save(); });
+        runHandler([&] {
+            if (m_session.documentPath().isEmpty()) {
+                saved = save();
+            } else {
+                m_session.saveDocument(m_session.documentPath());
+                saved = true;
+            }
+        });
         return saved;
     }
     case QMessageBox::No:

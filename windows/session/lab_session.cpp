@@ -77,7 +77,17 @@ LabSession::~LabSession() = default;
 
 void LabSession::computeFriction()
 {
-    runThen([&] { sheets::computeFriction(m_measurements, decimalSeparator()); },
+    m_failedCell = {};
+    sheets::SheetCell at;
+    runThen(
+        [&] {
+            try {
+                sheets::computeFriction(m_measurements, decimalSeparator(), at);
+            } catch (...) {
+                m_failedCell = at;
+                throw;
+            }
+        },
             [&] {
                 setModified(true);
                 analyse();
@@ -108,21 +118,21 @@ void LabSession::runProcessing()
         });
 }
 
-void LabSession::openDocument(const QString &path)
+void LabSession::openDocument(const QString &path, std::optional<char> documentSeparator)
 {
+    sheets::TSheet loaded = m_measurements;
     sheets::DocumentExtras extras;
-    loadDocumentFile(path, m_measurements, extras); // the sheet stays as it was when this throws
-    replaceExtras(std::move(extras));
-    setModified(false);
+    loadDocumentFile(path, loaded, extras); // the session stays as it was when this throws
+    const Taken taken = takeDocument(std::move(loaded), std::move(extras), documentSeparator);
+    setModified(taken.converted);
     setDocumentPath(path);
-    emit measurementsReplaced();
-    emit analysisChanged();
+    announceTaken(taken);
 }
 
 void LabSession::saveDocument(const QString &path)
 {
     // The document says when it was handed in, so a recheck counts a student's latest work.
-    sheets::DocumentExtras extras = m_extras;
+    sheets::DocumentExtras extras = documentExtras();
     extras.details.reportDate =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
     saveDocumentFile(path, m_measurements, extras);
@@ -131,15 +141,69 @@ void LabSession::saveDocument(const QString &path)
     setDocumentPath(path);
 }
 
-void LabSession::restore(std::string_view document, const QString &studentText)
+sheets::DocumentExtras LabSession::documentExtras() const
 {
+    sheets::DocumentExtras extras = m_extras;
+    extras.studentCoefficient = m_studentText.toStdString();
+    // The cells say how they are written when they all agree; otherwise (none or both forms) the
+    // window's separator, with which they are read here. So a saved record never contradicts its cells.
+    extras.decimalSeparator.reset();
+    const sheets::NumberForm form = sheets::documentNumberForm(m_measurements, extras, decimalSeparator());
+    extras.decimalSeparator = form.found && !form.mixed ? form.separator : decimalSeparator();
+    return extras;
+}
+
+void LabSession::restore(std::string_view document, const QString &studentText, const QString &documentPath)
+{
+    sheets::TSheet loaded = m_measurements;
     sheets::DocumentExtras extras;
-    sheets::loadDocument(document, m_measurements, extras);
-    replaceExtras(std::move(extras));
+    sheets::loadDocument(document, loaded, extras);
+    extras.studentCoefficient = studentText.toStdString();
+    const Taken taken = takeDocument(std::move(loaded), std::move(extras));
     setModified(true);
+    setDocumentPath(documentPath);
+    announceTaken(taken);
+}
+
+void LabSession::announceTaken(const Taken &taken)
+{
     emit measurementsReplaced();
     emit analysisChanged();
-    setStudentText(studentText);
+    setStudentText(taken.studentText);
+    if (!taken.note.isEmpty())
+        emit documentNoted(taken.note);
+}
+
+LabSession::Taken LabSession::takeDocument(sheets::TSheet measurements, sheets::DocumentExtras extras,
+                                           std::optional<char> documentSeparator)
+{
+    // The window shows and reads numbers with the seat's separator: a document written with the other
+    // one is shown converted (its numbers only, everything else as stored). A document holding both forms
+    // is shown as it is, since converting would make the odd ones read differently than they were meant.
+    const char seat = decimalSeparator();
+    sheets::NumberForm form = sheets::documentNumberForm(measurements, extras, seat);
+    if (documentSeparator)
+        form = {*documentSeparator, true, true, false};
+    Taken taken;
+    if (form.mixed) {
+        taken.note = QStringLiteral("Числа документа записаны и с точкой, и с запятой; в таблице они показаны так, "
+                              "как записаны. Десятичный разделитель таблицы — %1.")
+                   .arg(QString::fromUtf8(sheets::separatorName(seat)));
+    } else if (form.found && form.separator != seat) {
+        sheets::convertNumberTexts(measurements, form.separator, seat);
+        extras.studentCoefficient = sheets::convertedNumberText(extras.studentCoefficient, form.separator, seat);
+        taken.note = QStringLiteral("Числа документа записаны %1; в таблице они показаны %2.")
+                   .arg(QString::fromUtf8(sheets::separatorWith(form.separator)),
+                        QString::fromUtf8(sheets::separatorWith(seat)));
+        taken.converted = true;
+    }
+    taken.studentText = QString::fromStdString(extras.studentCoefficient);
+    // The session's own record of these is the field and its separator.
+    extras.studentCoefficient.clear();
+    extras.decimalSeparator.reset();
+    m_measurements = std::move(measurements);
+    replaceExtras(std::move(extras));
+    return taken;
 }
 
 void LabSession::setStudentText(const QString &text)

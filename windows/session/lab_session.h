@@ -17,6 +17,7 @@
 #include "sheets/analysis_choices.h"
 #include "sheets/department_profile.h"
 #include "sheets/document.h"
+#include "sheets/friction.h"
 #include "sheets/sheet.h"
 
 namespace talviro {
@@ -78,19 +79,28 @@ public:
 
     // The two calculations. Each throws the calculation's error at the failing step.
     void computeFriction();
+    // Where the last friction calculation stopped with an error: the cell it read, or the row it
+    // computed (column -1); row -1 when it did not fail.
+    sheets::SheetCell failedCell() const { return m_failedCell; }
     void runProcessing();
 
-    // Reads a document into rows 1-20 of the measurement sheet. Throws UserError (the file's problem in
-    // Russian); the session is then unchanged.
-    void openDocument(const QString &path);
+    // Reads a document into rows 1-20 of the measurement sheet, its Student coefficient into the field.
+    // Numbers written with the other separator than the window's are shown converted, and the session
+    // then counts as changed; both conversion and a document holding both forms are told by
+    // documentNoted. documentSeparator, when given, is the separator the document's numbers are read
+    // with, whatever it says. Throws UserError (the file's problem in Russian); the session is then unchanged.
+    void openDocument(const QString &path, std::optional<char> documentSeparator = std::nullopt);
     // Writes the measurement sheet to path, atomically. Throws UserError; the path and the saved state
     // change only once the file is written.
     void saveDocument(const QString &path);
     // Takes back the work of a session that ended unexpectedly: a document (rows 1-20) and the Student
-    // text, the details and choices included. Throws sheets::DocumentError (session unchanged) when the
-    // document does not load. The restored
-    // work is saved nowhere, so the session counts as modified.
-    void restore(std::string_view document, const QString &studentText);
+    // text, the details and choices included, and the path of the document it was (empty: none), which
+    // Save then writes again. Throws sheets::DocumentError (session unchanged) when the document does
+    // not load. The restored work is saved nowhere, so the session counts as modified.
+    void restore(std::string_view document, const QString &studentText, const QString &documentPath = {});
+    // What a saved document holds after the sheet: the extras, the Student coefficient and the
+    // separator its numbers are written with.
+    sheets::DocumentExtras documentExtras() const;
 
     void setStudentText(const QString &text);
     // New details are a change that no Save has written yet.
@@ -113,10 +123,23 @@ signals:
     void documentPathChanged(const QString &path);
     void modifiedChanged(bool modified);
     void analysisChanged(); // analysis() was made afresh
+    // Something about an opened document the user should know, that asks nothing (numbers converted).
+    void documentNoted(const QString &note);
 
 private:
     void setModified(bool modified);
     void replaceExtras(sheets::DocumentExtras extras);
+    // A loaded document put into the sheet and the extras: whether its numbers were converted to the
+    // window's separator, its Student coefficient, and what the user should be told.
+    struct Taken {
+        bool converted = false;
+        QString studentText;
+        QString note;
+    };
+    Taken takeDocument(sheets::TSheet measurements, sheets::DocumentExtras extras,
+                       std::optional<char> documentSeparator = std::nullopt);
+    // The signals of a document taken, once the saved state and the path are set.
+    void announceTaken(const Taken &taken);
     void setDocumentPath(const QString &path);
     void analyse(); // makes m_analysis afresh, without a signal
 
@@ -133,6 +156,7 @@ private:
     bool m_modified = false;
     std::optional<sheets::Analysis> m_analysis;
     QString m_analysisFailure;
+    sheets::SheetCell m_failedCell;
 };
 
 } // namespace talviro

@@ -31,8 +31,9 @@ constexpr int kLongestDelayMs = 2000;
 
 QByteArray encode(const LabSession &session)
 {
-    const std::string bytes = encodeRecoveryCopy(
-        session.studentText().toStdString(), sheets::saveDocument(session.measurements(), session.extras()));
+    const std::string bytes = encodeRecoveryCopy(session.studentText().toStdString(),
+                                                 session.documentPath().toStdString(),
+                                                 sheets::saveDocument(session.measurements(), session.documentExtras()));
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -52,6 +53,7 @@ std::optional<RecoveryCopy> decode(const QString &path)
     copy.path = path;
     copy.written = QFileInfo(path).lastModified();
     copy.student = QString::fromStdString(contents->student);
+    copy.documentPath = QString::fromStdString(contents->documentPath);
     copy.document = std::move(contents->document);
     sheets::TSheet probe = sheets::makeMeasurementSheet();
     try {
@@ -155,7 +157,7 @@ bool RecoveryKeeper::restoreOrphan()
         return false;
     bool restored = true;
     try {
-        m_session.restore(m_orphan->document, m_orphan->student);
+        m_session.restore(m_orphan->document, m_orphan->student, m_orphan->documentPath);
     } catch (const sheets::DocumentError &) {
         restored = false;
     }

@@ -32,6 +32,7 @@ struct RecoveryCopy {
     QString path;
     QDateTime written;
     QString student;
+    QString documentPath; // the document the session was working on; empty when none
     std::string document; // the measurement sheet in the document format
 };
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "sheets/analysis.h"
+#include "sheets/calculation_message.h"
 #include "sheets/errors.h"
 #include "sheets/result_statement.h"
 #include "windows/platform/decimal_separator.h"
@@ -22,13 +23,21 @@ QString errorText(const std::string &message)
 } // namespace
 
 QString writeReportOf(const QString &documentPath, const QString &reportPath, FeatureModule &features,
-                      char decimalSeparator, const sheets::DepartmentProfile &profile)
+                      char decimalSeparator, const sheets::DepartmentProfile &profile,
+                      std::optional<char> documentSeparator)
 {
     LabSession session([decimalSeparator] { return decimalSeparator; });
     session.setProfile(profile);
     try {
-        session.openDocument(documentPath);
-        session.computeFriction();
+        session.openDocument(documentPath, documentSeparator);
+        try {
+            session.computeFriction();
+        } catch (const sheets::CalcError &error) {
+            // Said for the student: the cell or row, and what is wrong there.
+            const sheets::CalculationMessage message = sheets::calculationMessage(
+                error, session.failedCell(), session.measurements(), session.decimalSeparator());
+            return errorText(message.sentence());
+        }
         const double level = session.analysisChoices().confidence.value_or(sheets::kDefaultConfidence);
         session.setStudentText(fixedText(sheets::studentCoefficient(level), 3, decimalSeparator));
         session.runProcessing();
