@@ -238,7 +238,10 @@ std::string rowCodes(const GradebookRow &row)
         codes.push_back("копия " + std::to_string(cluster));
     const std::pair<sheets::CheckProblem, const char *> own[] = {
         {sheets::CheckProblem::WorkedExample, "пример"},      {sheets::CheckProblem::UniformReadings, "ровные"},
-        {sheets::CheckProblem::LowScatter, "разброс"},        {sheets::CheckProblem::VariantConstants, "константы"},
+        {sheets::CheckProblem::LowScatter, "разброс"},
+        {sheets::CheckProblem::OutlierKept, "промах"},
+        {sheets::CheckProblem::ExclusionWithoutOutlier, "искл."},
+        {sheets::CheckProblem::VariantConstants, "константы"},
         {sheets::CheckProblem::VariantUnknown, "вариант?"}, {sheets::CheckProblem::LimitsBelowLab, "Δ лаб."}};
     for (const auto &[kind, code] : own)
         if (hasProblem(row.problems, kind))
@@ -254,7 +257,8 @@ std::string rowCodes(const GradebookRow &row)
 constexpr const char *kLegend =
     "Отметки: копия N — показания совпадают с другими работами (группа N ниже); пример — показания из\n"
     "  примера методички; ровные — равные или равномерные показания; разброс — разброс меньше, чем позволяет\n"
-    "  шкала; константы — не те константы варианта; вариант? — вариант не указан или неизвестен; Δ лаб. —\n"
+    "  шкала; промах — промах оставлен в серии; искл. — опыт исключён без признаков промаха; константы — не\n"
+    "  те константы варианта; вариант? — вариант не указан или неизвестен; Δ лаб. —\n"
     "  пределы погрешности ниже лабораторных, Δ рассчитана с лабораторными; попыток N — работ студента,\n"
     "  в строке та, что засчитана.\n";
 
