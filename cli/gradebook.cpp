@@ -244,12 +244,25 @@ void Gradebook::arrange()
             row.keyPrefix =
                 (row.keyPrefix << 8) | (i < whole.size() ? static_cast<unsigned char>(whole[i]) : 0U);
     }
-    std::sort(m_rows.begin(), m_rows.end(), [&key](const Row &a, const Row &b) {
-        if (a.keyPrefix != b.keyPrefix)
-            return a.keyPrefix < b.keyPrefix;
-        const std::string x = key(a), y = key(b);
-        return x != y ? x < y : a.counted < b.counted;
-    });
+    std::sort(m_rows.begin(), m_rows.end(),
+              [](const Row &a, const Row &b) { return a.keyPrefix < b.keyPrefix; });
+    // Rows whose first bytes agree (a group's, often) are ordered by their whole keys, made once a run.
+    std::vector<std::pair<std::string, Row>> run;
+    for (std::size_t begin = 0, end = 0; begin < m_rows.size(); begin = end) {
+        end = begin + 1;
+        while (end < m_rows.size() && m_rows[end].keyPrefix == m_rows[begin].keyPrefix)
+            ++end;
+        if (end - begin < 2)
+            continue;
+        run.clear();
+        for (std::size_t k = begin; k < end; ++k)
+            run.emplace_back(key(m_rows[k]), m_rows[k]);
+        std::sort(run.begin(), run.end(), [](const auto &a, const auto &b) {
+            return a.first != b.first ? a.first < b.first : a.second.counted < b.second.counted;
+        });
+        for (std::size_t k = begin; k < end; ++k)
+            m_rows[k] = run[k - begin].second;
+    }
 }
 
 std::vector<GroupSummary> Gradebook::groupSummaries() const
