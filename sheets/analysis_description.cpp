@@ -51,6 +51,38 @@ ShownNumber shownTheta(const SeriesAnalysis &s, int q)
     return err(partial * s.limits[static_cast<std::size_t>(q)]);
 }
 
+// The remark of the gross-error procedure on one excluded row, with G against G_T at the step it was
+// left out (no numbers when S = 0 there).
+AnalysisLine exclusionLine(const SeriesAnalysis &s, const Exclusion &e)
+{
+    std::vector<ShownNumber> g;
+    if (e.g)
+        g = {shownDecimals(*e.g, kGrubbsDecimals), shownDecimals(e.critical, kGrubbsDecimals)};
+    return {e.reason == ExclusionReason::GrossError ? LineCode::ExcludedGross : LineCode::ExcludedWithout,
+            std::move(g),
+            {e.row - s.firstRow + 1},
+            {}};
+}
+
+// "G = 2,837 > G_T = 2,290" from a line whose first two numbers are G and G_T.
+std::string gAgainstCritical(const AnalysisLine &line, char sep)
+{
+    return "G = " + line.numbers[0].text(sep) + (line.numbers[0].value > line.numbers[1].value ? " > " : " ≤ ") +
+           "G_T = " + line.numbers[1].text(sep);
+}
+
+// Why an excluded row is left out, from its remark: "исключён как промах (G = 2,837 > G_T = 2,290)".
+std::string exclusionWords(const AnalysisLine &line, char sep)
+{
+    if (line.code == LineCode::ExcludedGross)
+        return line.numbers.size() < 2 ? std::string("исключён как промах")
+                                       : "исключён как промах (" + gAgainstCritical(line, sep) + ")";
+    return "исключён без признаков промаха (" +
+           (line.numbers.size() < 2 ? std::string("S = 0: проверка на грубые погрешности не проводилась")
+                                    : gAgainstCritical(line, sep)) +
+           ")";
+}
+
 } // namespace
 
 std::string ShownNumber::text(char sep) const
@@ -138,13 +170,8 @@ std::vector<AnalysisLine> describeSeries(const SeriesAnalysis &s, double confide
     const ShownNumber critical = shownDecimals(s.grubbsCritical, kGrubbsDecimals);
     std::vector<Exclusion> bySteps = s.exclusions;
     std::sort(bySteps.begin(), bySteps.end(), [](const Exclusion &a, const Exclusion &b) { return a.step < b.step; });
-    for (const Exclusion &e : bySteps) {
-        std::vector<ShownNumber> g;
-        if (e.g)
-            g = {shownDecimals(*e.g, kGrubbsDecimals), shownDecimals(e.critical, kGrubbsDecimals)};
-        add(e.reason == ExclusionReason::GrossError ? LineCode::ExcludedGross : LineCode::ExcludedWithout, g,
-            {e.row - s.firstRow + 1});
-    }
+    for (const Exclusion &e : bySteps)
+        lines.push_back(exclusionLine(s, e));
     if (s.gMax && s.gMin)
         add(LineCode::Grubbs, {shownDecimals(*s.gMax, kGrubbsDecimals), shownDecimals(*s.gMin, kGrubbsDecimals), count,
                                shownDecimals(1.0 - confidence, 2), critical});
@@ -329,9 +356,6 @@ std::string lineText(const AnalysisLine &line, char sep)
     };
     const std::size_t last = line.numbers.empty() ? 0 : line.numbers.size() - 1;
     const std::string experiment = line.experiments.empty() ? "" : std::to_string(line.experiments.front());
-    const auto gPart = [&]() {
-        return "G = " + v(0) + (line.numbers[0].value > line.numbers[1].value ? " > " : " ≤ ") + "G_T = " + v(1);
-    };
     switch (line.code) {
     case LineCode::SeriesHeading:
         return line.name + ": n = " + v(0) +
@@ -354,14 +378,10 @@ std::string lineText(const AnalysisLine &line, char sep)
     case LineCode::NoSuspects:
         return "подозрительных опытов нет";
     case LineCode::SuspectKept:
-        return "Опыт " + experiment + " подозрителен (" + gPart() + "), но оставлен в серии.";
+        return "Опыт " + experiment + " подозрителен (" + gAgainstCritical(line, sep) + "), но оставлен в серии.";
     case LineCode::ExcludedGross:
-        return "Опыт " + experiment + " исключён как промах (" + gPart() + ").";
     case LineCode::ExcludedWithout:
-        return "Опыт " + experiment + " исключён без признаков промаха (" +
-               (line.numbers.empty() ? std::string("S = 0: проверка на грубые погрешности не проводилась")
-                                     : gPart()) +
-               ").";
+        return "Опыт " + experiment + " " + exclusionWords(line, sep) + ".";
     case LineCode::ContributionsAt:
         return "Границы неисключённой систематической погрешности θᵢ = |∂x/∂qᵢ|·Δqᵢ, производные при средних "
                "опытов серии D1 = " + v(0) + ", D2 = " + v(1) + ":";
@@ -431,6 +451,70 @@ std::string lineText(const AnalysisLine &line, char sep)
         return "x̄₁/x̄₂ = " + v(0) + "/" + v(1) + " = " + v(2);
     }
     return {};
+}
+
+std::string exclusionReason(const SeriesAnalysis &series, int row, char sep)
+{
+    for (const Exclusion &e : series.exclusions)
+        if (e.row == row)
+            return exclusionWords(exclusionLine(series, e), sep);
+    return "исключён";
+}
+
+std::vector<std::string> exclusionSentences(const SeriesAnalysis &series, char sep)
+{
+    std::vector<std::string> sentences;
+    for (int row : series.excluded)
+        sentences.push_back("Опыт " + std::to_string(row - series.firstRow + 1) + " " +
+                            exclusionReason(series, row, sep) + ".");
+    return sentences;
+}
+
+SeriesFigures seriesFigures(const SeriesAnalysis &series, double confidence, bool outlierScreen)
+{
+    const ShownNumber none{std::nan(""), 0, false};
+    SeriesFigures f{none, none, none, none, none, none};
+    for (const AnalysisLine &line : describeSeries(series, confidence, outlierScreen)) {
+        const auto &n = line.numbers;
+        switch (line.code) {
+        case LineCode::Mean:
+            f.mean = n.at(2);
+            break;
+        case LineCode::RandomError:
+            f.eps = n.at(2);
+            break;
+        case LineCode::ThetaNone:
+            f.theta = shownDecimals(0.0, 0);
+            break;
+        case LineCode::ThetaSingle:
+        case LineCode::ThetaFactor:
+        case LineCode::ThetaSum:
+            f.theta = n.back();
+            break;
+        case LineCode::ThetaQuantile:
+            f.theta = n.at(1);
+            break;
+        case LineCode::Ratio:
+            f.ratio = n.at(2);
+            break;
+        case LineCode::BoundRandom:
+        case LineCode::BoundSystematic:
+            f.delta = n.at(0);
+            break;
+        case LineCode::CombinedBound:
+            f.delta = n.at(2);
+            break;
+        case LineCode::DominantRandom:
+        case LineCode::DominantSystematic:
+        case LineCode::DominantCombined:
+            if (n.size() > 1)
+                f.largestTheta = n.at(1);
+            break;
+        default:
+            break;
+        }
+    }
+    return f;
 }
 
 } // namespace sheets

@@ -89,6 +89,21 @@ LineRole lineRole(LineCode code);
 // The line in Russian, numbers with the separator given.
 std::string lineText(const AnalysisLine &line, char decimalSeparator);
 
+// Why the sheet row is left out, in the words of the analysis's own remark, every text's one wording:
+// "исключён как промах (G = 2,837 > G_T = 2,290)", "исключён без признаков промаха (G = 0,800 ≤ G_T =
+// 2,290)", "… (S = 0: проверка на грубые погрешности не проводилась)"; "исключён" with no record of it.
+std::string exclusionReason(const SeriesAnalysis &series, int row, char decimalSeparator);
+// One sentence per excluded row of the series, in row order: "Опыт 10 исключён как промах (…)." Empty
+// when nothing is excluded.
+std::vector<std::string> exclusionSentences(const SeriesAnalysis &series, char decimalSeparator);
+
+// A series' figures as its lines show them, for the texts that quote them: x̄, ε, Θ, Δ, Θ/S_x̄ and the
+// largest θᵢ. A figure the lines do not show is left undefined (NaN).
+struct SeriesFigures {
+    ShownNumber mean, eps, theta, delta, ratio, largestTheta;
+};
+SeriesFigures seriesFigures(const SeriesAnalysis &series, double confidence, bool outlierScreen);
+
 // The line naming the dominant error and what would reduce it, e.g. "Θ/S_x̄ = 9,2: результат ограничен
 // погрешностью отсчёта D1 (θ_D1 = 0,019920); новые опыты Δ не уменьшат".
 AnalysisLine dominantErrorLine(const SeriesAnalysis &series);

@@ -278,22 +278,28 @@ std::optional<std::pair<double, double>> exactResult(const TSheet &measurement, 
     return std::pair{stated, delta};
 }
 
+// The Student coefficient as typed, or nothing when it is not a number or is beyond a double.
+std::optional<double> typedCoefficient(std::string_view studentText, char decimalSeparator)
+{
+    try {
+        const double t = static_cast<double>(readNumber(studentText, decimalSeparator));
+        return std::isfinite(t) ? std::optional<double>(t) : std::nullopt;
+    } catch (const CalcError &) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 std::vector<std::string> resultLines(const TSheet &measurement, const TSheet &summary, std::string_view studentText,
                                      char decimalSeparator) {
     std::vector<std::string> lines = resultLines(summary, studentText, decimalSeparator);
-    double t = 0.0;
-    try {
-        t = static_cast<double>(readNumber(studentText, decimalSeparator));
-    } catch (const CalcError &) {
-        return lines;
-    }
-    if (!std::isfinite(t))
+    const std::optional<double> t = typedCoefficient(studentText, decimalSeparator);
+    if (!t)
         return lines;
     static constexpr std::pair<const char *, int> kBlocks[] = {{"Сухая, чистая", 1}, {"Влажная, чистая", 11}};
     for (std::size_t k = 0; k < 2; ++k) {
-        const auto exact = exactResult(measurement, kBlocks[k].second, t, decimalSeparator);
+        const auto exact = exactResult(measurement, kBlocks[k].second, *t, decimalSeparator);
         if (!exact)
             continue;
         const auto statement = stateResult(exactText(exact->first, decimalSeparator),
@@ -320,18 +326,13 @@ std::vector<std::string> resultLines(const TSheet &summary, std::string_view stu
                         (statement ? writeResultStatement(*statement) : std::string("нет результата")));
     }
 
-    double t = 0.0;
-    try {
-        t = static_cast<double>(readNumber(studentText, decimalSeparator));
-    } catch (const CalcError &) {
-        return lines;
-    }
-    if (!std::isfinite(t))
+    const std::optional<double> t = typedCoefficient(studentText, decimalSeparator);
+    if (!t)
         return lines;
     const std::size_t first = studentText.find_first_not_of(' ');
     const std::size_t last = studentText.find_last_not_of(' ');
     const std::string_view typed = studentText.substr(first, last - first + 1);
-    lines.push_back(writeConfidence(confidenceLevel(t), decimalSeparator) + " (t = " + std::string(typed) +
+    lines.push_back(writeConfidence(confidenceLevel(*t), decimalSeparator) + " (t = " + std::string(typed) +
                     ", n = " + std::to_string(kStudentDegreesOfFreedom + 1) + ")");
     return lines;
 }

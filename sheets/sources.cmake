@@ -13,7 +13,6 @@ set(TALVIRO_SHEETS_SOURCE_NAMES
   department_profile.cpp
   document_records.cpp
   errors.cpp
-  exclusion_text.cpp
   friction.cpp
   measurement_sheet.cpp
   number_text.cpp

@@ -2,6 +2,7 @@
 // that combine the errors, exclusions, the comparison of the series, and its errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -693,6 +694,14 @@ TEST(AnalysisText, AgreementAndLists)
     EXPECT_EQ(experimentsPhrase("подозрителен", "подозрительны", {1, 5, 8}), "подозрительны опыты 1, 5 и 8");
     EXPECT_EQ(experimentsPhrase("исключён", "исключены", {}), "");
     EXPECT_EQ(experimentNumbers({11, 15}, 11), (std::vector<int>{1, 5}));
+    const struct {
+        std::vector<int> numbers;
+        const char *list;
+    } lists[] = {{{}, ""}, {{5}, "5"}, {{5, 8}, "5 и 8"}, {{2, 5, 8}, "2, 5 и 8"}};
+    for (const auto &row : lists)
+        EXPECT_EQ(joinedList(row.numbers), row.list);
+    // Numbers count within the series.
+    EXPECT_EQ(experimentsPhrase("исключён", "исключены", experimentNumbers({15, 18}, 11)), "исключены опыты 5 и 8");
 
     EXPECT_EQ(fixedDecimals(2.2621571, 4, ','), "2,2622");
     EXPECT_EQ(fixedDecimals(-0.00001, 3, '.'), "0.000");
@@ -857,3 +866,48 @@ TEST(AnalysisDescription, Texts)
 }
 
 } // namespace
+
+// Why each excluded row is left out: the window's tool tips, the report's notes and talviro-calc's lines
+// all take these words, which are the analysis's own remarks.
+TEST(AnalysisText, ReasonOfEachExclusion)
+{
+    SeriesAnalysis s;
+    s.firstRow = 11;
+    s.excluded = {13, 15, 17, 18, 19};
+    s.exclusions = {{13, ExclusionReason::GrossError, 2.5123, 2.29},
+                    {15, ExclusionReason::GrossError, std::nullopt, 2.215},
+                    {17, ExclusionReason::NoGrossError, 0.8, 2.29},
+                    {19, ExclusionReason::NoGrossError, std::nullopt, 2.29}};
+    const struct {
+        const char *name;
+        int row;
+        char sep;
+        const char *text;
+    } rows[] = {
+        {"a gross error, G against G_T", 13, ',', "исключён как промах (G = 2,512 > G_T = 2,290)"},
+        {"the point separator", 13, '.', "исключён как промах (G = 2.512 > G_T = 2.290)"},
+        {"a gross error where S = 0 gave no G", 15, ',', "исключён как промах"},
+        {"left out without a suspect", 17, ',', "исключён без признаков промаха (G = 0,800 ≤ G_T = 2,290)"},
+        {"left out where S = 0", 19, ',',
+         "исключён без признаков промаха (S = 0: проверка на грубые погрешности не проводилась)"},
+        {"no record of the screen", 18, ',', "исключён"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(exclusionReason(s, row.row, row.sep), row.text);
+    }
+    EXPECT_EQ(exclusionSentences(s, ','),
+              (std::vector<std::string>{
+                  "Опыт 3 исключён как промах (G = 2,512 > G_T = 2,290).", "Опыт 5 исключён как промах.",
+                  "Опыт 7 исключён без признаков промаха (G = 0,800 ≤ G_T = 2,290).", "Опыт 8 исключён.",
+                  "Опыт 9 исключён без признаков промаха (S = 0: проверка на грубые погрешности не проводилась)."}));
+    SeriesAnalysis none;
+    EXPECT_TRUE(exclusionSentences(none, ',').empty());
+    // The remark of the procedure says the same words as the sentence.
+    for (const AnalysisLine &line : describeSeries(s, 0.95, true))
+        if (line.code == LineCode::ExcludedGross || line.code == LineCode::ExcludedWithout) {
+            const std::vector<std::string> sentences = exclusionSentences(s, ',');
+            EXPECT_NE(std::find(sentences.begin(), sentences.end(), lineText(line, ',')), sentences.end())
+                << lineText(line, ',');
+        }
+}

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -122,6 +123,13 @@ private slots:
                  QStringLiteral("Результат: x = 0,348 ± 0,023, P = 0,95"));
         QVERIFY(statistics("wetStatistics").contains(QStringLiteral("= 0,011523")));
         QVERIFY(control<QLabel>(analysis(), "comparison")->text().contains(QStringLiteral("изменяет")));
+
+        // Every worked line can be read: the lines are as high as their wrapped text, and scroll.
+        analysis()->show();
+        QLabel *lines = control<QLabel>(analysis(), "dryStatistics");
+        QTRY_VERIFY(lines->isVisible() && lines->height() >= lines->heightForWidth(lines->width()));
+        QVERIFY(qobject_cast<QScrollArea *>(lines->parentWidget()->parentWidget()));
+        analysis()->hide();
     }
 
     // A limit that is not a non-negative number is named under the fields; the choice stays as it was.

@@ -186,7 +186,7 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("только случайная погрешность)")));
         for (const char *words : {"Окно обработки (t = 2,3, все 10 опытов): Δx = 0,00572 — только случайная "
                                   "погрешность при введённом t, не итоговый результат.",
-                                  "ε = 0,00563 — доверительная граница случайной погрешности",
+                                  "ε = 0,0056263 — доверительная граница случайной погрешности",
                                   "полоса x̄ ± Δ — результат серии, тёмная полоса внутри неё — x̄ ± ε"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
         // One result throughout: the results section, the analysis and the conclusion state the same.
@@ -223,7 +223,7 @@ private slots:
                                   "Сухая, чистая, опыт 5 (строка серым, зачёркнута): исключён как промах "
                                   "(G = 2.512 > G_T = 2.290).",
                                   "Влажная, чистая, опыт 7 (строка серым, зачёркнута): исключён без признаков "
-                                  "промаха.",
+                                  "промаха (G = 0.900 ≤ G_T = 2.290).",
                                   "x̄ — среднее опытов в обработке, без исключённых (Сухая, чистая; Влажная, чистая)."})
             QVERIFY2(first.contains(QString::fromUtf8(words)), qPrintable(QString::fromUtf8(words) + " in " + first));
         const QString dryMean = talviro::fixedText(analysis.series[0].mean, 5, '.');
@@ -274,6 +274,45 @@ private slots:
     }
 
     // The analysis page writes each step with its numbers; without an analysis it says why there is none.
+    // One separator per report: with the analysis (limits of error, an exclusion) every number of a
+    // report made with a point is written with a point, and with a comma with a comma, the fixed prose
+    // included. The date and the standard's designation are not decimals.
+    void oneSeparatorThroughout_data()
+    {
+        QTest::addColumn<char>("sep");
+        QTest::newRow("point") << '.';
+        QTest::newRow("comma") << ',';
+    }
+    void oneSeparatorThroughout()
+    {
+        QFETCH(char, sep);
+        worked::Sheets sheets(sep);
+        QVERIFY(sheets.runBoth());
+        talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
+        sheets::AnalysisChoices choices;
+        choices.instrumentError[0] = 0.5;
+        choices.instrumentError[1] = 0.5;
+        choices.excludedRows = {10};
+        texts.analysis = sheets::analyseMeasurements(sheets.measurement, choices, sep);
+        QVERIFY(!texts.analysis->series[0].exclusions.empty());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, sep, kWhen);
+        QString text = pdfText(path);
+        text.remove(QStringLiteral("14.03.2026")).remove(QStringLiteral("8.736-2011"));
+        const QChar other = QLatin1Char(sep == '.' ? ',' : '.');
+        const QRegularExpression foreign(QStringLiteral("\\d") + QRegularExpression::escape(QString(other)) +
+                                         QStringLiteral("\\d"));
+        QVERIFY(text.contains(QString::fromStdString(worked::local("0.34839", sep))));
+        QRegularExpressionMatchIterator hits = foreign.globalMatch(text);
+        QStringList found;
+        while (hits.hasNext()) {
+            const QRegularExpressionMatch hit = hits.next();
+            found << text.mid(std::max<qsizetype>(0, hit.capturedStart() - 30), 60);
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
+    }
+
     void analysisPage()
     {
         worked::Sheets sheets('.');
@@ -305,7 +344,7 @@ private slots:
                                   "0.023, P = 0.95 (n = 10), влажной, "
                                   "чистой — x = 0.201 ± 0.012, P = 0.95 (n = 10).",
                                   "Сухая, чистая: Θ/S_x̄ = 9.2 > 8, случайной погрешностью пренебрегают: результат "
-                                  "ограничен погрешностью отсчёта D1 (θ_D1 = 0.0199); новые опыты Δ не уменьшат",
+                                  "ограничен погрешностью отсчёта D1 (θ_D1 = 0.019920); новые опыты Δ не уменьшат",
                                   "Влажная лента даёт коэффициент в 1.73 раза меньше, чем сухая.",
                                   "Доверительные интервалы x̄ ± Δ двух серий не перекрываются.",
                                   "По критерию Уэлча разность средних значима при P = 0.95"})
@@ -372,20 +411,20 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("no limits: random only")
             << -1.0 << -1.0
-            << QStringLiteral("Сухая, чистая: НСП не учтена (пределы погрешности не заданы), Δ = ε = 0.00563 — "
+            << QStringLiteral("Сухая, чистая: НСП не учтена (пределы погрешности не заданы), Δ = ε = 0.0056263 — "
                               "доверительная граница случайной погрешности; уменьшить её можно новыми опытами");
         QTest::newRow("readings to 0.5: systematic")
             << 0.5 << 0.5
             << QStringLiteral("Сухая, чистая: Θ/S_x̄ = 9.2 > 8, случайной погрешностью пренебрегают: результат "
-                              "ограничен погрешностью отсчёта D1 (θ_D1 = 0.0199); новые опыты Δ не уменьшат");
+                              "ограничен погрешностью отсчёта D1 (θ_D1 = 0.019920); новые опыты Δ не уменьшат");
         QTest::newRow("D1 to 0.1: both")
             << 0.1 << -1.0
-            << QStringLiteral("в Δ входят обе составляющие: случайная ε = 0.00563 и НСП");
+            << QStringLiteral("в Δ входят обе составляющие: случайная ε = 0.0056263 и НСП");
         QTest::newRow("D1 to 0.1: the largest part named")
-            << 0.1 << -1.0 << QStringLiteral("наибольший вклад в НСП — погрешность отсчёта D1 (θ_D1 = 0.0040)");
+            << 0.1 << -1.0 << QStringLiteral("наибольший вклад в НСП — погрешность отсчёта D1 (θ_D1 = 0.0039840)");
         QTest::newRow("D2 to 0.01: negligible")
             << -1.0 << 0.01
-            << QStringLiteral("< 0.8, НСП пренебрегают: результат ограничен случайной погрешностью (ε = 0.00563); "
+            << QStringLiteral("< 0.8, НСП пренебрегают: результат ограничен случайной погрешностью (ε = 0.0056263); "
                               "уменьшить Δ можно новыми опытами.");
     }
 

@@ -13,11 +13,13 @@
 #include <QtTest>
 
 #include "sheets/chart_data.h"
+#include "sheets/measurement_sheet.h"
 #include "tests/windows/modal_watch.h"
 #include "tests/windows/ui_fixture.h"
 #include "windows/chart/results_chart.h"
 #include "windows/forms/measurement_window.h"
 #include "windows/forms/processing_window.h"
+#include "windows/session/lab_session.h"
 
 using namespace ui_test;
 
@@ -208,6 +210,25 @@ private slots:
         QCOMPARE(control<QLineEdit>(processingWindow(), "Edit1")->toolTip(), expected);
         control<QLineEdit>(processingWindow(), "Edit1")->setText(QStringLiteral("2.3"));
         control<QPushButton>(processingWindow(), "BitBtn9")->click();
+    }
+
+    // The stated results round the exact Δx, as talviro-calc does, not its five-decimal cell: five
+    // coefficients at 0.3 − c and five at 0.3 + c with t = 3 give Δx = c exactly, 0.0009451, whose cell
+    // "0.00095" would be stated ± 0.0010.
+    void statedResultsRoundTheExactValues()
+    {
+        talviro::LabSession lab([] { return '.'; });
+        sheets::TSheet &sheet = lab.measurements();
+        for (int k = 0; k < 10; ++k)
+            for (int first : {1, 11})
+                sheet.setCell(sheets::mcol::Coefficient, first + k, k % 2 ? "0.3009451" : "0.2990549");
+        sheet.setCell(sheets::mcol::Mean, 5, "0.30000");
+        sheet.setCell(sheets::mcol::Mean, 15, "0.30000");
+        lab.setStudentText(QStringLiteral("3"));
+        lab.runProcessing();
+        QCOMPARE(lab.statedResults(), (QStringList{QStringLiteral("Сухая, чистая: x = 0.3000 ± 0.0009"),
+                                                   QStringLiteral("Влажная, чистая: x = 0.3000 ± 0.0009"),
+                                                   QStringLiteral("P ≈ 0.99 (t = 3, n = 10)")}));
     }
 
     // "Отчёт в PDF...": the dialog as set up, a bare name gets ".pdf", the report holds the results with

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,7 +19,6 @@
 #include "sheets/analysis_description.h"
 #include "sheets/distribution_quantiles.h"
 #include "sheets/errors.h"
-#include "sheets/exclusion_text.h"
 #include "sheets/number_text.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
@@ -165,14 +165,21 @@ void AnalysisWindow::setupSeries()
         QFont bold = result->font();
         bold.setBold(true);
         result->setFont(bold);
-        auto *statistics = new QLabel(group);
+        // The worked lines of a series run longer than the group is high: they scroll, wrapped to its width.
+        auto *scroll = new QScrollArea(group);
+        scroll->setObjectName(s == 0 ? QStringLiteral("dryStatisticsScroll") : QStringLiteral("wetStatisticsScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *statistics = new QLabel(scroll);
         statistics->setObjectName(s == 0 ? QStringLiteral("dryStatistics") : QStringLiteral("wetStatistics"));
         statistics->setWordWrap(true);
         statistics->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         statistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        scroll->setWidget(statistics);
         auto *right = new QVBoxLayout;
         right->addWidget(result);
-        right->addWidget(statistics, 1);
+        right->addWidget(scroll, 1);
         inner->addLayout(left);
         inner->addLayout(right, 1);
         m_experiments[static_cast<std::size_t>(s)] = table;
@@ -240,7 +247,7 @@ void AnalysisWindow::refresh()
                 const bool excluded = std::count(series.excluded.begin(), series.excluded.end(), row) > 0;
                 const bool suspect = std::count(series.suspects.begin(), series.suspects.end(), row) > 0;
                 const QString reason =
-                    excluded ? QString::fromStdString(sheets::exclusionText(series, row, sep)) : QString();
+                    excluded ? QString::fromStdString(sheets::exclusionReason(series, row, sep)) : QString();
                 table->item(i, 0)->setText(fixedText(series.x[static_cast<std::size_t>(i)], 5, sep));
                 table->item(i, 1)->setText(excluded  ? QStringLiteral("исключён")
                                            : suspect ? QStringLiteral("промах")

@@ -3,7 +3,8 @@
 #include <QStringList>
 #include <cmath>
 
-#include "sheets/exclusion_text.h"
+#include "sheets/analysis_description.h"
+#include "sheets/analysis_text.h"
 #include "windows/platform/decimal_separator.h"
 
 namespace talviro {
@@ -28,18 +29,18 @@ int largestComponent(const sheets::SeriesAnalysis &s)
 
 // "погрешностью отсчёта D1 (θ_D1 = 0,0199)": D1 and D2 are read in each experiment, the rest are the
 // stand's constants.
-QString componentWords(const sheets::SeriesAnalysis &s, int q, char sep)
+QString componentWords(const sheets::SeriesFigures &f, int q, char sep)
 {
     const std::string_view name = sheets::kQuantityNames[static_cast<std::size_t>(q)];
     const QString shown = QString::fromUtf8(name.data(), qsizetype(name.size()));
     const bool reading = q == int(sheets::Quantity::D1) || q == int(sheets::Quantity::D2);
     return QStringLiteral("%1 %2 (θ_%2 = %3)")
         .arg(reading ? QStringLiteral("погрешностью отсчёта") : QStringLiteral("погрешностью постоянной"), shown,
-             fixedText(s.theta[static_cast<std::size_t>(q)], 4, sep));
+             fromUtf8(f.largestTheta.text(sep)));
 }
 
 // Which error bounds the result of a series and what would make Δ smaller.
-QString dominantError(const sheets::SeriesAnalysis &s, char sep)
+QString dominantError(const sheets::SeriesAnalysis &s, const sheets::SeriesFigures &f, char sep)
 {
     const QString name = fromUtf8(s.name);
     const int largest = largestComponent(s);
@@ -47,26 +48,26 @@ QString dominantError(const sheets::SeriesAnalysis &s, char sep)
         return QStringLiteral("%1: НСП не учтена (пределы погрешности не заданы), Δ = ε = %2 — доверительная "
                               "граница случайной погрешности; уменьшить её можно новыми опытами (ε убывает "
                               "примерно как 1/√n).")
-            .arg(name, fixedText(s.eps, 5, sep));
-    const QString ratio = std::isfinite(s.bound.ratio) ? fixedText(s.bound.ratio, 1, sep) : QStringLiteral("∞");
+            .arg(name, fromUtf8(f.eps.text(sep)));
+    const QString ratio = std::isfinite(s.bound.ratio) ? fromUtf8(f.ratio.text(sep)) : QStringLiteral("∞");
     switch (s.bound.rule) {
     case sheets::BoundRule::Systematic:
         return QStringLiteral("%1: Θ/S_x̄ = %2 > 8, случайной погрешностью пренебрегают: результат ограничен "
                               "%3; новые опыты Δ не уменьшат — нужен более точный отсчёт или прибор.")
-            .arg(name, ratio, componentWords(s, largest, sep));
+            .arg(name, ratio, componentWords(f, largest, sep));
     case sheets::BoundRule::Random:
         return QStringLiteral("%1: Θ/S_x̄ = %2 < %3, НСП пренебрегают: результат ограничен случайной "
                               "погрешностью (ε = %4); уменьшить Δ можно новыми опытами.")
-            .arg(name, ratio, fixedText(0.8, 1, sep), fixedText(s.eps, 5, sep));
+            .arg(name, ratio, fixedText(0.8, 1, sep), fromUtf8(f.eps.text(sep)));
     case sheets::BoundRule::Combined:
         break;
     }
     const bool systematicLarger = s.bigTheta > s.eps;
     return QStringLiteral("%1: %8 ≤ Θ/S_x̄ = %2 ≤ 8, в Δ входят обе составляющие: случайная ε = %3 и НСП "
                           "Θ = %4, больше %5; наибольший вклад в НСП — %6. %7")
-        .arg(name, ratio, fixedText(s.eps, 5, sep), fixedText(s.bigTheta, 4, sep),
+        .arg(name, ratio, fromUtf8(f.eps.text(sep)), fromUtf8(f.theta.text(sep)),
              systematicLarger ? QStringLiteral("НСП") : QStringLiteral("случайная"),
-             componentWords(s, largest, sep).replace(QStringLiteral("погрешностью"), QStringLiteral("погрешность")),
+             componentWords(f, largest, sep).replace(QStringLiteral("погрешностью"), QStringLiteral("погрешность")),
              systematicLarger ? QStringLiteral("Новые опыты уменьшат Δ мало; сильнее — более точный отсчёт.")
                               : QStringLiteral("Уменьшить Δ можно прежде всего новыми опытами."),
              fixedText(0.8, 1, sep));
@@ -77,7 +78,8 @@ QString seriesCount(const sheets::SeriesAnalysis &s)
 {
     QString text = QStringLiteral("n = %1").arg(s.n);
     if (!s.excluded.empty())
-        text += QStringLiteral(", ") + fromUtf8(sheets::excludedPhrase(s.excluded, s.firstRow));
+        text += QStringLiteral(", ") + fromUtf8(sheets::experimentsPhrase("исключён", "исключены",
+                                                                   sheets::experimentNumbers(s.excluded, s.firstRow)));
     return QStringLiteral("(%1)").arg(text);
 }
 
@@ -102,13 +104,14 @@ QString labConclusion(const LabReportTexts &texts, char sep)
                             seriesCount(wet));
     for (const sheets::SeriesAnalysis *s : {&dry, &wet})
         if (!s->suspects.empty())
-            text += QStringLiteral(" В серии «%1» %2 %3 по критерию Граббса, но оставлен%4 в серии: проверьте "
+            text += QStringLiteral(" В серии «%1» %2 по критерию Граббса, но оставлен%3 в серии: проверьте "
                                    "запись опыта.")
                         .arg(fromUtf8(s->name),
-                             s->suspects.size() == 1 ? QStringLiteral("подозрителен") : QStringLiteral("подозрительны"),
-                             fromUtf8(sheets::experimentsPhrase(s->suspects, s->firstRow)),
+                             fromUtf8(sheets::experimentsPhrase("подозрителен", "подозрительны",
+                                                                sheets::experimentNumbers(s->suspects, s->firstRow))),
                              s->suspects.size() == 1 ? QString() : QStringLiteral("ы"));
-    text += QLatin1Char(' ') + dominantError(dry, sep) + QLatin1Char(' ') + dominantError(wet, sep);
+    text += QLatin1Char(' ') + dominantError(dry, sheets::seriesFigures(dry, a.confidence, a.outlierScreen), sep) +
+            QLatin1Char(' ') + dominantError(wet, sheets::seriesFigures(wet, a.confidence, a.outlierScreen), sep);
 
     const double dryLow = dry.mean - dry.bound.delta, dryHigh = dry.mean + dry.bound.delta;
     const double wetLow = wet.mean - wet.bound.delta, wetHigh = wet.mean + wet.bound.delta;

@@ -10,9 +10,10 @@
 #include <optional>
 #include <vector>
 
+#include "sheets/analysis_description.h"
+#include "sheets/analysis_text.h"
 #include "sheets/chart_data.h"
 #include "sheets/errors.h"
-#include "sheets/exclusion_text.h"
 #include "sheets/measurement_sheet.h"
 #include "sheets/number_text.h"
 #include "sheets/result_statement.h"
@@ -58,7 +59,7 @@ void exclusionNotes(ReportLayout &layout, const LabReportTexts &texts, char sep)
             layout.text(QStringLiteral("%1, опыт %2 (строка серым, зачёркнута): %3.")
                             .arg(QString::fromStdString(series.name))
                             .arg(row - series.firstRow + 1)
-                            .arg(QString::fromStdString(sheets::exclusionText(series, row, sep))),
+                            .arg(QString::fromStdString(sheets::exclusionReason(series, row, sep))),
                         8.5, false, 0.5);
 }
 
@@ -149,7 +150,8 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabRep
     const QString meanings[] = {
         QStringLiteral("l1 и H — постоянные, на которые в формуле умножается показание D1;"),
         QStringLiteral("l2 и R — постоянные, на которые умножается показание D2;"),
-        QStringLiteral("a — угол обхвата барабана лентой в радианах (пол-оборота — 3,14; градусы × π/180)."),
+        QStringLiteral("a — угол обхвата барабана лентой в радианах (пол-оборота — %1; градусы × π/180).")
+            .arg(fixedText(3.14, 2, sep)),
         QStringLiteral(
             "Что именно измеряют D1 и D2 и в каких единицах заданы l1, l2, H и R, — в методических "
             "указаниях к работе."),
@@ -263,8 +265,9 @@ void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
         QStringLiteral("Таблица окна обработки: все десять опытов серии и введённый t. Её Δx — "
                        "доверительная граница случайной погрешности при этом t, а не итоговый результат: "
                        "НСП (погрешность средств измерений) в Δx не входит, её учитывает анализ результатов "
-                       "(раздел 7). Квадраты отклонений в таблице округлены до 0,00001, а S_x вычислено "
-                       "по точным квадратам."),
+                       "(раздел 7). Квадраты отклонений в таблице округлены до %1, а S_x вычислено "
+                       "по точным квадратам.")
+            .arg(fixedText(0.00001, 5, sep)),
         9.0, false, 2.5);
 
     std::vector<ReportColumn> columns = {
@@ -330,17 +333,21 @@ void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const L
             layout.text(QStringLiteral("%1: %2").arg(QString::fromStdString(series.name),
                                                      QString::fromStdString(series.statementText)),
                         10.5, true, 1.0);
+            // The figures as the analysis's lines in section 7 show them.
+            const sheets::SeriesFigures figures = sheets::seriesFigures(series, a.confidence, a.outlierScreen);
+            const auto shown = [sep](const sheets::ShownNumber &n) { return QString::fromStdString(n.text(sep)); };
             QString details = QStringLiteral("n = %1").arg(series.n);
             if (!series.excluded.empty())
                 details += QStringLiteral(" (%1)").arg(
-                    QString::fromStdString(sheets::excludedPhrase(series.excluded, series.firstRow)));
+                    QString::fromStdString(sheets::experimentsPhrase(
+                        "исключён", "исключены", sheets::experimentNumbers(series.excluded, series.firstRow))));
             details += QStringLiteral("; x̄ = %1; ε = %2 — доверительная граница случайной погрешности; %3; "
                                       "Δ = %4")
-                           .arg(fixedText(series.mean, 5, sep), fixedText(series.eps, 5, sep),
+                           .arg(shown(figures.mean), shown(figures.eps),
                                 series.bigTheta > 0.0
-                                    ? QStringLiteral("Θ = %1").arg(fixedText(series.bigTheta, 4, sep))
+                                    ? QStringLiteral("Θ = %1").arg(shown(figures.theta))
                                     : QStringLiteral("Θ = 0 — погрешность средств измерений не учтена"),
-                                fixedText(series.bound.delta, 5, sep));
+                                shown(figures.delta));
             layout.text(details, 9.0, false, 0.8);
             const Block &b = blocks[i];
             if (processed(b) && !typedT.isEmpty())

@@ -109,7 +109,8 @@ void LabSession::runProcessing()
             m_processedStudentText = m_studentText;
             m_statedResults.clear();
             for (const std::string &line :
-                 sheets::resultLines(m_summary, m_processedStudentText.toStdString(), separator))
+                 sheets::resultLines(m_measurements, m_summary, m_processedStudentText.toStdString(),
+                                     separator))
                 m_statedResults << QString::fromStdString(line);
         },
         [&] {
