@@ -27,6 +27,8 @@ const char *flagTitle(sheets::CheckProblem kind)
     case sheets::CheckProblem::SameStudent: return "тот же студент в нескольких работах";
     case sheets::CheckProblem::OutlierKept: return "промах оставлен в серии";
     case sheets::CheckProblem::ExclusionWithoutOutlier: return "опыт исключён без признаков промаха";
+    case sheets::CheckProblem::ReportChanged: return "отчёт не сходится с приложенной таблицей";
+    case sheets::CheckProblem::NoDocument: return "в отчёте нет таблицы измерений";
     case sheets::CheckProblem::VariantConstants: return "константы не соответствуют варианту";
     case sheets::CheckProblem::VariantUnknown: return "вариант не указан или неизвестен";
     case sheets::CheckProblem::LimitsBelowLab: return "пределы погрешности ниже лабораторных";

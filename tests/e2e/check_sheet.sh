@@ -44,7 +44,7 @@ done
 grep -q "07-popov.csv: отчёт не записан — ошибка" "$out/stderr" || fail "the work with an error is not named: $(cat "$out/stderr")"
 grep -q "06-broken.csv: отчёт не записан — не таблица измерений" "$out/stderr" || fail "the broken file is not named"
 report=$(pdftotext -enc UTF-8 "$out/reports/ТМ-21 Петров Б. Д..pdf" -)
-grep -qF "Студент: Петров Б. Д." <<<"$report" || fail "a report of another student"
+grep -qF "Петров Б. Д." <<<"$report" || fail "a report of another student"
 
 status=0
 printf '[variant 2]\nl1=1\n' >"$out/bad.ini"

@@ -4,18 +4,99 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QFont>
 #include <QPainter>
+#include <QPen>
 #include <QPdfWriter>
 #include <algorithm>
 
 #include "windows/platform/atomic_file.h"
 #include "windows/platform/user_error.h"
-#include "windows/report/report_layout.h"
 #include "windows/session/check_sheet_command.h"
 
 namespace talviro {
 
 namespace {
+
+constexpr int kResolution = 300; // dots per inch of the PDF's coordinate system
+constexpr const char *kFontFamily = "DejaVu Sans";
+
+struct ReportColumn {
+    QString heading;
+    double widthMm;
+};
+
+// The sheet's pages drawn top to bottom in millimetres: lines of text, ruled tables, the page footer.
+class SheetLayout {
+public:
+    SheetLayout(QPainter &painter, const QRectF &page) : m_painter(painter), m_page(page) {}
+
+    double mm(double value) const { return value * kResolution / 25.4; }
+    void startPage() { m_y = m_page.top(); }
+    void space(double millimetres) { m_y += mm(millimetres); }
+
+    void text(const QString &line, double points, bool bold = false, double gapAfterMm = 1.5,
+              Qt::Alignment horizontal = Qt::AlignLeft)
+    {
+        setFont(points, bold);
+        QRectF used;
+        m_painter.drawText(QRectF(m_page.left(), m_y, m_page.width(), m_page.bottom() - m_y),
+                           horizontal | Qt::AlignTop | Qt::TextWordWrap, line, &used);
+        m_y += used.height() + mm(gapAfterMm);
+    }
+
+    // The heading row, then the rows, each cell's text centred and wrapped.
+    void table(const std::vector<ReportColumn> &columns, const std::vector<QStringList> &rows, double headingMm,
+               double rowMm)
+    {
+        double width = 0;
+        for (const ReportColumn &c : columns)
+            width += mm(c.widthMm);
+        const double left = m_page.left() + (m_page.width() - width) / 2.0;
+        const auto drawRow = [&](const QStringList &cells, double height, bool bold) {
+            setFont(8.0, bold);
+            double x = left;
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                const QRectF cell(x, m_y, mm(columns[c].widthMm), height);
+                m_painter.drawRect(cell);
+                m_painter.drawText(cell.adjusted(mm(0.8), 0, -mm(0.8), 0), Qt::AlignCenter | Qt::TextWordWrap,
+                                   c < static_cast<std::size_t>(cells.size()) ? cells[static_cast<int>(c)] : QString());
+                x += cell.width();
+            }
+            m_y += height;
+        };
+        m_painter.save();
+        m_painter.setPen(QPen(Qt::black, mm(0.15)));
+        QStringList headings;
+        for (const ReportColumn &c : columns)
+            headings.append(c.heading);
+        drawRow(headings, mm(headingMm), true);
+        for (const QStringList &row : rows)
+            drawRow(row, mm(rowMm), false);
+        m_painter.restore();
+        m_y += mm(3.0);
+    }
+
+    void footer(int page, int pages)
+    {
+        setFont(8.0, false);
+        m_painter.drawText(QRectF(m_page.left(), m_page.bottom() - mm(5.0), m_page.width(), mm(5.0)),
+                           Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Страница %1 из %2").arg(page).arg(pages));
+    }
+
+private:
+    void setFont(double points, bool bold)
+    {
+        QFont font(QString::fromLatin1(kFontFamily));
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        m_painter.setFont(font);
+    }
+
+    QPainter &m_painter;
+    QRectF m_page;
+    double m_y = 0;
+};
 
 constexpr double kMarginMm = 15.0;
 constexpr double kRowMm = 7.0;
@@ -41,7 +122,7 @@ const std::vector<ReportColumn> &columns()
     return list;
 }
 
-void titleBlock(ReportLayout &layout, const CheckSheetTexts &sheet, const QDateTime &when)
+void titleBlock(SheetLayout &layout, const CheckSheetTexts &sheet, const QDateTime &when)
 {
     if (!sheet.university.isEmpty())
         layout.text(sheet.university, 10.0, false, 0.8, Qt::AlignHCenter);
@@ -59,7 +140,7 @@ void titleBlock(ReportLayout &layout, const CheckSheetTexts &sheet, const QDateT
                 10.0, false, 3.0);
 }
 
-void closing(ReportLayout &layout, const CheckSheetTexts &sheet)
+void closing(SheetLayout &layout, const CheckSheetTexts &sheet)
 {
     layout.text(QStringLiteral("Итоги"), 11.0, true, 1.5);
     for (const QString &line : sheet.summary)
@@ -95,7 +176,7 @@ void writeCheckSheet(const QString &path, const CheckSheetTexts &sheet, const QD
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setResolution(kReportResolution);
+    writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                      QPageLayout::Millimeter));
@@ -105,7 +186,7 @@ void writeCheckSheet(const QString &path, const CheckSheetTexts &sheet, const QD
         QPainter painter;
         if (!painter.begin(&writer))
             throwUserError(failure, QStringLiteral("не удалось начать документ PDF"));
-        ReportLayout layout(painter, QRectF(0, 0, writer.width(), writer.height()));
+        SheetLayout layout(painter, QRectF(0, 0, writer.width(), writer.height()));
         for (std::size_t p = 0; p < pages.size(); ++p) {
             if (p != 0)
                 writer.newPage();
@@ -119,7 +200,7 @@ void writeCheckSheet(const QString &path, const CheckSheetTexts &sheet, const QD
                                 row.status, row.points, row.mark, QString()});
             }
             if (!rows.empty())
-                layout.table(columns(), rows, {}, 9.0, kRowMm);
+                layout.table(columns(), rows, 9.0, kRowMm);
             if (p + 1 == pages.size())
                 closing(layout, sheet);
             layout.footer(static_cast<int>(p) + 1, static_cast<int>(pages.size()));
