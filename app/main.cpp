@@ -1,8 +1,10 @@
 // Тальвиро: start-up. Builds the window set, shows the measurement window and runs the event loop
 // until the measurement window is closed; `--report OUT.pdf DOCUMENT` writes a document's lab report
-// instead, without a window.
+// instead, without a window, `--check-sheet OUT.pdf PATH...` a group's check sheet and `--reports OUTDIR
+// PATH...` every student's report.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QLocale>
 #include <QTimer>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
 #include "windows/platform/feature_module.h"
+#include "windows/session/check_sheet_command.h"
 #include "windows/session/department_profile_file.h"
 #include "windows/session/recovery_keeper.h"
 #include "windows/session/report_command.h"
@@ -89,6 +92,65 @@ int writeReport(const QString &reportPath, const QStringList &documents, std::op
     return 1;
 }
 
+// The profile --profile names, else the seat's; false, with the message written, when it does not read.
+bool profileFor(const QString &path, sheets::DepartmentProfile &profile)
+{
+    if (path.isEmpty()) {
+        const talviro::LoadedProfile loaded = talviro::loadDepartmentProfile();
+        if (!loaded.failure.isEmpty()) {
+            std::fprintf(stderr, "talviro: %s\n", qUtf8Printable(loaded.failure));
+            return false;
+        }
+        profile = loaded.profile;
+        return true;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "talviro: профиль кафедры %s: %s\n", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.read(static_cast<qint64>(sheets::kMaxProfileBytes) + 1);
+    try {
+        profile = sheets::readDepartmentProfile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const sheets::ProfileError &error) {
+        std::fprintf(stderr, "talviro: профиль кафедры %s: %s\n", qUtf8Printable(path), error.what());
+        return false;
+    }
+    return true;
+}
+
+int writeGroupOutput(bool sheet, const QString &out, const QStringList &paths, const QString &profilePath)
+{
+    if (paths.isEmpty()) {
+        std::fputs(sheet ? "talviro: для --check-sheet нужны работы (talviro --check-sheet ВЕДОМОСТЬ.pdf ПАПКА...)\n"
+                         : "talviro: для --reports нужны работы (talviro --reports ПАПКА_ОТЧЁТОВ ПАПКА...)\n",
+                   stderr);
+        return 2;
+    }
+    sheets::DepartmentProfile profile;
+    if (!profileFor(profilePath, profile))
+        return 2;
+    try {
+        const std::unique_ptr<talviro::FeatureModule> features = talviro::loadFeatureModule();
+        const char sep = talviro::decimalSeparatorOf(QLocale::system());
+        if (sheet) {
+            const QString failure = talviro::writeCheckSheetOf(paths, out, *features, sep, profile);
+            if (failure.isEmpty())
+                return 0;
+            std::fprintf(stderr, "talviro: %s\n", qUtf8Printable(failure));
+            return 1;
+        }
+        bool failed = false;
+        const QStringList problems = talviro::writeReportsOf(paths, out, *features, sep, profile, failed);
+        for (const QString &problem : problems)
+            std::fprintf(stderr, "talviro: %s\n", qUtf8Printable(problem));
+        return problems.isEmpty() ? 0 : 1;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "talviro: %s\n", error.what());
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -111,6 +173,21 @@ int main(int argc, char *argv[])
         QStringLiteral("Записать отчёт о работе DOCUMENT в файл PDF (или ODT, DOCX — по расширению OUT), не показывая окон."),
         QStringLiteral("OUT.pdf"));
     parser.addOption(report);
+    const QCommandLineOption checkSheet(
+        QStringLiteral("check-sheet"),
+        QStringLiteral("Проверить работы группы (документы или папки PATH) и записать ведомость в файл PDF."),
+        QStringLiteral("OUT.pdf"));
+    parser.addOption(checkSheet);
+    const QCommandLineOption reports(
+        QStringLiteral("reports"),
+        QStringLiteral("Записать отчёт каждой работы группы (PATH) в папку OUTDIR, по имени студента и группе."),
+        QStringLiteral("OUTDIR"));
+    parser.addOption(reports);
+    const QCommandLineOption profileOption(
+        QStringLiteral("profile"),
+        QStringLiteral("Профиль кафедры для --check-sheet и --reports (иначе профиль рабочего места)."),
+        QStringLiteral("PROFILE"));
+    parser.addOption(profileOption);
     const QCommandLineOption separator(
         QStringLiteral("decimal-separator"),
         QStringLiteral("С --report: десятичный разделитель (один символ), с которым читаются числа документа и "
@@ -131,6 +208,25 @@ int main(int argc, char *argv[])
         parser.showHelp(0);
     if (parser.isSet(version))
         parser.showVersion();
+    if (parser.isSet(checkSheet) || parser.isSet(reports)) {
+        if (parser.isSet(checkSheet) && parser.isSet(reports)) {
+            std::fputs("talviro: --check-sheet и --reports задаются по отдельности\n", stderr);
+            return 2;
+        }
+        if (parser.isSet(separator)) {
+            std::fputs("talviro: --decimal-separator задаётся только вместе с --report: работы группы читаются "
+                       "каждая со своим разделителем\n",
+                       stderr);
+            return 2;
+        }
+        const bool sheet = parser.isSet(checkSheet);
+        return writeGroupOutput(sheet, parser.value(sheet ? checkSheet : reports), parser.positionalArguments(),
+                                parser.value(profileOption));
+    }
+    if (parser.isSet(profileOption)) {
+        std::fputs("talviro: ключ --profile задаётся только с --check-sheet или --reports\n", stderr);
+        return 2;
+    }
     if (parser.positionalArguments().size() > 1) {
         std::fputs("talviro: можно открыть только одну таблицу измерений\n", stderr);
         return 2;

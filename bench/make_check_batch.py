@@ -2,7 +2,9 @@
 """Writes N realistic documents for the recheck benchmark: readings near the worked example's, every
 document its own student and readings, the coefficients and means saved as the program writes them
 (fixed five decimals), and the work's details.
-Usage: make_check_batch.py N OUTPUT_DIR
+With CLUSTERS, the documents fall into that many clusters of copied readings: the dry series of a
+cluster's documents are one student's.
+Usage: make_check_batch.py N OUTPUT_DIR [CLUSTERS]
 """
 import decimal
 import math
@@ -11,6 +13,7 @@ import random
 import sys
 
 count, out = int(sys.argv[1]), sys.argv[2]
+clusters = int(sys.argv[3]) if len(sys.argv) > 3 else 0
 os.makedirs(out, exist_ok=True)
 L1, L2, H, R, A = 0.5, 0.4, 0.2, 0.15, 3.14
 DRY = ([12, 11, 10, 9, 12, 10, 11, 9, 10, 12], [40, 37, 33, 31, 39, 34, 36, 30, 33.5, 41])
@@ -26,6 +29,10 @@ for n in range(count):
     rng = random.Random(n)
     lines = ["\ufeff" + HEADINGS]
     for block, (d1s, d2s) in enumerate((DRY, WET)):
+        if clusters and block == 0:
+            rng = random.Random(-1 - n % clusters)
+        elif clusters:
+            rng = random.Random(n)
         d1 = [v + rng.choice([-1, 0, 0, 1]) for v in d1s]
         d2 = [v + rng.choice([-2, -1, -0.5, 0, 0.5, 1, 2]) for v in d2s]
         xs = ["%.5f" % (math.log((R * L2 * b + H * L1 * a) / (R * L2 * b - H * L1 * a)) / A) for a, b in zip(d1, d2)]

@@ -6,6 +6,7 @@
 #include "cli/analysis_report.h"
 #include "cli/json_writer.h"
 #include "sheets/analysis.h"
+#include "sheets/number_text.h"
 #include "sheets/utf8.h"
 
 namespace cli {
@@ -19,7 +20,7 @@ constexpr std::array<const char *, 11> kColumnNames{"№", "состояние �
 const char *flagTitle(sheets::CheckProblem kind)
 {
     switch (kind) {
-    case sheets::CheckProblem::CopiedReadings: return "те же показания, что в другой работе";
+    case sheets::CheckProblem::CopiedReadings: return "совпадающие показания";
     case sheets::CheckProblem::WorkedExample: return "показания из примера методички";
     case sheets::CheckProblem::UniformReadings: return "равные или равномерные показания";
     case sheets::CheckProblem::LowScatter: return "разброс меньше, чем позволяет шкала";
@@ -28,6 +29,9 @@ const char *flagTitle(sheets::CheckProblem kind)
     case sheets::CheckProblem::ExclusionWithoutOutlier: return "опыт исключён без признаков промаха";
     case sheets::CheckProblem::ReportChanged: return "отчёт не сходится с приложенной таблицей";
     case sheets::CheckProblem::NoDocument: return "в отчёте нет таблицы измерений";
+    case sheets::CheckProblem::VariantConstants: return "константы не соответствуют варианту";
+    case sheets::CheckProblem::VariantUnknown: return "вариант не указан или неизвестен";
+    case sheets::CheckProblem::LimitsBelowLab: return "пределы погрешности ниже лабораторных";
     default: return "";
     }
 }
@@ -38,28 +42,22 @@ std::size_t displayWidth(std::string_view text)
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// The text cut to width characters, the last of them "…", when it is longer.
+std::string cut(const std::string &text, std::size_t width)
+{
+    if (displayWidth(text) <= width)
+        return text;
+    std::size_t end = 0;
+    for (std::size_t shown = 0; end < text.size(); ++end)
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && shown++ == width - 1)
+            break;
+    return text.substr(0, end) + "…";
+}
+
 std::string padded(const std::string &text, std::size_t width)
 {
     const std::size_t shown = displayWidth(text);
     return shown >= width ? text : text + std::string(width - shown, ' ');
-}
-
-std::string seriesResult(const DocumentCheck &check, int series)
-{
-    if (!check.analysis.analysis)
-        return "—";
-    const sheets::ResultStatement &r = check.analysis.analysis->series[static_cast<std::size_t>(series)].statement;
-    return r.mean + " ± " + r.error;
-}
-
-// The level of the analysis, "0.95", as its statements write it.
-std::string levelText(const DocumentCheck &check)
-{
-    if (!check.analysis.analysis)
-        return "—";
-    const std::string &statement = check.analysis.analysis->series[0].statementText;
-    const std::size_t at = statement.rfind("P = ");
-    return at == std::string::npos ? "—" : statement.substr(at + 4);
 }
 
 std::string cellText(int row, int column)
@@ -111,40 +109,28 @@ std::string statusText(const DocumentCheck &check)
 
 std::string flagText(const CheckFlag &flag)
 {
+    switch (flag.kind) {
+    case sheets::CheckProblem::VariantConstants:
+    case sheets::CheckProblem::VariantUnknown:
+    case sheets::CheckProblem::LimitsBelowLab: return flag.detail; // a sentence of its own
+    default: break;
+    }
     std::string text = flagTitle(flag.kind);
-    if (flag.series >= 0 || (!flag.detail.empty() && flag.kind != sheets::CheckProblem::WorkedExample)) {
+    const bool detail = !flag.detail.empty() && flag.kind != sheets::CheckProblem::WorkedExample;
+    if (flag.series >= 0 || detail) {
         text += " (";
         if (flag.series >= 0)
             text += std::string(kSeriesNames[static_cast<std::size_t>(flag.series)]) + " серия";
-        if (!flag.detail.empty() && flag.kind != sheets::CheckProblem::WorkedExample)
+        if (detail)
             text += (flag.series >= 0 ? ": " : "") + flag.detail;
         text += ")";
     }
-    for (std::size_t k = 0; k < flag.files.size(); ++k)
-        text += (k == 0 ? " — " : ", ") + flag.files[k];
+    if (flag.cluster != 0)
+        text += ": группа " + std::to_string(flag.cluster);
     return text;
 }
 
-std::string tableHeader()
-{
-    return padded("Студент", 28) + "  " + padded("Группа", 10) + "  " + padded("Сухая, x̄ ± Δ", 18) + "  " +
-           padded("Влажная, x̄ ± Δ", 18) + "  " + padded("P", 4) + "  Результат проверки";
-}
-
-std::string tableLine(const DocumentCheck &check)
-{
-    const std::string who = check.details.student.empty() ? check.file : check.details.student;
-    std::string line = padded(terminalSafe(who), 28) + "  " + padded(terminalSafe(check.details.group), 10) + "  " +
-                       padded(seriesResult(check, 0), 18) + "  " + padded(seriesResult(check, 1), 18) + "  " +
-                       padded(levelText(check), 4) + "  " + terminalSafe(statusText(check));
-    for (std::size_t k = 0; k < check.flags.size(); ++k)
-        line += (k == 0 ? " — предупреждения: " : "; ") + terminalSafe(flagText(check.flags[k]));
-    if (!check.details.student.empty())
-        line += "  [" + terminalSafe(check.file) + "]";
-    return line;
-}
-
-std::string checkJson(const DocumentCheck &check, const std::string &department)
+std::string checkJsonHead(const DocumentCheck &check, const std::string &department)
 {
     JsonWriter json;
     json.beginObject();
@@ -180,75 +166,220 @@ std::string checkJson(const DocumentCheck &check, const std::string &department)
         json.endArray().endObject();
         break;
     }
-    json.key("flags").beginArray();
-    for (const CheckFlag &flag : check.flags) {
-        json.beginObject();
-        json.key("kind").value(sheets::kCheckProblemNames[static_cast<std::size_t>(flag.kind)]);
-        json.key("series");
-        writeSeries(json, flag.series);
-        json.key("text").value(flagText(flag));
-        json.key("files");
-        writeStrings(json, flag.files);
-        json.endObject();
-    }
-    json.endArray();
+    json.endObject();
+    // The flags last, so that the ones across documents can be added to the text later.
+    std::string text = json.text();
+    text.pop_back();
+    text += ",\"flags\":[";
+    for (std::size_t k = 0; k < check.flags.size(); ++k)
+        text += (k == 0 ? "" : ",") + flagJson(check.flags[k]);
+    return text;
+}
+
+std::string flagJson(const CheckFlag &flag)
+{
+    JsonWriter json;
+    json.beginObject();
+    json.key("kind").value(sheets::kCheckProblemNames[static_cast<std::size_t>(flag.kind)]);
+    json.key("series");
+    writeSeries(json, flag.series);
+    json.key("text").value(flagText(flag));
+    if (flag.cluster != 0)
+        json.key("cluster").value(static_cast<int>(flag.cluster));
     json.endObject();
     return json.text();
 }
 
-void BatchSummary::add(const DocumentCheck &check)
+std::string checkJson(const DocumentCheck &check, const std::string &department)
 {
-    ++documents;
-    ++statuses[static_cast<std::size_t>(check.status)];
-    if (check.status == CheckStatus::Correct && check.flags.empty())
-        ++unflaggedCorrect;
-    std::array<bool, sheets::kCheckProblemCount> counted{};
-    for (const CheckFlag &flag : check.flags) {
-        const auto kind = static_cast<std::size_t>(flag.kind);
-        if (!counted[kind])
-            ++flagged[kind];
-        counted[kind] = true;
-        // A warning across documents is listed once, by the first of its documents.
-        if (!flag.files.empty() && !flag.firstInGroup)
+    return checkJsonHead(check, department) + "]}";
+}
+
+namespace {
+
+// The result of a series in the table: "0.348 ± 0.023" of "x = 0.348 ± 0.023, P = 0.95".
+std::string shortResult(std::string_view statement)
+{
+    if (statement.empty())
+        return "—";
+    std::string_view text = statement;
+    if (const auto equals = text.find("= "); equals != std::string_view::npos && equals < 4)
+        text.remove_prefix(equals + 2);
+    if (const auto level = text.find(", P"); level != std::string_view::npos)
+        text = text.substr(0, level);
+    return std::string(text);
+}
+
+// The level of a series' result, "0.95" of "x = 0.348 ± 0.023, P = 0.95".
+std::string levelOf(std::string_view statement)
+{
+    const std::size_t at = statement.rfind("P = ");
+    return at == std::string_view::npos ? "—" : std::string(statement.substr(at + 4));
+}
+
+const char *shortStatus(CheckStatus status)
+{
+    switch (status) {
+    case CheckStatus::Correct: return "верно";
+    case CheckStatus::CalculationError: return "ошибка";
+    case CheckStatus::NotADocument: return "не таблица";
+    case CheckStatus::ResultsDiffer: return "не сходится";
+    }
+    return "";
+}
+
+// The short codes of a row's warnings, in the order of the legend.
+std::string rowCodes(const GradebookRow &row)
+{
+    std::vector<std::string> codes;
+    std::vector<std::uint32_t> clusters;
+    for (std::uint32_t cluster : row.copyCluster)
+        if (cluster != 0 && std::find(clusters.begin(), clusters.end(), cluster) == clusters.end())
+            clusters.push_back(cluster);
+    for (std::uint32_t cluster : clusters)
+        codes.push_back("копия " + std::to_string(cluster));
+    const std::pair<sheets::CheckProblem, const char *> own[] = {
+        {sheets::CheckProblem::WorkedExample, "пример"},      {sheets::CheckProblem::UniformReadings, "ровные"},
+        {sheets::CheckProblem::LowScatter, "разброс"},
+        {sheets::CheckProblem::OutlierKept, "промах"},
+        {sheets::CheckProblem::ExclusionWithoutOutlier, "искл."},
+        {sheets::CheckProblem::VariantConstants, "константы"},
+        {sheets::CheckProblem::VariantUnknown, "вариант?"}, {sheets::CheckProblem::LimitsBelowLab, "Δ лаб."}};
+    for (const auto &[kind, code] : own)
+        if (hasProblem(row.problems, kind))
+            codes.emplace_back(code);
+    if (!row.otherAttempts.empty())
+        codes.push_back("попыток " + std::to_string(row.otherAttempts.size() + 1));
+    std::string text;
+    for (const std::string &code : codes)
+        text += (text.empty() ? "" : ", ") + code;
+    return text;
+}
+
+constexpr const char *kLegend =
+    "Отметки: копия N — показания совпадают с другими работами (группа N ниже); пример — показания из\n"
+    "  примера методички; ровные — равные или равномерные показания; разброс — разброс меньше, чем позволяет\n"
+    "  шкала; промах — промах оставлен в серии; искл. — опыт исключён без признаков промаха; константы — не\n"
+    "  те константы варианта; вариант? — вариант не указан или неизвестен; Δ лаб. —\n"
+    "  пределы погрешности ниже лабораторных, Δ рассчитана с лабораторными; попыток N — работ студента,\n"
+    "  в строке та, что засчитана.\n";
+
+std::string seriesOf(int series)
+{
+    return series >= 0 ? std::string(" (") + kSeriesNames[static_cast<std::size_t>(series)] + " серия)" : "";
+}
+
+std::string groupName(const std::string &group)
+{
+    return group.empty() ? "без группы" : terminalSafe(group);
+}
+
+} // namespace
+
+void printGradebook(std::ostream &out, const GradebookReport &report,
+                    const std::function<std::string(std::size_t)> &fileOf, char sep)
+{
+    const auto who = [&](const GradebookRow &row) {
+        return terminalSafe(row.student.empty() ? fileOf(row.document) : std::string(row.student));
+    };
+    out << padded("№", 4) << padded("Студент", 28) << "  " << padded("Группа", 10) << "  " << padded("Вар.", 4) << "  "
+        << padded("Сухая, x̄ ± Δ", 18) << "  " << padded("Влажная, x̄ ± Δ", 18) << "  " << padded("P", 4) << "  " << padded("Состояние", 11)
+        << "  " << padded("Баллы", 5) << "  " << (report.marks ? padded("Оценка", 10) + "  " : "") << "Отметки\n";
+    bool anyCodes = false;
+    for (std::size_t k = 0; k < report.book.rowCount(); ++k) {
+        const GradebookRow row = report.book.row(k);
+        const std::string codes = rowCodes(row);
+        anyCodes = anyCodes || !codes.empty();
+        std::string line = padded(std::to_string(k + 1), 4) + padded(cut(who(row), 28), 28) + "  " +
+                           padded(cut(terminalSafe(row.group), 10), 10) + "  " +
+                           padded(cut(terminalSafe(row.variant), 4), 4) + "  " +
+                           padded(shortResult(row.results[0]), 18) + "  " + padded(shortResult(row.results[1]), 18) +
+                           "  " + padded(levelOf(row.results[0]), 4) + "  " + padded(shortStatus(row.status), 11) + "  " +
+                           padded(sheets::writeGeneral(row.points, sep), 5) + "  " +
+                           (report.marks ? padded(std::string(row.mark), 10) + "  " : "") + codes;
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        out << line << '\n';
+    }
+    if (anyCodes)
+        out << '\n' << kLegend;
+
+    // The remarks, a student at a time: what is wrong, the warnings, the other attempts.
+    bool headed = false;
+    for (std::size_t k = 0; k < report.book.rowCount(); ++k) {
+        const GradebookRow row = report.book.row(k);
+        std::string lines;
+        if (row.status != CheckStatus::Correct)
+            lines += "     " + terminalSafe(row.statusText) + '\n';
+        for (std::size_t begin = 0; begin < row.notes.size();) {
+            const std::size_t end = row.notes.find('\n', begin);
+            lines += "     " + terminalSafe(row.notes.substr(begin, end - begin)) + '\n';
+            begin = end + 1;
+        }
+        for (int series = 0; series < 2; ++series)
+            if (const std::uint32_t cluster = row.copyCluster[static_cast<std::size_t>(series)])
+                lines += "     совпадающие показания" + seriesOf(series) + ": группа " + std::to_string(cluster) + '\n';
+        if (!row.otherAttempts.empty()) {
+            lines += "     другие попытки:";
+            for (std::size_t i = 0; i < row.otherAttempts.size(); ++i)
+                lines += (i == 0 ? " " : ", ") + terminalSafe(fileOf(row.otherAttempts[i]));
+            lines += '\n';
+        }
+        if (lines.empty())
             continue;
-        BatchWarning *warning = nullptr;
-        if (flag.files.empty()) {
-            const auto same = std::find_if(warnings.begin(), warnings.end(), [&flag](const BatchWarning &w) {
-                return w.kind == flag.kind && w.series == flag.series;
-            });
-            warning = same != warnings.end() ? &*same : &warnings.emplace_back(BatchWarning{flag.kind, flag.series, {}});
-            if (warning->files.empty() || warning->files.back() != check.file) // both readings of a series
-                warning->files.push_back(check.file);
-        } else {
-            warning = &warnings.emplace_back(BatchWarning{flag.kind, flag.series, {check.file}});
-            warning->files.insert(warning->files.end(), flag.files.begin(), flag.files.end());
+        if (!headed)
+            out << "\nЗамечания по работам (это повод посмотреть работу, а не оценка):\n";
+        headed = true;
+        out << "  " << k + 1 << ". " << who(row);
+        if (!row.group.empty())
+            out << " (" << terminalSafe(row.group) << ")";
+        if (!row.student.empty())
+            out << ", " << terminalSafe(fileOf(row.document));
+        out << '\n' << lines;
+    }
+
+    if (!report.clusters.empty()) {
+        out << "\nСовпадающие показания:\n";
+        for (const BatchWarning &cluster : report.clusters) {
+            out << "  совпадающие показания, группа " << cluster.cluster << seriesOf(cluster.series) << ": "
+                << cluster.files.size() << " работ —";
+            for (std::size_t i = 0; i < cluster.files.size(); ++i)
+                out << (i == 0 ? " " : ", ") << terminalSafe(cluster.files[i]);
+            out << '\n';
         }
     }
-}
 
-void printSummary(std::ostream &out, const BatchSummary &s)
-{
-    out << "\nДокументов: " << s.documents << ". Верно: " << s.statuses[0] << ", из них без предупреждений: "
-        << s.unflaggedCorrect << ". Ошибка: " << s.statuses[1] << ". Не таблица измерений: " << s.statuses[2]
-        << ". Результаты не сходятся: " << s.statuses[3] << ".\n";
-    if (s.warnings.empty()) {
-        out << "Предупреждений нет.\n";
-        return;
+    out << "\nПо группам:\n";
+    for (const GroupSummary &group : report.groups) {
+        out << "  " << groupName(group.group) << ": студентов " << group.students << "; верно " << group.statuses[0]
+            << ", ошибка " << group.statuses[1] << ", не таблица " << group.statuses[2] << ", не сходится "
+            << group.statuses[3] << "; средний балл "
+            << sheets::writeNumber(group.meanPoints, sheets::Notation::General, 3, 0, sep);
+        if (!group.marks.empty()) {
+            out << "; оценки:";
+            for (std::size_t i = 0; i < group.marks.size(); ++i)
+                out << (i == 0 ? " " : ", ") << "«" << group.marks[i].first << "» — " << group.marks[i].second;
+        }
+        out << ".\n";
     }
-    out << "Предупреждения (это повод посмотреть работу, а не оценка):\n";
+
+    const BatchSummary &s = report.summary;
+    out << "\nДокументов: " << s.documents << ", студентов: " << report.book.rowCount() << ". Верно: " << s.statuses[0]
+        << ", из них без предупреждений: " << s.unflaggedCorrect << ". Ошибка: " << s.statuses[1]
+        << ". Не таблица измерений: " << s.statuses[2] << ". Результаты не сходятся: " << s.statuses[3] << ".\n";
+    bool anyWarning = false;
     for (int kind = static_cast<int>(sheets::CheckProblem::CopiedReadings); kind < sheets::kCheckProblemCount; ++kind)
-        if (const std::size_t count = s.flagged[static_cast<std::size_t>(kind)])
+        if (const std::size_t count = s.flagged[static_cast<std::size_t>(kind)]) {
+            if (!anyWarning)
+                out << "Предупреждения (это повод посмотреть работу, а не оценка):\n";
+            anyWarning = true;
             out << "  " << flagTitle(static_cast<sheets::CheckProblem>(kind)) << " — документов: " << count << '\n';
-    for (const BatchWarning &w : s.warnings) {
-        CheckFlag flag{w.kind, w.series, {}, {}};
-        out << "  * " << terminalSafe(flagText(flag)) << ": ";
-        for (std::size_t k = 0; k < w.files.size(); ++k)
-            out << (k == 0 ? "" : ", ") << terminalSafe(w.files[k]);
-        out << '\n';
-    }
+        }
+    if (!anyWarning)
+        out << "Предупреждений нет.\n";
 }
 
-std::string summaryJson(const BatchSummary &s)
+std::string summaryJson(const BatchSummary &s, const std::vector<GroupSummary> &groups)
 {
     JsonWriter json;
     json.beginObject().key("summary").beginObject();
@@ -256,7 +387,8 @@ std::string summaryJson(const BatchSummary &s)
     json.key("unflagged_correct").value(static_cast<int>(s.unflaggedCorrect));
     json.key("checks").beginObject();
     for (int status = 0; status < 4; ++status)
-        json.key(checkStatusName(static_cast<CheckStatus>(status))).value(static_cast<int>(s.statuses[static_cast<std::size_t>(status)]));
+        json.key(checkStatusName(static_cast<CheckStatus>(status)))
+            .value(static_cast<int>(s.statuses[static_cast<std::size_t>(status)]));
     json.endObject();
     json.key("flags").beginObject();
     for (int kind = static_cast<int>(sheets::CheckProblem::CopiedReadings); kind < sheets::kCheckProblemCount; ++kind)
@@ -269,8 +401,28 @@ std::string summaryJson(const BatchSummary &s)
         json.key("kind").value(sheets::kCheckProblemNames[static_cast<std::size_t>(w.kind)]);
         json.key("series");
         writeSeries(json, w.series);
+        if (w.cluster != 0)
+            json.key("cluster").value(static_cast<int>(w.cluster));
         json.key("files");
         writeStrings(json, w.files);
+        json.endObject();
+    }
+    json.endArray();
+    json.key("groups").beginArray();
+    for (const GroupSummary &group : groups) {
+        json.beginObject();
+        json.key("group").value(group.group);
+        json.key("students").value(static_cast<int>(group.students));
+        json.key("checks").beginObject();
+        for (int status = 0; status < 4; ++status)
+            json.key(checkStatusName(static_cast<CheckStatus>(status)))
+                .value(static_cast<int>(group.statuses[static_cast<std::size_t>(status)]));
+        json.endObject();
+        json.key("mean_points").value(group.meanPoints);
+        json.key("marks").beginObject();
+        for (const auto &[mark, count] : group.marks)
+            json.key(mark).value(static_cast<int>(count));
+        json.endObject();
         json.endObject();
     }
     json.endArray();

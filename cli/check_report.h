@@ -4,12 +4,15 @@
 // reach the terminal; JSON escapes them as JSON does.
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/document_check.h"
+#include "cli/gradebook.h"
 #include "cli/terminal_text.h"
 #include "sheets/department_profile.h"
 
@@ -17,34 +20,29 @@ namespace cli {
 
 // "ошибка в строке 3, столбце 3 (D2): …", "верно", … — the status as the table and the grades file say it.
 std::string statusText(const DocumentCheck &check);
-// "копия показаний (сухая) — как в b.csv", …
+// "совпадающие показания (сухая серия): группа 3", "константы не соответствуют варианту 2: …", …
 std::string flagText(const CheckFlag &flag);
 
-std::string tableHeader();
-// One line of the table, without a line end.
-std::string tableLine(const DocumentCheck &check);
 // One JSON object, without a line end: the analysis object, "check", "check_details" and "flags".
 std::string checkJson(const DocumentCheck &check, const std::string &department);
+// The same object cut after its flags, inside their array: more flags (flagJson, after a comma when
+// the array is not empty) and "]}" complete it.
+std::string checkJsonHead(const DocumentCheck &check, const std::string &department);
+std::string flagJson(const CheckFlag &flag);
 
-// A warning of the summary: a kind, the series (-1 for none) and the documents it concerns.
-struct BatchWarning {
-    sheets::CheckProblem kind;
-    int series = -1;
-    std::vector<std::string> files;
+// The teacher's table: a header, one short line a student (№, name, group, variant, both results, status,
+// points, mark, short codes of the warnings), then the remarks per student, the clusters of copied
+// readings listed once, the summary of each group and of the batch. fileOf(k) is document k's path.
+struct GradebookReport {
+    const Gradebook &book; // arranged
+    const std::vector<GroupSummary> &groups;
+    const std::vector<BatchWarning> &clusters; // copied readings, by number
+    const BatchSummary &summary;
+    bool marks = false; // the profile sets marks
 };
+void printGradebook(std::ostream &out, const GradebookReport &report,
+                    const std::function<std::string(std::size_t)> &fileOf, char decimalSeparator);
 
-struct BatchSummary {
-    std::size_t documents = 0;
-    std::size_t unflaggedCorrect = 0;
-    std::array<std::size_t, 4> statuses{};                        // by CheckStatus
-    std::array<std::size_t, sheets::kCheckProblemCount> flagged{}; // documents with each kind of warning
-    std::vector<BatchWarning> warnings;
-
-    void add(const DocumentCheck &check);
-    bool allClear() const { return unflaggedCorrect == documents; }
-};
-
-void printSummary(std::ostream &out, const BatchSummary &summary);
-std::string summaryJson(const BatchSummary &summary);
+std::string summaryJson(const BatchSummary &summary, const std::vector<GroupSummary> &groups);
 
 } // namespace cli

@@ -8,14 +8,18 @@
 #include <cstdlib>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "cli/check_report.h"
 #include "cli/document_walk.h"
+#include "cli/gradebook.h"
 #include "cli/grades_file.h"
 #include "cli/input_file.h"
 #include "cli/output_stream.h"
@@ -27,15 +31,16 @@ namespace cli {
 
 namespace {
 
-// Runs work(k) for k in [0, count) on up to `jobs` threads; an exception of any is thrown here after all
-// have stopped.
-template <typename Work>
-void parallelFor(std::size_t count, unsigned jobs, Work &&work)
+// Runs work(k) for k in [0, count) on up to `jobs` threads, the calling one among them; after each of
+// its own items the calling thread runs onCaller(done), done the items finished so far. An exception of
+// any is thrown here after all have stopped.
+template <typename Work, typename OnCaller>
+void parallelFor(std::size_t count, unsigned jobs, Work &&work, OnCaller &&onCaller)
 {
-    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> next{0}, done{0};
     std::exception_ptr failure;
     std::atomic<bool> failed{false};
-    const auto run = [&] {
+    const auto run = [&](bool caller) {
         for (std::size_t k = next++; k < count && !failed; k = next++) {
             try {
                 work(k);
@@ -43,15 +48,17 @@ void parallelFor(std::size_t count, unsigned jobs, Work &&work)
                 if (!failed.exchange(true))
                     failure = std::current_exception();
             }
+            const std::size_t finished = ++done;
+            if (caller)
+                onCaller(finished);
         }
     };
     const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(jobs, count));
-    if (threads <= 1) {
-        run();
-    } else {
+    {
         std::vector<std::jthread> pool;
-        for (unsigned t = 0; t < threads; ++t)
-            pool.emplace_back(run);
+        for (unsigned t = 1; t < threads; ++t)
+            pool.emplace_back(run, false);
+        run(true);
     }
     if (failure)
         std::rethrow_exception(failure);
@@ -61,7 +68,7 @@ class Batch {
 public:
     Batch(DocumentList documents, NumberSeparators sep) : m_documents(std::move(documents)), m_sep(sep)
     {
-        // Standard input is read once, before the two passes.
+        // Standard input is read once, before the passes.
         for (std::size_t k = 0; k < m_documents.size(); ++k)
             if (m_documents.path(k) == "-" && !m_documents.problem(k)) {
                 try {
@@ -81,46 +88,74 @@ public:
             return {{}, *problem, {}};
         const std::string path = m_documents.path(k);
         if (path == "-")
-            return m_standardInputProblem ? DocumentText{{}, m_standardInputProblem, {}}
-                                          : DocumentText{m_standardInput, {}, {}};
+            return m_standardInputProblem ? DocumentText{{}, m_standardInputProblem, {}, {}}
+                                          : DocumentText{m_standardInput, {}, {}, {}};
         if (isReportPath(path))
             return reportText(path);
+        DocumentText text;
         try {
-            return {readInputFile(path, sheets::kMaxDocumentBytes), {}, {}};
+            text.bytes = readInputFile(path, sheets::kMaxDocumentBytes, &text.modified);
         } catch (const FileError &e) {
-            return {{}, e.message, {}};
+            text.problem = e.message;
         }
+        return text;
     }
 
-    // The first pass: the fingerprints, and from them the warnings across documents.
-    void findWarningsAcross(unsigned jobs)
+    // The warnings across documents, from the fingerprints the gradebook keeps: documents sharing a
+    // series' readings make a numbered cluster, and a student's documents a group.
+    void findWarningsAcross(Gradebook &book)
     {
-        std::vector<DocumentFingerprint> prints(size());
-        parallelFor(size(), jobs, [&](std::size_t k) { prints[k] = fingerprintDocument(text(k), m_sep); });
         for (int series = 0; series < 2; ++series)
-            group(prints, sheets::CheckProblem::CopiedReadings, series, [series](const DocumentFingerprint &p) {
+            group(book, sheets::CheckProblem::CopiedReadings, series, [series](const DocumentFingerprint &p) {
                 // The worked example has a warning of its own, whoever else handed it in.
-                return p.workedExample[static_cast<std::size_t>(series)] ? 0 : p.readings[static_cast<std::size_t>(series)];
+                const auto s = static_cast<std::size_t>(series);
+                return p.workedExample[s] ? 0 : p.readings[s];
             });
-        group(prints, sheets::CheckProblem::SameStudent, -1, [](const DocumentFingerprint &p) { return p.student; });
+        group(book, sheets::CheckProblem::SameStudent, -1, [](const DocumentFingerprint &p) { return p.student; });
+
+        // Clusters are numbered in the order of their first documents.
+        std::vector<std::uint32_t> order(m_groups.size());
+        for (std::uint32_t g = 0; g < order.size(); ++g)
+            order[g] = g;
+        std::sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
+            return std::pair(m_groups[a].members.front(), m_groups[a].series) <
+                   std::pair(m_groups[b].members.front(), m_groups[b].series);
+        });
+        for (std::uint32_t g : order) {
+            Group &group = m_groups[g];
+            if (group.kind == sheets::CheckProblem::CopiedReadings)
+                group.cluster = static_cast<std::uint32_t>(++m_clusterCount);
+            for (std::uint32_t k : group.members)
+                group.kind == sheets::CheckProblem::CopiedReadings ? book.setCopyCluster(k, group.series, group.cluster)
+                                                                   : book.setSameStudent(k);
+            BatchWarning warning{group.kind, group.series, group.cluster, {}};
+            for (std::uint32_t k : group.members)
+                warning.files.push_back(file(k));
+            (group.kind == sheets::CheckProblem::CopiedReadings ? m_clusters : m_sameStudents).push_back(std::move(warning));
+        }
         std::sort(m_memberships.begin(), m_memberships.end(),
                   [](const Membership &a, const Membership &b) { return a.document < b.document; });
     }
 
+    const std::vector<BatchWarning> &clusters() const { return m_clusters; }
+    const std::vector<BatchWarning> &sameStudents() const { return m_sameStudents; }
+
     // The warnings across documents that concern document k.
-    void addWarningsAcross(std::size_t k, DocumentCheck &check) const
+    std::vector<CheckFlag> warningsAcross(std::size_t k) const
     {
+        std::vector<CheckFlag> flags;
         const auto first = std::lower_bound(m_memberships.begin(), m_memberships.end(), k,
                                             [](const Membership &m, std::size_t d) { return m.document < d; });
         for (auto m = first; m != m_memberships.end() && m->document == k; ++m) {
-            CheckFlag flag{m->kind, m->series, {}, {}};
-            const std::vector<std::uint32_t> &members = m_groups[m->group];
-            flag.firstInGroup = members.front() == k;
-            for (std::uint32_t other : members)
-                if (other != k)
-                    flag.files.push_back(file(other));
-            check.flags.push_back(std::move(flag));
+            const Group &group = m_groups[m->group];
+            flags.push_back(CheckFlag{group.kind, group.series, {}, group.cluster});
         }
+        return flags;
+    }
+    void addWarningsAcross(std::size_t k, DocumentCheck &check) const
+    {
+        for (CheckFlag &flag : warningsAcross(k))
+            check.flags.push_back(std::move(flag));
     }
 
 private:
@@ -148,20 +183,25 @@ private:
         return text;
     }
 
-    struct Membership {
-        std::uint32_t document;
+
+    struct Group {
         sheets::CheckProblem kind;
         int series;
+        std::vector<std::uint32_t> members; // ascending
+        std::uint32_t cluster = 0;
+    };
+    struct Membership {
+        std::uint32_t document;
         std::uint32_t group;
     };
 
     // Groups the documents whose key is the same and not 0; each group of two or more is a warning.
     template <typename Key>
-    void group(const std::vector<DocumentFingerprint> &prints, sheets::CheckProblem kind, int series, Key key)
+    void group(const Gradebook &book, sheets::CheckProblem kind, int series, Key key)
     {
         std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
-        for (std::size_t k = 0; k < prints.size(); ++k)
-            if (const std::uint64_t value = key(prints[k]))
+        for (std::size_t k = 0; k < size(); ++k)
+            if (const std::uint64_t value = key(book.fingerprint(k)))
                 keyed.emplace_back(value, static_cast<std::uint32_t>(k));
         std::sort(keyed.begin(), keyed.end());
         for (std::size_t begin = 0, end = 0; begin < keyed.size(); begin = end) {
@@ -170,11 +210,20 @@ private:
                 ++end;
             if (end - begin < 2)
                 continue;
+            // A student's own attempts share their readings: copied readings are those of two students.
+            if (kind == sheets::CheckProblem::CopiedReadings) {
+                const std::uint64_t first = book.fingerprint(keyed[begin].second).student;
+                bool others = first == 0;
+                for (std::size_t i = begin + 1; i < end && !others; ++i)
+                    others = book.fingerprint(keyed[i].second).student != first;
+                if (!others)
+                    continue;
+            }
             const auto id = static_cast<std::uint32_t>(m_groups.size());
-            std::vector<std::uint32_t> &members = m_groups.emplace_back();
+            Group &group = m_groups.emplace_back(Group{kind, series, {}, 0});
             for (std::size_t i = begin; i < end; ++i) {
-                members.push_back(keyed[i].second);
-                m_memberships.push_back({keyed[i].second, kind, series, id});
+                group.members.push_back(keyed[i].second);
+                m_memberships.push_back({keyed[i].second, id});
             }
         }
     }
@@ -183,9 +232,126 @@ private:
     NumberSeparators m_sep;
     std::string m_standardInput;
     std::optional<std::string> m_standardInputProblem;
-    std::vector<std::vector<std::uint32_t>> m_groups; // document indices, ascending
-    std::vector<Membership> m_memberships;             // by document
+    std::vector<Group> m_groups;
+    std::vector<Membership> m_memberships; // by document
+    std::size_t m_clusterCount = 0;
+    std::vector<BatchWarning> m_clusters, m_sameStudents;
 };
+
+// The JSON lines as the first pass writes them, each cut after the flags the document raises alone
+// (checkJsonHead), kept in an unnamed temporary file until the warnings across documents are known.
+class JsonSpool {
+public:
+    explicit JsonSpool(std::size_t documents) : m_file(std::tmpfile()), m_at(documents) {}
+    ~JsonSpool()
+    {
+        if (m_file != nullptr)
+            std::fclose(m_file);
+    }
+    JsonSpool(const JsonSpool &) = delete;
+    JsonSpool &operator=(const JsonSpool &) = delete;
+
+    bool usable() const { return m_file != nullptr && !m_failed; }
+
+    void put(std::size_t k, const std::string &head, bool ownFlags)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (std::fwrite(head.data(), 1, head.size(), m_file) != head.size())
+            m_failed = true;
+        m_at[k] = {m_end, static_cast<std::uint32_t>(head.size()), ownFlags};
+        m_end += head.size();
+    }
+
+    // Writes every line, the warnings across documents added; false when the file could not be read.
+    bool print(std::ostream &out, const Batch &batch)
+    {
+        if (std::fflush(m_file) != 0)
+            return false;
+        std::string line;
+        for (std::size_t k = 0; k < m_at.size(); ++k) {
+            line.resize(m_at[k].size);
+            for (std::size_t done = 0; done < line.size();) {
+                const ssize_t got = ::pread(fileno(m_file), line.data() + done, line.size() - done,
+                                            static_cast<off_t>(m_at[k].offset + done));
+                if (got <= 0)
+                    return false;
+                done += static_cast<std::size_t>(got);
+            }
+            bool comma = m_at[k].ownFlags;
+            for (const CheckFlag &flag : batch.warningsAcross(k)) {
+                line += (comma ? "," : "") + flagJson(flag);
+                comma = true;
+            }
+            out << line << "]}\n";
+        }
+        return true;
+    }
+
+private:
+    struct At {
+        std::uint64_t offset = 0;
+        std::uint32_t size = 0;
+        bool ownFlags = false;
+    };
+    std::FILE *m_file;
+    std::mutex m_mutex;
+    std::vector<At> m_at;
+    std::uint64_t m_end = 0;
+    bool m_failed = false;
+};
+
+// The JSON lines when they could not be kept: each document checked again, a block at a time in
+// parallel, their lines in order.
+void printJsonLines(std::ostream &out, const Batch &batch, const sheets::DepartmentProfile &profile,
+                    const NumberSeparators &separators, unsigned jobs)
+{
+    const std::size_t blockSize = 64 * static_cast<std::size_t>(jobs);
+    std::vector<std::string> lines;
+    for (std::size_t begin = 0; begin < batch.size(); begin += blockSize) {
+        const std::size_t count = std::min(blockSize, batch.size() - begin);
+        lines.assign(count, std::string());
+        parallelFor(
+            count, jobs,
+            [&](std::size_t i) {
+                const std::size_t k = begin + i;
+                DocumentCheck check = checkDocument(batch.file(k), batch.text(k), profile, separators);
+                batch.addWarningsAcross(k, check);
+                lines[i] = checkJson(check, profile.department);
+            },
+            [](std::size_t) {});
+        for (const std::string &line : lines)
+            out << line << '\n';
+    }
+}
+
+// Every document read and checked once, in parallel; the gradebook keeps a few numbers and texts of
+// each, and the spool, when given, each JSON line. Then the warnings across documents, and the rows.
+void checkAll(Batch &batch, Gradebook &book, const sheets::DepartmentProfile &profile,
+              const NumberSeparators &separators, unsigned jobs, JsonSpool *spool)
+{
+    {
+        ProgressBar progress(batch.size());
+        parallelFor(
+            batch.size(), jobs,
+            [&](std::size_t k) {
+                const DocumentCheck check = checkDocument(batch.file(k), batch.text(k), profile, separators);
+                book.keep(k, check);
+                if (spool && spool->usable())
+                    spool->put(k, checkJsonHead(check, profile.department), !check.flags.empty());
+            },
+            [&](std::size_t done) { progress.advance(done); });
+    }
+    batch.findWarningsAcross(book);
+    book.arrange();
+}
+
+BatchSummary summaryOf(const Batch &batch, const Gradebook &book)
+{
+    BatchSummary summary = book.summary([&batch](std::size_t k) { return batch.file(k); });
+    for (const std::vector<BatchWarning> *across : {&batch.sameStudents(), &batch.clusters()})
+        summary.warnings.insert(summary.warnings.end(), across->begin(), across->end());
+    return summary;
+}
 
 // The path as every link and "." or ".." in it resolved, when it exists; empty otherwise.
 std::string resolvedPath(const std::string &path)
@@ -222,6 +388,24 @@ std::optional<std::string> documentAsGrades(const std::string &gradesPath, const
 
 } // namespace
 
+std::optional<CheckedBatch> checkBatch(const std::vector<std::string> &paths, const sheets::DepartmentProfile &profile,
+                                       char sep, unsigned jobs)
+{
+    const NumberSeparators separators{std::nullopt, sep}; // each document's own, the texts with sep
+    Batch batch(collectDocuments(paths), separators);
+    if (batch.size() == 0)
+        return std::nullopt;
+    CheckedBatch checked{{}, std::make_unique<Gradebook>(profile, batch.size()), {}, {}, {}};
+    checkAll(batch, *checked.book, profile, separators, jobs, nullptr);
+    checked.summary = summaryOf(batch, *checked.book);
+    checked.groups = checked.book->groupSummaries();
+    checked.clusters = batch.clusters();
+    checked.files.reserve(batch.size());
+    for (std::size_t k = 0; k < batch.size(); ++k)
+        checked.files.push_back(batch.file(k));
+    return checked;
+}
+
 int runCheck(const Options &options, const sheets::DepartmentProfile &profile, char sep, std::ostream &out)
 {
     DocumentList documents = collectDocuments(options.files);
@@ -234,7 +418,7 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
                           << *document << "; ведомость его заменила бы, укажите для неё другой файл\n";
                 return 2;
             }
-            grades.emplace(*options.grades);
+            grades.emplace(*options.grades, options.moodle ? GradesFormat::Moodle : GradesFormat::Table);
         } catch (const FileError &e) {
             std::cerr << "talviro-calc: " << e.message << '\n';
             return 2;
@@ -249,49 +433,35 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
         std::cerr << "talviro-calc: в указанных папках нет ни одного документа (*.csv) или отчёта (*.pdf)\n";
         return 1;
     }
-    batch.findWarningsAcross(jobs);
 
-    if (!options.json)
-        out << tableHeader() << '\n';
-    BatchSummary summary;
-    try {
-        ProgressBar progress(batch.size());
-        // The second pass, a block at a time: the block's documents in parallel, then their lines in order.
-        const std::size_t blockSize = 16 * static_cast<std::size_t>(jobs);
-        std::vector<DocumentCheck> block;
-        for (std::size_t begin = 0; begin < batch.size(); begin += blockSize) {
-            const std::size_t count = std::min(blockSize, batch.size() - begin);
-            block.assign(count, DocumentCheck{});
-            parallelFor(count, jobs, [&](std::size_t i) {
-                const std::size_t k = begin + i;
-                block[i] = checkDocument(batch.file(k), batch.text(k), profile, separators);
-                batch.addWarningsAcross(k, block[i]);
-            });
-            for (const DocumentCheck &check : block) {
-                out << (options.json ? checkJson(check, profile.department) : tableLine(check)) << '\n';
-                summary.add(check);
-                if (grades)
-                    grades->add(check, profile.grades, sep);
-            }
-            out.flush();
-            if (!out)
-                return kOutputFailed; // the table cannot be written: the gradebook is not replaced either
-            progress.advance(begin + count);
-        }
-    } catch (const FileError &e) { // the grades file could not be written
-        std::cerr << "talviro-calc: " << e.message << '\n';
-        return 2;
-    }
-
+    Gradebook book(profile, batch.size());
+    std::optional<JsonSpool> spool;
     if (options.json)
-        out << summaryJson(summary) << '\n';
-    else
-        printSummary(out, summary);
+        spool.emplace(batch.size());
+    checkAll(batch, book, profile, separators, jobs, spool ? &*spool : nullptr);
+    const auto fileOf = [&batch](std::size_t k) { return batch.file(k); };
+    const BatchSummary summary = summaryOf(batch, book);
+    const std::vector<GroupSummary> groups = book.groupSummaries();
+
+    if (options.json) {
+        if (!spool->usable()) {
+            printJsonLines(out, batch, profile, separators, jobs);
+        } else if (!spool->print(out, batch)) {
+            std::cerr << "talviro-calc: не удаётся прочитать временный файл проверки\n";
+            return 2;
+        }
+        out << summaryJson(summary, groups) << '\n';
+    } else {
+        printGradebook(out, {book, groups, batch.clusters(), summary, profile.marks.scale != sheets::MarkScale::None},
+                       fileOf, sep);
+    }
     out.flush();
     if (!out)
         return kOutputFailed;
     if (grades) {
         try {
+            for (std::size_t k = 0; k < book.rowCount(); ++k)
+                grades->add(book.row(k), sep, fileOf);
             grades->commit();
         } catch (const FileError &e) {
             std::cerr << "talviro-calc: " << e.message << '\n';

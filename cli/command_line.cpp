@@ -14,8 +14,8 @@ const char *const kUsage =
     "Использование: talviro-calc [--decimal-separator C] [--student T] [--processing-only] [--sheets] ФАЙЛ...\n"
     "       talviro-calc --analysis | --json [--confidence P] [--instrument-error ИМЯ=ЗНАЧЕНИЕ]...\n"
     "                    [--exclude СТРОКА]... [--profile ПРОФИЛЬ] [--decimal-separator C] ФАЙЛ...\n"
-    "       talviro-calc --check [--profile ПРОФИЛЬ] [--grades ВЕДОМОСТЬ.csv] [--json] [--jobs N]\n"
-    "                    [--decimal-separator C] ПУТЬ...\n"
+    "       talviro-calc --check [--profile ПРОФИЛЬ | --no-profile] [--grades ВЕДОМОСТЬ.csv\n"
+    "                    [--grades-format csv|moodle]] [--json] [--jobs N] [--decimal-separator C] ПУТЬ...\n"
     "\n"
     "Считает документы таблицы измерений (CSV): коэффициенты трения и средние по сериям,\n"
     "а с ключом --student — и статистическую обработку обеих серий.\n"
@@ -26,7 +26,9 @@ const char *const kUsage =
     "С ключом --check проверяет работы группы: каждый документ (или все *.csv и *.pdf папки, с\n"
     "вложенными папками) — расчёт, анализ и совпадение сохранённых результатов с данными; по всем\n"
     "документам — совпадающие показания, показания из примера методички, показания с равным шагом,\n"
-    "слишком малый разброс и один студент в нескольких документах. Отчёт PDF проверяется по\n"
+    "слишком малый разброс и один студент в нескольких документах; с вариантами в профиле — константы\n"
+    "варианта и пределы погрешности лаборатории. Строка таблицы — студент: засчитывается последняя\n"
+    "(или лучшая) из его работ. Отчёт PDF проверяется по\n"
     "приложенной к нему таблице; отчёт, чей отпечаток данных не сходится с ней, отмечается.\n"
     "Вместо ФАЙЛА «-» читает документ со стандартного ввода.\n"
     "\n"
@@ -44,9 +46,14 @@ const char *const kUsage =
     "  --exclude СТРОКА       исключить опыт в строке листа 1–20 (не больше 3 на серию);\n"
     "                         можно повторять\n"
     "  --profile ПРОФИЛЬ      профиль кафедры (INI): P, проверка Граббса, пределы погрешности,\n"
-    "                         баллы проверки и название кафедры по умолчанию\n"
+    "                         варианты, баллы и оценки проверки, название кафедры; без ключа —\n"
+    "                         talviro/profile.ini в папке настроек пользователя, затем в /etc/xdg\n"
+    "  --no-profile           не читать профиль кафедры\n"
     "  --check                проверка работ группы\n"
-    "  --grades ВЕДОМОСТЬ.csv записать ведомость для журнала оценок (с --check)\n"
+    "  --grades ВЕДОМОСТЬ.csv записать ведомость для журнала оценок (с --check), строка на студента\n"
+    "  --grades-format csv|moodle\n"
+    "                         csv — таблица кафедры (по умолчанию); moodle — файл импорта оценок\n"
+    "                         Moodle (e-mail, номер зачётной книжки, ФИО, баллы, отзыв)\n"
     "  --jobs N               число одновременно проверяемых документов (с --check);\n"
     "                         по умолчанию — по числу процессоров\n"
     "  -h, --help             эта справка\n"
@@ -60,7 +67,7 @@ namespace {
 
 enum OptionId {
     kSeparator = 1000, kStudent, kProcessingOnly, kSheets, kAnalysis, kJson, kConfidence, kInstrumentError,
-    kExclude, kProfile, kCheck, kGrades, kJobs, kHelp = 'h', kVersion = 'V',
+    kExclude, kProfile, kNoProfile, kCheck, kGrades, kGradesFormat, kJobs, kHelp = 'h', kVersion = 'V',
 };
 
 const option kLongOptions[] = {
@@ -74,8 +81,10 @@ const option kLongOptions[] = {
     {"instrument-error", required_argument, nullptr, kInstrumentError},
     {"exclude", required_argument, nullptr, kExclude},
     {"profile", required_argument, nullptr, kProfile},
+    {"no-profile", no_argument, nullptr, kNoProfile},
     {"check", no_argument, nullptr, kCheck},
     {"grades", required_argument, nullptr, kGrades},
+    {"grades-format", required_argument, nullptr, kGradesFormat},
     {"jobs", required_argument, nullptr, kJobs},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
@@ -179,12 +188,16 @@ void checkCombinations(const Options &options, const std::set<int> &seen)
         throw UsageError{"ключ --sheets допускает только один файл"};
     if (given(kAnalysis) && given(kJson) && !given(kCheck))
         throw together(kAnalysis, kJson);
+    if (given(kProfile) && given(kNoProfile))
+        throw together(kProfile, kNoProfile);
+    if (given(kGradesFormat) && !given(kGrades))
+        throw UsageError{"ключу --grades-format нужен ключ --grades"};
     if (given(kCheck)) {
         for (int other : {kStudent, kProcessingOnly, kSheets, kAnalysis, kConfidence, kInstrumentError, kExclude})
             if (given(other))
                 throw together(other, kCheck);
     } else {
-        for (int other : {kGrades, kJobs})
+        for (int other : {kGrades, kGradesFormat, kJobs})
             if (given(other))
                 throw UsageError{"ключу " + optionName(other) + " нужен ключ --check"};
         if (options.mode == Mode::Analysis || options.mode == Mode::Json) {
@@ -192,7 +205,7 @@ void checkCombinations(const Options &options, const std::set<int> &seen)
                 if (given(other))
                     throw together(other, given(kAnalysis) ? kAnalysis : kJson);
         } else {
-            for (int choice : {kConfidence, kInstrumentError, kExclude, kProfile})
+            for (int choice : {kConfidence, kInstrumentError, kExclude, kProfile, kNoProfile})
                 if (given(choice))
                     throw UsageError{"ключу " + optionName(choice) + " нужен ключ --analysis или --json"};
         }
@@ -247,7 +260,13 @@ Options parseArguments(int argc, char **argv)
                 throw UsageError{"ключу --profile нужен путь к файлу профиля кафедры"};
             options.profile = value;
             break;
+        case kNoProfile: options.noProfile = true; break;
         case kCheck: check = true; break;
+        case kGradesFormat:
+            if (value != "csv" && value != "moodle")
+                throw UsageError{"ключу --grades-format нужен формат csv или moodle, а не «" + value + "»"};
+            options.moodle = value == "moodle";
+            break;
         case kGrades:
             if (value.empty())
                 throw UsageError{"ключу --grades нужен путь к файлу ведомости"};

@@ -28,9 +28,11 @@ struct Options {
     std::array<std::optional<std::optional<double>>, sheets::kQuantityCount> instrumentError{};
     std::optional<std::vector<int>> excluded;
     std::optional<std::string> profile; // the path of the department profile
+    bool noProfile = false;             // --no-profile: none, not even the seat's
     // The recheck.
     bool json = false;                 // with --check: JSON lines instead of the table
     std::optional<std::string> grades; // the gradebook file to write
+    bool moodle = false;               // --grades-format moodle
     unsigned jobs = 0;                 // 0: one a processor
     bool help = false;
     bool version = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <ctime>
 #include <span>
 
 #include "sheets/analysis.h"
@@ -114,32 +115,9 @@ bool isWorkedExample(std::uint64_t fingerprint, int series)
     return fingerprint == worked[series];
 }
 
-// The student's name as two documents are compared by it: without blanks and in lower case, so
-// "Иванов И. И." and "иванов и.и." are one student.
 std::uint64_t studentFingerprint(std::string_view name)
 {
-    std::string folded;
-    for (std::size_t k = 0; k < name.size(); ++k) {
-        const auto byte = static_cast<unsigned char>(name[k]);
-        if (byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n')
-            continue;
-        if (byte >= 'A' && byte <= 'Z') {
-            folded += static_cast<char>(byte - 'A' + 'a');
-        } else if (byte == 0xD0 && k + 1 < name.size()) { // А-П, Р-Я, Ё in UTF-8
-            const auto next = static_cast<unsigned char>(name[k + 1]);
-            ++k;
-            if (next >= 0x90 && next <= 0x9F)
-                folded += "\xD0", folded += static_cast<char>(next + 0x20);
-            else if (next >= 0xA0 && next <= 0xAF)
-                folded += "\xD1", folded += static_cast<char>(next - 0x20);
-            else if (next == 0x81)
-                folded += "\xD1\x91";
-            else
-                folded += "\xD0", folded += static_cast<char>(next);
-        } else {
-            folded += static_cast<char>(byte);
-        }
-    }
+    const std::string folded = foldedName(name);
     if (folded.empty())
         return 0;
     Fingerprint f;
@@ -204,6 +182,89 @@ std::optional<double> smallestStepEffect(const sheets::TSheet &sheet, const shee
         }
     }
     return smallest;
+}
+
+// The constants of the document (the first rows of both series) that are not its variant's:
+// "a = 3,14, а не 2,09", each constant once.
+std::string otherConstants(const sheets::TSheet &sheet, const sheets::LabVariant &variant, char sep, char output)
+{
+    std::string text;
+    for (int c = 0; c < sheets::kVariantConstantCount; ++c) {
+        const int column = sheets::mcol::D1 + static_cast<int>(sheets::Quantity::L1) + c;
+        const double expected = variant.constants[static_cast<std::size_t>(c)];
+        for (const int row : kSeriesFirstRows) {
+            const std::optional<double> typed = numberIn(sheet, column, row, sep);
+            if (!typed || std::fabs(*typed - expected) <= 1e-9 * std::max(1.0, std::fabs(expected)))
+                continue;
+            text += (text.empty() ? "" : "; ") +
+                    std::string(sheets::kQuantityNames[static_cast<std::size_t>(c) + 2]) + " = " +
+                    sheets::writeGeneral(*typed, output) + ", а не " + sheets::writeGeneral(expected, output);
+            break;
+        }
+    }
+    return text;
+}
+
+// The profile's variant of the document and the warnings about it; nullptr when it has none.
+const sheets::LabVariant *checkVariant(DocumentCheck &check, const sheets::TSheet &sheet,
+                                       const sheets::DepartmentProfile &profile, char sep, char output)
+{
+    if (profile.variants.empty())
+        return nullptr;
+    const sheets::LabVariant *variant = sheets::findVariant(profile, check.details.variant);
+    if (!variant) {
+        check.flags.push_back({sheets::CheckProblem::VariantUnknown, -1,
+                               check.details.variant.empty()
+                                   ? std::string("вариант не указан")
+                                   : "варианта «" + check.details.variant + "» нет в профиле кафедры",
+                               {}});
+        return nullptr;
+    }
+    if (const std::string other = otherConstants(sheet, *variant, sep, output); !other.empty())
+        check.flags.push_back({sheets::CheckProblem::VariantConstants, -1,
+                               "константы не соответствуют варианту " + variant->name + ": " + other, {}});
+    return variant;
+}
+
+// The analysis choices with the lab's limits of error in place of lower ones the document sets, and the
+// warning that says so. A limit the document leaves unset takes the lab's quietly.
+sheets::AnalysisChoices checkedChoices(DocumentCheck &check, const sheets::AnalysisChoices &own,
+                                       const sheets::DepartmentProfile &profile, const sheets::LabVariant *variant,
+                                       char output)
+{
+    sheets::AnalysisChoices choices = sheets::effectiveChoices(own, profile);
+    const auto lab = sheets::labLimits(profile, variant);
+    std::string below;
+    for (std::size_t q = 0; q < lab.size(); ++q) {
+        if (!lab[q])
+            continue;
+        if (own.instrumentError[q] && *own.instrumentError[q] < *lab[q])
+            below += (below.empty() ? "" : "; ") + std::string(sheets::kQuantityNames[q]) + " = " +
+                     sheets::writeGeneral(*own.instrumentError[q], output) + ", а в лаборатории " +
+                     sheets::writeGeneral(*lab[q], output);
+        if (!own.instrumentError[q] || *own.instrumentError[q] < *lab[q])
+            choices.instrumentError[q] = lab[q];
+    }
+    if (!below.empty()) {
+        check.labLimits = true;
+        check.flags.push_back({sheets::CheckProblem::LimitsBelowLab, -1,
+                               "пределы погрешности ниже лабораторных: " + below + "; Δ рассчитана с лабораторными",
+                               {}});
+    }
+    return choices;
+}
+
+DocumentFingerprint fingerprintOf(const sheets::TSheet &sheet, const sheets::WorkDetails &details, char sep)
+{
+    DocumentFingerprint fingerprint;
+    fingerprint.student = studentFingerprint(details.student);
+    for (int series = 0; series < 2; ++series)
+        if (const std::optional<SeriesReadings> readings = readingsOf(sheet, series, sep)) {
+            const std::uint64_t value = readingsFingerprint(*readings);
+            fingerprint.readings[static_cast<std::size_t>(series)] = value;
+            fingerprint.workedExample[static_cast<std::size_t>(series)] = isWorkedExample(value, series);
+        }
+    return fingerprint;
 }
 
 // How the student treated the gross-error screen: a suspect kept in the series, an experiment left out
@@ -305,6 +366,77 @@ std::optional<sheets::CheckProblem> statusProblem(CheckStatus status)
     return std::nullopt;
 }
 
+std::optional<std::int64_t> reportTime(std::string_view text)
+{
+    // YYYY-MM-DD, then optionally " HH:MM" and ":SS".
+    const auto digits = [&text](std::size_t at, std::size_t count) -> std::optional<int> {
+        if (at + count > text.size())
+            return std::nullopt;
+        int value = 0;
+        for (std::size_t k = at; k < at + count; ++k) {
+            if (text[k] < '0' || text[k] > '9')
+                return std::nullopt;
+            value = value * 10 + (text[k] - '0');
+        }
+        return value;
+    };
+    const auto at = [&text](std::size_t k, char c) { return k < text.size() && text[k] == c; };
+    const auto year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+    if (!year || !month || !day || !at(4, '-') || !at(7, '-') || *month < 1 || *month > 12 || *day < 1 || *day > 31)
+        return std::nullopt;
+    std::tm when{};
+    when.tm_year = *year - 1900;
+    when.tm_mon = *month - 1;
+    when.tm_mday = *day;
+    when.tm_isdst = -1;
+    if (text.size() > 10) {
+        const auto hour = digits(11, 2), minute = digits(14, 2);
+        if (!at(10, ' ') || !hour || !at(13, ':') || !minute || *hour > 23 || *minute > 59)
+            return std::nullopt;
+        when.tm_hour = *hour;
+        when.tm_min = *minute;
+        if (text.size() > 16) {
+            const auto second = digits(17, 2);
+            if (!at(16, ':') || !second || *second > 60 || text.size() != 19)
+                return std::nullopt;
+            when.tm_sec = *second;
+        }
+    }
+    const std::time_t seconds = std::mktime(&when);
+    if (seconds == static_cast<std::time_t>(-1))
+        return std::nullopt;
+    return static_cast<std::int64_t>(seconds);
+}
+
+std::string foldedName(std::string_view name)
+{
+    std::string folded;
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(name[k]);
+        if (byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n')
+            continue;
+        if (byte >= 'A' && byte <= 'Z') {
+            folded += static_cast<char>(byte - 'A' + 'a');
+        } else if (byte == 0xD0 && k + 1 < name.size()) { // А-П, Р-Я, Ё in UTF-8
+            const auto next = static_cast<unsigned char>(name[++k]);
+            if (next >= 0x90 && next <= 0x9F)
+                folded += "\xD0", folded += static_cast<char>(next + 0x20);
+            else if (next >= 0xA0 && next <= 0xAF)
+                folded += "\xD1", folded += static_cast<char>(next - 0x20);
+            else if (next == 0x81) // Ё
+                folded += "\xD0\xB5";
+            else
+                folded += "\xD0", folded += static_cast<char>(next);
+        } else if (byte == 0xD1 && k + 1 < name.size() && static_cast<unsigned char>(name[k + 1]) == 0x91) { // ё
+            folded += "\xD0\xB5";
+            ++k;
+        } else {
+            folded += static_cast<char>(byte);
+        }
+    }
+    return folded;
+}
+
 char NumberSeparators::of(const sheets::TSheet &measurement, const sheets::DocumentExtras &extras) const
 {
     return forced ? *forced : sheets::documentNumberForm(measurement, extras, output).separator;
@@ -312,25 +444,16 @@ char NumberSeparators::of(const sheets::TSheet &measurement, const sheets::Docum
 
 DocumentFingerprint fingerprintDocument(const DocumentText &text, const NumberSeparators &separators)
 {
-    DocumentFingerprint fingerprint;
     if (text.problem)
-        return fingerprint;
+        return {};
     sheets::TSheet sheet = sheets::makeMeasurementSheet();
     sheets::DocumentExtras extras;
     try {
         sheets::loadDocument(text.bytes, sheet, extras);
     } catch (const sheets::DocumentError &) {
-        return fingerprint;
+        return {};
     }
-    fingerprint.student = studentFingerprint(extras.details.student);
-    const char sep = separators.of(sheet, extras);
-    for (int series = 0; series < 2; ++series)
-        if (const std::optional<SeriesReadings> readings = readingsOf(sheet, series, sep)) {
-            const std::uint64_t value = readingsFingerprint(*readings);
-            fingerprint.readings[static_cast<std::size_t>(series)] = value;
-            fingerprint.workedExample[static_cast<std::size_t>(series)] = isWorkedExample(value, series);
-        }
-    return fingerprint;
+    return fingerprintOf(sheet, extras.details, separators.of(sheet, extras));
 }
 
 DocumentCheck checkDocument(const std::string &file, const DocumentText &text, const sheets::DepartmentProfile &profile,
@@ -342,6 +465,7 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         check.status = CheckStatus::NotADocument;
         check.message = *text.problem;
         check.row = 0;
+        check.handedIn = text.modified;
         check.analysis.failure = AnalysisFailure{check.message};
         if (text.report && text.report->noDocument)
             check.flags.push_back({sheets::CheckProblem::NoDocument, -1, {}, {}});
@@ -356,11 +480,18 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         check.status = CheckStatus::NotADocument;
         check.message = text.report ? "приложенная к отчёту таблица: " + std::string(e.what()) : std::string(e.what());
         check.row = e.line();
+        check.handedIn = text.modified;
         check.analysis.failure = AnalysisFailure{check.message};
         return check;
     }
     check.details = extras.details;
     const char sep = separators.of(saved, extras);
+    check.fingerprint = fingerprintOf(saved, extras.details, sep);
+    check.handedIn = reportTime(extras.details.reportDate).value_or(text.modified);
+
+    // The constants are read with the document's separator; what the warnings say, with the output's.
+    const sheets::LabVariant *variant = checkVariant(check, saved, profile, sep, separators.output);
+    const sheets::AnalysisChoices choices = checkedChoices(check, extras.choices, profile, variant, separators.output);
     if (text.report) {
         // The report's numbers are those of its attachment only while the fingerprints agree.
         const std::string attached = sheets::reportFingerprint(saved, extras.details);
@@ -381,8 +512,7 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         sheets::computeFriction(sheet, sep, at);
         sheets::convertNumberTexts(sheet, sep, separators.output);
         sheetSep = separators.output;
-        check.analysis.analysis = sheets::analyseMeasurements(sheet, sheets::effectiveChoices(extras.choices, profile),
-                                                              sheetSep, sheets::analysisOptions(profile));
+        check.analysis.analysis = sheets::analyseMeasurements(sheet, choices, sheetSep, sheets::analysisOptions(profile));
     } catch (const sheets::CalcError &e) {
         // The table and the feedback name the cell themselves.
         failFriction(check, sheets::errorBoxText(sheets::calculationMessage(e, at, sheet, sep).why), at);

@@ -37,9 +37,8 @@ struct DifferingCell {
 struct CheckFlag {
     sheets::CheckProblem kind = sheets::CheckProblem::CopiedReadings;
     int series = -1;                // 0 dry, 1 wet, -1 the document as a whole
-    std::string detail;             // a Russian phrase, e.g. "показания D2 идут с равным шагом"
-    std::vector<std::string> files; // the other documents it concerns
-    bool firstInGroup = false;      // a warning across documents: this is the first of them
+    std::string detail;        // a Russian phrase, e.g. "показания D2 идут с равным шагом"
+    std::uint32_t cluster = 0; // copied readings: the number of the cluster of documents sharing them
 };
 
 // What the comparisons across a batch keep of a document: a few numbers, never its sheets.
@@ -61,12 +60,16 @@ struct DocumentCheck {
     std::vector<DifferingCell> differing; // ResultsDiffer
     AnalysisOutcome analysis;             // empty for NotADocument
     std::vector<CheckFlag> flags;
+    DocumentFingerprint fingerprint;      // for the comparisons across the batch
+    bool labLimits = false;               // the analysis ran with the lab's limits over the document's lower ones
+    std::int64_t handedIn = 0;            // the document's Дата отчёта, else its file's time (seconds since 1970)
 };
 
 // A document's text, or why there is none.
 struct DocumentText {
     std::string bytes;
     std::optional<std::string> problem;
+    std::int64_t modified = 0; // the file's time of last change, seconds since 1970
     // For a document taken from a report PDF: the fingerprint the report states of it (empty for none),
     // or that the report carries no document at all.
     struct FromReport {
@@ -76,6 +79,14 @@ struct DocumentText {
     std::optional<FromReport> report;
 };
 
+// The time a Дата отчёта record states ("2026-12-26 09:30:00" or "2026-12-26 09:30", local time, or a
+// date alone), as seconds since 1970; nothing for a text of another form.
+std::optional<std::int64_t> reportTime(std::string_view text);
+
+// The student's name folded as two documents are compared by it: blanks left out, letters in lower
+// case, ё as е — "Алексеев А. А." and "алексеев а.а." are one student. Empty for a name without letters
+// or digits.
+std::string foldedName(std::string_view name);
 // How the recheck reads and writes numbers: each document's with its own separator (its record, else found
 // from its cells) unless one is forced (--decimal-separator); the texts it reports with the output's.
 struct NumberSeparators {
@@ -89,7 +100,8 @@ struct NumberSeparators {
 DocumentFingerprint fingerprintDocument(const DocumentText &text, const NumberSeparators &separators);
 
 // The whole check of one document, with the warnings it raises alone (worked example, uniform readings,
-// low scatter); the batch adds the ones across documents.
+// low scatter, and against the profile's variants and limits: variant constants, variant unknown, limits
+// below the lab's); the batch adds the ones across documents.
 DocumentCheck checkDocument(const std::string &file, const DocumentText &text, const sheets::DepartmentProfile &profile,
                             const NumberSeparators &separators);
 

@@ -44,27 +44,33 @@ public:
             documents.add(path, error == EACCES ? "Нет прав на чтение папки." : fileErrorText(error));
             return;
         }
-        // The names in one buffer: a folder may hold thousands.
+        // The names in one buffer: a folder may hold thousands. Each keeps whether the folder says it is
+        // a plain file, which then needs no stat here: reading it checks it again.
         std::string names;
-        std::vector<std::pair<std::size_t, std::size_t>> spans; // start and length in names
+        struct Span {
+            std::size_t start, length;
+            bool plainFile;
+        };
+        std::vector<Span> spans;
         while (const dirent *entry = ::readdir(dir)) {
             const std::string_view name = entry->d_name;
             if (name != "." && name != "..") {
-                spans.emplace_back(names.size(), name.size());
+                spans.push_back({names.size(), name.size(), entry->d_type == DT_REG});
                 names += name;
             }
         }
         ::closedir(dir);
-        const auto nameAt = [&names](const std::pair<std::size_t, std::size_t> &span) {
-            return std::string_view(names).substr(span.first, span.second);
-        };
+        const auto nameAt = [&names](const Span &span) { return std::string_view(names).substr(span.start, span.length); };
         std::sort(spans.begin(), spans.end(), [&](const auto &a, const auto &b) { return nameAt(a) < nameAt(b); });
 
         m_open.push_back(id);
         const std::string prefix = path.ends_with('/') ? path : path + "/";
-        for (const auto &span : spans) {
+        for (const Span &span : spans) {
             const std::string name(nameAt(span));
-            entry(prefix + name, isCheckedName(name));
+            if (span.plainFile)
+                isCheckedName(name) ? documents.add(prefix + name) : void();
+            else
+                entry(prefix + name, isCheckedName(name));
         }
         m_open.pop_back();
     }
@@ -105,6 +111,12 @@ const std::string *DocumentList::problem(std::size_t k) const
     return at != m_problems.end() && at->first == k ? &at->second : nullptr;
 }
 
+void DocumentList::shrinkToFit()
+{
+    m_paths.shrink_to_fit();
+    m_ends.shrink_to_fit();
+}
+
 void DocumentList::add(std::string_view path)
 {
     m_paths += path;
@@ -127,6 +139,7 @@ DocumentList collectDocuments(const std::vector<std::string> &paths)
         else
             walk.documents.add(path); // a file, stdin, or one that fails when read
     }
+    walk.documents.shrinkToFit();
     return std::move(walk.documents);
 }
 

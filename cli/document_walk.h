@@ -22,6 +22,8 @@ public:
 
     void add(std::string_view path);
     void add(std::string_view path, std::string problem);
+    // Gives back what the buffers hold beyond the paths, once every one is added.
+    void shrinkToFit();
 
 private:
     std::string m_paths;                                     // every path, one after another

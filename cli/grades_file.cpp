@@ -38,6 +38,27 @@ std::string record(const std::vector<std::string> &fields)
     return sheets::csvRecord(row, 0) + '\n';
 }
 
+// One record of comma-separated values as RFC 4180 has them: a field holding ',', '"', CR or LF quoted,
+// quotes doubled.
+std::string commaRecord(const std::vector<std::string> &fields)
+{
+    std::string line;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (k != 0)
+            line += ',';
+        const std::string &field = fields[k];
+        if (field.find_first_of(",\"\r\n") == std::string::npos) {
+            line += field;
+            continue;
+        }
+        line += '"';
+        for (char c : field)
+            line += c == '"' ? std::string("\"\"") : std::string(1, c);
+        line += '"';
+    }
+    return line + '\n';
+}
+
 std::string capitalised(std::string text)
 {
     // Statuses begin with a lower-case Cyrillic letter of two bytes ("ошибка", "не таблица", "результаты").
@@ -198,20 +219,6 @@ std::string spreadsheetSafe(std::string_view text)
     return kept;
 }
 
-double gradePoints(const DocumentCheck &check, const sheets::GradeRule &rule)
-{
-    std::array<bool, sheets::kCheckProblemCount> found{};
-    if (const auto problem = statusProblem(check.status))
-        found[static_cast<std::size_t>(*problem)] = true;
-    for (const CheckFlag &flag : check.flags)
-        found[static_cast<std::size_t>(flag.kind)] = true;
-    double points = rule.fullPoints;
-    for (std::size_t k = 0; k < found.size(); ++k)
-        if (found[k])
-            points -= rule.deduction[k];
-    return std::max(points, 0.0);
-}
-
 std::string gradeFeedback(const DocumentCheck &check)
 {
     std::string text;
@@ -230,12 +237,25 @@ std::string gradeFeedback(const DocumentCheck &check)
                ". Выполните расчёт кнопкой «Рассчитать» и не исправляйте результаты вручную.";
         break;
     }
-    if (!check.flags.empty())
-        text += " Работа отмечена для просмотра преподавателем.";
+    // What the work itself gets wrong against the lab's variant and limits; the warnings stay unsaid.
+    for (const CheckFlag &flag : check.flags)
+        switch (flag.kind) {
+        case sheets::CheckProblem::VariantConstants:
+            text += " " + capitalised(flag.detail) + ". Возьмите константы своего варианта и выполните расчёт заново.";
+            break;
+        case sheets::CheckProblem::VariantUnknown:
+            text += " " + capitalised(flag.detail) + ". Укажите свой вариант в сведениях о работе.";
+            break;
+        case sheets::CheckProblem::LimitsBelowLab:
+            text += " " + capitalised(flag.detail) + ".";
+            break;
+        default: break;
+        }
     return text;
 }
 
-GradesFile::GradesFile(std::string path) : m_path(std::move(path)), m_target(gradesTarget(m_path))
+GradesFile::GradesFile(std::string path, GradesFormat format)
+    : m_path(std::move(path)), m_target(gradesTarget(m_path)), m_format(format)
 {
     const auto slash = m_target.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : m_target.substr(0, slash + 1);
@@ -268,7 +288,11 @@ GradesFile::GradesFile(std::string path) : m_path(std::move(path)), m_target(gra
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(m_fd, 0666 & ~mask);
-    m_buffer = std::string(kBom) + record({"Студент", "Группа", "Вариант", "Файл", "Статус", "Баллы", "Отзыв"});
+    m_buffer = m_format == GradesFormat::Moodle
+                   ? commaRecord({"Электронная почта", "Номер зачётной книжки", "ФИО", "Баллы", "Отзыв"})
+                   : std::string(kBom) + record({"Студент", "Группа", "Вариант", "Номер зачётной книжки",
+                                                 "Электронная почта", "Сухая лента", "Влажная лента", "Статус",
+                                                 "Баллы", "Оценка", "Отзыв", "Файл", "Другие попытки"});
 }
 
 GradesFile::~GradesFile()
@@ -284,12 +308,19 @@ GradesFile::~GradesFile()
     restoreHandlers();
 }
 
-void GradesFile::add(const DocumentCheck &check, const sheets::GradeRule &rule, char sep)
+void GradesFile::add(const GradebookRow &row, char sep, const std::string &file, const std::string &others)
 {
-    const sheets::WorkDetails &d = check.details;
-    m_buffer += record({spreadsheetSafe(d.student), spreadsheetSafe(d.group), spreadsheetSafe(d.variant),
-                        spreadsheetSafe(check.file), spreadsheetSafe(checkStatusName(check.status)),
-                        sheets::writeGeneral(gradePoints(check, rule), sep), spreadsheetSafe(gradeFeedback(check))});
+    if (m_format == GradesFormat::Moodle)
+        m_buffer += commaRecord({spreadsheetSafe(row.email), spreadsheetSafe(row.recordBook),
+                                 spreadsheetSafe(row.student), sheets::writeGeneral(row.points, '.'),
+                                 spreadsheetSafe(row.feedback)});
+    else
+        m_buffer += record({spreadsheetSafe(row.student), spreadsheetSafe(row.group), spreadsheetSafe(row.variant),
+                            spreadsheetSafe(row.recordBook), spreadsheetSafe(row.email),
+                            spreadsheetSafe(row.results[0]), spreadsheetSafe(row.results[1]),
+                            spreadsheetSafe(checkStatusName(row.status)), sheets::writeGeneral(row.points, sep),
+                            spreadsheetSafe(row.mark), spreadsheetSafe(row.feedback), spreadsheetSafe(file),
+                            spreadsheetSafe(others)});
     if (m_buffer.size() >= kFlushBytes)
         flush();
 }

@@ -1,9 +1,13 @@
 #pragma once
-// The gradebook file of a recheck, for a spreadsheet or a gradebook to import: UTF-8 with a BOM, ';'
-// between fields, a header row, then a row a document: student, group, variant, file, status, points
-// and a short feedback in Russian. It is written to a temporary file beside the target and renamed over
-// it when the run is done, so a failed or interrupted run leaves the old file as it was. A path that is a
-// symbolic link writes the file the link leads to; the link stays.
+// The gradebook file of a recheck, a row a student (gradebook.h), in one of two forms:
+//  - the department's (GradesFormat::Table): UTF-8 with a BOM, ';' between fields, a header row, then
+//    Студент; Группа; Вариант; Номер зачётной книжки; Электронная почта; Сухая лента; Влажная лента;
+//    Статус; Баллы; Оценка; Отзыв; Файл; Другие попытки — numbers with the seat's decimal separator;
+//  - Moodle's grade import (GradesFormat::Moodle): UTF-8 without a BOM, ',' between fields, a header
+//    row, then Электронная почта, Номер зачётной книжки, ФИО, Баллы, Отзыв — the points with a point.
+// It is written to a temporary file beside the target and renamed over it when the run is done, so a
+// failed or interrupted run leaves the old file as it was. A path that is a symbolic link writes the
+// file the link leads to; the link stays.
 //
 // The temporary file is named ".NAME.talviro-PID-XXXXXX". SIGINT, SIGTERM and SIGHUP remove it before
 // the run ends; a run killed outright (SIGKILL, a power cut) leaves it, and the next run into the same
@@ -13,6 +17,7 @@
 #include <string_view>
 
 #include "cli/document_check.h"
+#include "cli/gradebook.h"
 #include "sheets/department_profile.h"
 
 namespace cli {
@@ -22,13 +27,13 @@ namespace cli {
 // begins with '=', '+', '-', '@', a tab or a carriage return).
 std::string spreadsheetSafe(std::string_view text);
 
-// The full points less the deduction of each kind of problem the check found (each kind once), not
-// below 0.
-double gradePoints(const DocumentCheck &check, const sheets::GradeRule &rule);
-
-// What the student reads in the gradebook: the status in a sentence and what to do about it, and
-// whether the work waits for the teacher's look.
+// What the student reads in the gradebook: what is wrong with the work (the error and its cell, the
+// result saved and the right one, constants of another variant, limits of error below the lab's) and
+// what to do about it. It never speaks of a warning (a copy, the worked example, even readings): those
+// are the teacher's to look into.
 std::string gradeFeedback(const DocumentCheck &check);
+
+enum class GradesFormat { Table, Moodle };
 
 // The file that writing path would replace: path itself, or where the symbolic links it names lead
 // (also to a file that does not exist yet). Throws FileError on a loop of links.
@@ -41,20 +46,30 @@ class GradesFile {
 public:
     // Removes the stale temporary files of the target's folder and creates a temporary file there;
     // throws FileError when it cannot be created.
-    explicit GradesFile(std::string path);
+    GradesFile(std::string path, GradesFormat format);
     ~GradesFile(); // removes the temporary file unless committed
     GradesFile(const GradesFile &) = delete;
     GradesFile &operator=(const GradesFile &) = delete;
 
-    void add(const DocumentCheck &check, const sheets::GradeRule &rule, char decimalSeparator);
+    // file(k) is the path of document k of the batch.
+    template <typename FileOf>
+    void add(const GradebookRow &row, char decimalSeparator, FileOf file)
+    {
+        std::string others;
+        for (std::size_t k : row.otherAttempts)
+            others += (others.empty() ? "" : ", ") + file(k);
+        add(row, decimalSeparator, file(row.document), others);
+    }
+    void add(const GradebookRow &row, char decimalSeparator, const std::string &file, const std::string &others);
     // Writes out, syncs and renames the temporary file over the target; throws FileError.
     void commit();
 
 private:
     void flush();
 
-    std::string m_path;      // as given, for the messages
-    std::string m_target;    // the file written
+    std::string m_path;   // as given, for the messages
+    std::string m_target; // the file written
+    GradesFormat m_format;
     std::string m_temporary;
     int m_fd = -1;
     std::string m_buffer;

@@ -70,6 +70,11 @@ std::string fileErrorText(int error)
 
 std::string readInputFile(const std::string &path, std::size_t limit)
 {
+    return readInputFile(path, limit, nullptr);
+}
+
+std::string readInputFile(const std::string &path, std::size_t limit, std::int64_t *modified)
+{
     if (path == "-")
         return readAll(STDIN_FILENO, limit);
     // stat before open: opening a named pipe or a device may block or act on the device.
@@ -87,6 +92,8 @@ std::string readInputFile(const std::string &path, std::size_t limit)
     if (::fstat(fd, &info) != 0)
         throw FileError{fileErrorText(errno)};
     requireRegular(info); // the path may have been swapped since the stat
+    if (modified)
+        *modified = static_cast<std::int64_t>(info.st_mtim.tv_sec);
     return readAll(fd, limit);
 }
 

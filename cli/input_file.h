@@ -3,6 +3,7 @@
 // them may be hostile, so a path that is not a plain file (a folder, a named pipe, a device, a socket) is
 // refused before it is opened, and nothing is read past the size limit.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace cli {
@@ -15,6 +16,9 @@ struct FileError {
 // The file's bytes, at most limit + 1 of them (one past the limit, which the reader of the text then
 // rejects). "-" reads standard input, whatever it is. Throws FileError.
 std::string readInputFile(const std::string &path, std::size_t limit);
+// The same, and the file's time of last change (seconds since 1970) in *modified, left as it is for
+// standard input.
+std::string readInputFile(const std::string &path, std::size_t limit, std::int64_t *modified);
 
 // The sentence of a failed system call on a file, for errno.
 std::string fileErrorText(int error);

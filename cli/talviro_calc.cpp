@@ -15,6 +15,7 @@
 #include "cli/command_line.h"
 #include "cli/input_file.h"
 #include "cli/locale_separator.h"
+#include "cli/profile_location.h"
 #include "cli/output_stream.h"
 #include "cli/terminal_text.h"
 #include "sheets/analysis.h"
@@ -217,15 +218,21 @@ int run(const Options &options)
             std::cerr << kProgram << ": " << *user.warning << '\n';
     }
 
+    // The profile --profile names, else the seat's, as the window finds it; none with --no-profile or
+    // for the plain summary, which does not use it. One that does not read stops the run before anything
+    // is written.
     sheets::DepartmentProfile profile;
-    if (options.profile) {
+    std::optional<std::string> profilePath = options.profile;
+    if (!profilePath && !options.noProfile && options.mode != Mode::Summary)
+        profilePath = cli::findDepartmentProfile();
+    if (profilePath) {
         try {
-            profile = sheets::readDepartmentProfile(cli::readInputFile(*options.profile, sheets::kMaxProfileBytes));
+            profile = sheets::readDepartmentProfile(cli::readInputFile(*profilePath, sheets::kMaxProfileBytes));
         } catch (const cli::FileError &e) {
-            std::cerr << kProgram << ": профиль кафедры " << *options.profile << ": " << e.message << '\n';
+            std::cerr << kProgram << ": профиль кафедры " << *profilePath << ": " << e.message << '\n';
             return 2;
         } catch (const sheets::ProfileError &e) {
-            std::cerr << kProgram << ": профиль кафедры " << *options.profile << ": " << e.what() << '\n';
+            std::cerr << kProgram << ": профиль кафедры " << *profilePath << ": " << e.what() << '\n';
             return 2;
         }
     }

@@ -7,12 +7,15 @@
 //   points stay within 0 and the full points.
 //
 // Input: a flags byte (bit 0: ',' or '.'), then the document's bytes.
+#include <sstream>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "cli/check_report.h"
 #include "cli/document_check.h"
+#include "cli/gradebook.h"
 #include "cli/grades_file.h"
 #include "fuzz/fuzz_support.h"
 #include "sheets/utf8.h"
@@ -51,14 +54,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const sheets::DepartmentProfile profile;
 
     const cli::DocumentCheck check = cli::checkDocument("work.csv", text, profile, separators);
-    requireNoControls(cli::tableLine(check), "the table line holds a control character or is not UTF-8");
     requireNoControls(cli::checkJson(check, profile.department), "the JSON line holds a raw control character");
     (void)cli::fingerprintDocument(text, separators);
 
-    for (const std::string &cell : {check.details.student, check.details.group, check.details.variant,
-                                    cli::gradeFeedback(check)})
+    // The document as the one row of a gradebook, and the teacher's table of it.
+    cli::Gradebook book(profile, 1);
+    book.keep(0, check);
+    book.arrange();
+    fuzz::require(book.rowCount() == 1, "not one row for one document");
+    const auto groups = book.groupSummaries();
+    const cli::BatchSummary summary = book.summary([](std::size_t) { return std::string("work.csv"); });
+    const std::vector<cli::BatchWarning> clusters;
+    std::ostringstream table;
+    cli::printGradebook(table, {book, groups, clusters, summary, false}, [](std::size_t) { return std::string("work.csv"); },
+                        sep);
+    const std::string tableText = table.str();
+    for (std::size_t begin = 0; begin < tableText.size();) {
+        const std::size_t end = tableText.find('\n', begin);
+        requireNoControls(std::string_view(tableText).substr(begin, end - begin),
+                          "the table holds a control character or is not UTF-8");
+        begin = end == std::string::npos ? tableText.size() : end + 1;
+    }
+
+    const cli::GradebookRow row = book.row(0);
+    for (const std::string_view cell : {row.student, row.group, row.variant, row.recordBook, row.email, row.feedback,
+                                    row.results[0], row.results[1]})
         requireNoFormula(cli::spreadsheetSafe(cell));
-    const double points = cli::gradePoints(check, profile.grades);
-    fuzz::require(points >= 0.0 && points <= profile.grades.fullPoints, "points outside 0 and the full points");
+    fuzz::require(row.points >= 0.0 && row.points <= profile.grades.fullPoints, "points outside 0 and the full points");
     return 0;
 }

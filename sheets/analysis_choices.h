@@ -52,6 +52,9 @@ struct WorkDetails {
     std::string teacher;
     std::string date; // the date of the experiment, as typed
     std::string variant;
+    std::string recordBook; // the student's record-book number, an identity a gradebook matches by
+    std::string email;      // the student's e-mail, the identity most gradebooks match by
+    std::string reportDate; // when the work was last saved or reported: "2026-12-26 09:30:00", local time
 
     bool operator==(const WorkDetails &) const = default;
 };

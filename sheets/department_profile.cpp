@@ -2,6 +2,7 @@
 
 #include "sheets/utf8.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -24,6 +25,11 @@ constexpr std::string_view kUniversityKey = "university";
 constexpr std::string_view kGradesSection = "grades";
 constexpr std::string_view kPointsKey = "points";
 constexpr std::string_view kDeductionKeyPrefix = "deduct_"; // then the problem's name
+constexpr std::array<std::string_view, 3> kMarkKeys{"mark_5", "mark_4", "mark_3"};
+constexpr std::string_view kPassKey = "pass";
+constexpr std::string_view kAttemptKey = "attempt";
+constexpr std::string_view kLimitsSection = "limits";
+constexpr std::string_view kVariantSectionPrefix = "variant "; // then the variant's name
 
 [[noreturn]] void fail(int line, const std::string &fault)
 {
@@ -259,6 +265,77 @@ std::optional<int> gradeKeyProblem(std::string_view key)
     return std::nullopt;
 }
 
+AttemptRule readAttempt(const std::string &text, int number)
+{
+    if (text == "latest")
+        return AttemptRule::Latest;
+    if (text == "best")
+        return AttemptRule::Best;
+    fail(number, "какая из работ студента засчитывается (attempt), задаётся как latest или best, а не " + shown(text));
+}
+
+double readConstant(const std::string &text, std::string_view key, const std::string &variant, int number)
+{
+    const std::optional<double> value = readTypedNumber(text);
+    if (!value || !std::isfinite(*value))
+        fail(number, "константа " + std::string(key) + " варианта " + variant + " должна быть числом, а не " +
+                         shown(text));
+    return *value;
+}
+
+// The constant (its index from l1) a key of a [variant N] section names.
+std::optional<int> constantKey(std::string_view key)
+{
+    const std::optional<int> quantity = quantityNamed(key);
+    if (!quantity || *quantity < static_cast<int>(Quantity::L1))
+        return std::nullopt;
+    return *quantity - static_cast<int>(Quantity::L1);
+}
+
+// A variant being read: which constants it has so far, and the line of its heading.
+struct VariantInProgress {
+    std::size_t index = 0;
+    int line = 0;
+    std::array<bool, kVariantConstantCount> given{};
+};
+
+void checkVariantComplete(const DepartmentProfile &profile, const std::optional<VariantInProgress> &variant)
+{
+    if (!variant)
+        return;
+    for (int c = 0; c < kVariantConstantCount; ++c)
+        if (!variant->given[static_cast<std::size_t>(c)])
+            fail(variant->line, "в разделе варианта " + profile.variants[variant->index].name + " нет константы " +
+                                    std::string(kQuantityNames[static_cast<std::size_t>(c) + 2]) +
+                                    ": у варианта задаются l1, l2, H, R и a");
+}
+
+// The marks the [grades] keys set, checked once the file is read: the lines of mark_5, mark_4, mark_3
+// and pass (0 when not given).
+void settleMarks(MarkRule &marks, const std::array<int, 3> &markLines, int passLine, int gradesLine)
+{
+    const bool anyMark = markLines[0] || markLines[1] || markLines[2];
+    if (anyMark && passLine)
+        fail(passLine, "оценка задаётся либо по пятибалльной шкале (mark_5, mark_4, mark_3), либо зачётом (pass), "
+                       "а не обеими");
+    if (passLine) {
+        marks.scale = MarkScale::PassFail;
+        return;
+    }
+    if (!anyMark)
+        return;
+    for (std::size_t k = 0; k < 3; ++k)
+        if (!markLines[k])
+            fail(gradesLine, "в разделе [grades] нет ключа " + std::string(kMarkKeys[k]) +
+                                 ": пятибалльная шкала задаётся тремя порогами mark_5, mark_4 и mark_3");
+    for (std::size_t k = 0; k + 1 < 3; ++k)
+        if (!(marks.fivePoint[k] > marks.fivePoint[k + 1]))
+            fail(std::max(markLines[k], markLines[k + 1]),
+                 "порог " + std::string(kMarkKeys[k]) + " должен быть больше порога " + std::string(kMarkKeys[k + 1]) +
+                     ": пороги оценок идут по убыванию");
+    marks.scale = MarkScale::FivePoint;
+}
+
 std::optional<int> limitKeyQuantity(std::string_view key)
 {
     if (!key.starts_with(kLimitKeyPrefix))
@@ -375,6 +452,10 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
     DepartmentProfile profile;
     std::string section;                  // the current section's name, empty before the first one
     std::map<std::string, int> seenAt;    // "section/key" of each known key read, and its line
+    std::map<std::string, int> variantAt; // each variant's name and the line of its heading
+    std::optional<VariantInProgress> variant; // the [variant N] section being read
+    std::array<int, 3> markLines{};
+    int passLine = 0, gradesLine = 0;
     const std::vector<std::string_view> lines = splitLines(text);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const int number = static_cast<int>(k) + 1;
@@ -391,18 +472,37 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
             if (!rest.empty() && rest.front() != ';' && rest.front() != '#')
                 fail(number, "после заголовка раздела лишний текст " + shown(rest));
             section = std::string(trimmed(line.substr(1, close - 1)));
+            checkVariantComplete(profile, variant);
+            variant.reset();
+            if (section == kGradesSection && gradesLine == 0)
+                gradesLine = number;
+            if (section.starts_with(kVariantSectionPrefix) || section == trimmed(kVariantSectionPrefix)) {
+                const std::string name(trimmed(std::string_view(section).substr(kVariantSectionPrefix.size() - 1)));
+                if (name.empty())
+                    fail(number, "у раздела варианта нет номера: пишется [variant 1]");
+                if (const auto seen = variantAt.find(name); seen != variantAt.end())
+                    fail(number, "вариант " + name + " повторяется, он уже был в строке " + std::to_string(seen->second));
+                variantAt.emplace(name, number);
+                variant = VariantInProgress{profile.variants.size(), number, {}};
+                profile.variants.push_back(LabVariant{name, {}, {}});
+            }
             continue;
         }
 
         const KeyLine entry = splitKeyLine(line, number);
-        const int quantity = section == kAnalysisSection ? limitKeyQuantity(entry.key).value_or(-1) : -1;
+        const bool limitsSection = section == kAnalysisSection || section == kLimitsSection || variant;
+        const int quantity = limitsSection ? limitKeyQuantity(entry.key).value_or(-1) : -1;
+        const int constant = variant ? constantKey(entry.key).value_or(-1) : -1;
         constexpr int kNoGradeKey = -2;
         const int problem = section == kGradesSection ? gradeKeyProblem(entry.key).value_or(kNoGradeKey) : kNoGradeKey;
+        const auto mark = std::find(kMarkKeys.begin(), kMarkKeys.end(), entry.key);
+        const bool gradesKey = section == kGradesSection && (problem != kNoGradeKey || mark != kMarkKeys.end() ||
+                                                              entry.key == kPassKey || entry.key == kAttemptKey);
         const bool known =
-            (section == kAnalysisSection &&
-             (entry.key == kConfidenceKey || entry.key == kScreenKey || quantity >= 0)) ||
-            (section == kDepartmentSection && (entry.key == kNameKey || entry.key == kUniversityKey)) ||
-            problem != kNoGradeKey || isReportOrUnitsKey(section, entry.key);
+            (section == kAnalysisSection && (entry.key == kConfidenceKey || entry.key == kScreenKey)) ||
+            quantity >= 0 || constant >= 0 ||
+            (section == kDepartmentSection && (entry.key == kNameKey || entry.key == kUniversityKey)) || gradesKey ||
+            isReportOrUnitsKey(section, entry.key);
         if (!known)
             continue; // another version's key, or one for another program
         const std::string where = section + "/" + std::string(entry.key);
@@ -424,8 +524,27 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
                 profile.department = readName(value, "кафедры", number);
             else
                 profile.university = readName(value, "университета", number);
+        } else if (variant && constant >= 0) {
+            LabVariant &lab = profile.variants[variant->index];
+            if (value.empty())
+                fail(number, "константа " + std::string(entry.key) + " варианта " + lab.name + " не задана");
+            lab.constants[static_cast<std::size_t>(constant)] = readConstant(value, entry.key, lab.name, number);
+            variant->given[static_cast<std::size_t>(constant)] = true;
         } else if (value.empty())
             continue; // an empty value leaves the default
+        else if (variant)
+            profile.variants[variant->index].limits[static_cast<std::size_t>(quantity)] = readLimit(value, quantity, number);
+        else if (section == kLimitsSection)
+            profile.labLimits[static_cast<std::size_t>(quantity)] = readLimit(value, quantity, number);
+        else if (mark != kMarkKeys.end()) {
+            const auto m = static_cast<std::size_t>(mark - kMarkKeys.begin());
+            profile.marks.fivePoint[m] = readPoints(value, entry.key, number);
+            markLines[m] = number;
+        } else if (entry.key == kPassKey) {
+            profile.marks.pass = readPoints(value, entry.key, number);
+            passLine = number;
+        } else if (entry.key == kAttemptKey)
+            profile.attempt = readAttempt(value, number);
         else if (problem == -1)
             profile.grades.fullPoints = readPoints(value, entry.key, number);
         else if (problem >= 0)
@@ -437,7 +556,42 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
         else
             profile.instrumentError[static_cast<std::size_t>(quantity)] = readLimit(value, quantity, number);
     }
+    checkVariantComplete(profile, variant);
+    settleMarks(profile.marks, markLines, passLine, gradesLine);
     return profile;
+}
+
+std::string markOf(const MarkRule &rule, double points)
+{
+    switch (rule.scale) {
+    case MarkScale::None: return {};
+    case MarkScale::PassFail: return points >= rule.pass ? "зачтено" : "не зачтено";
+    case MarkScale::FivePoint:
+        for (std::size_t k = 0; k < rule.fivePoint.size(); ++k)
+            if (points >= rule.fivePoint[k])
+                return std::to_string(5 - static_cast<int>(k));
+        return "2";
+    }
+    return {};
+}
+
+const LabVariant *findVariant(const DepartmentProfile &profile, std::string_view documentVariant)
+{
+    const std::string_view name = trimmed(documentVariant);
+    for (const LabVariant &variant : profile.variants)
+        if (variant.name == name)
+            return &variant;
+    return nullptr;
+}
+
+std::array<std::optional<double>, kQuantityCount> labLimits(const DepartmentProfile &profile, const LabVariant *variant)
+{
+    std::array<std::optional<double>, kQuantityCount> limits = profile.labLimits;
+    if (variant)
+        for (std::size_t q = 0; q < limits.size(); ++q)
+            if (variant->limits[q])
+                limits[q] = variant->limits[q];
+    return limits;
 }
 
 AnalysisChoices effectiveChoices(const AnalysisChoices &document, const DepartmentProfile &profile)

@@ -45,21 +45,55 @@ enum class CheckProblem {
     ExclusionWithoutOutlier, // an experiment is left out although the screen did not find it
     ReportChanged,    // a report PDF states a fingerprint its attached document does not have
     NoDocument,       // a report PDF carries no document
+    VariantConstants, // the constants l1, l2, H, R, a are not those of the document's variant
+    VariantUnknown,   // the profile has variants, and the document names none of them
+    LimitsBelowLab,   // a limit of error the document sets is below the lab's
 };
-inline constexpr int kCheckProblemCount = 12;
+inline constexpr int kCheckProblemCount = 15;
 // Their names in the profile (after "deduct_") and in the JSON of the recheck.
 inline constexpr std::array<std::string_view, kCheckProblemCount> kCheckProblemNames{
     "error", "not_document", "results_differ", "copied_readings",
     "worked_example", "uniform_readings", "low_scatter", "same_student", "outlier_kept",
-    "exclusion_without_outlier", "report_changed", "no_document"};
+    "exclusion_without_outlier", "report_changed", "no_document", "variant_constants", "variant_unknown",
+    "limits_below_lab"};
 
 // The points of a checked document: the full points less the deduction of each kind of problem found,
 // never below 0. The warnings cost nothing unless the department says so: they ask the teacher to look.
+// Constants of another variant are a wrong result, and cost as much as results that do not agree.
 struct GradeRule {
     double fullPoints = 10.0;
-    std::array<double, kCheckProblemCount> deduction{5.0, 10.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    std::array<double, kCheckProblemCount> deduction{5.0, 10.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                                     0.0, 0.0, 0.0, 0.0, 5.0, 0.0, 0.0};
 
     bool operator==(const GradeRule &) const = default;
+};
+
+// The mark the points give: none, a mark of the 5-point scale (the least points of a 5, a 4 and a 3,
+// descending; fewer than the last give a 2), or зачтено / не зачтено (the least points of зачтено).
+enum class MarkScale { None, FivePoint, PassFail };
+struct MarkRule {
+    MarkScale scale = MarkScale::None;
+    std::array<double, 3> fivePoint{}; // the least points of 5, 4 and 3
+    double pass = 0.0;
+
+    bool operator==(const MarkRule &) const = default;
+};
+
+// "5", "4", "3", "2", "зачтено", "не зачтено"; empty for MarkScale::None.
+std::string markOf(const MarkRule &rule, double points);
+
+// Which of a student's documents counts when there are several: the latest handed in, or the one with
+// the most points (the latest of those).
+enum class AttemptRule { Latest, Best };
+
+// The constants of the lab's variant N, the same in both series, and the lab's limits of error for it.
+inline constexpr int kVariantConstantCount = 5; // l1, l2, H, R, a: Quantity::L1 onwards
+struct LabVariant {
+    std::string name; // as in the section's heading [variant N] and the document's Вариант record
+    std::array<double, kVariantConstantCount> constants{};
+    std::array<std::optional<double>, kQuantityCount> limits{};
+
+    bool operator==(const LabVariant &) const = default;
 };
 
 // How the department wants its lab reports: the page, the type and the title page. A text left empty is
@@ -97,8 +131,14 @@ struct DepartmentProfile {
     std::string department;
     // The university's name, above the department's on the report; empty when not given.
     std::string university;
-    // The points the recheck gives.
+    // The points the recheck gives, the mark they make, and which attempt of a student counts.
     GradeRule grades;
+    MarkRule marks;
+    AttemptRule attempt = AttemptRule::Latest;
+    // The lab's variants, in the order of the file; none when the profile does not list them.
+    std::vector<LabVariant> variants;
+    // The lab's limits of error for every variant ([limits]); a variant's own ones take their place.
+    std::array<std::optional<double>, kQuantityCount> labLimits{};
     // The form of the report ([report]).
     ReportStyle report;
     // The unit of each quantity D1 … a in the report's headings and worked lines ([units]); empty: none.
@@ -111,7 +151,9 @@ struct DepartmentProfile {
 };
 
 // Reads a profile's text: [analysis] confidence, outlier_screen, error_D1 … error_a; [department] name,
-// university; [grades] points and deduct_<problem> (numbers not below 0); [report] margin_left,
+// university; [grades] points, deduct_<problem> (numbers not below 0), mark_5, mark_4, mark_3 (all three,
+// descending) or pass, and attempt (latest or best); [limits] error_D1 … error_a; [variant N] l1, l2,
+// H, R, a (all five, numbers) and error_D1 … error_a; [report] margin_left,
 // margin_right, margin_top, margin_bottom (mm), font_family, font_size (pt), line_spacing, title_page,
 // ministry, work_number, work_title, discipline, city, teacher_position; [units] D1, D2, l1, l2, H, R, a.
 // A [report] value of the wrong kind (a margin that is not a number, a size out of range) is not an error:
@@ -121,12 +163,22 @@ struct DepartmentProfile {
 // accepted; other sections and keys are ignored. An empty value is the same as a missing key. Throws
 // ProfileError for a line that is neither a section, a key and value nor a comment, for an unclosed
 // quote, a text that is not UTF-8, a known key given twice, and a value that does not read for its key
-// (a comma outside quotes among them: QSettings would read a list there).
+// (a comma outside quotes among them: QSettings would read a list there); for a variant given twice or
+// without a name, one without all five constants (at its heading), and marks not descending or of both
+// scales.
 DepartmentProfile readDepartmentProfile(std::string_view iniText);
 
 // The choices the analysis runs with: the document's own level and limits where set, the profile's
 // elsewhere; the excluded rows are always the document's.
 AnalysisChoices effectiveChoices(const AnalysisChoices &document, const DepartmentProfile &profile);
+
+// The document's variant among the profile's (its text without blanks around it); nullptr when the
+// profile has none of that name.
+const LabVariant *findVariant(const DepartmentProfile &profile, std::string_view documentVariant);
+
+// The lab's limits of error for a variant (nullptr: none known): its own where it sets them, [limits]
+// elsewhere.
+std::array<std::optional<double>, kQuantityCount> labLimits(const DepartmentProfile &profile, const LabVariant *variant);
 
 // The options of the analysis the profile sets.
 AnalysisOptions analysisOptions(const DepartmentProfile &profile);

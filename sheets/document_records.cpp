@@ -21,12 +21,15 @@ struct DetailKey {
 };
 
 // The work's details in the order they are written.
-constexpr std::array<DetailKey, 5> kDetailKeys{{
+constexpr std::array<DetailKey, 8> kDetailKeys{{
     {"Студент", &WorkDetails::student},
     {"Группа", &WorkDetails::group},
     {"Преподаватель", &WorkDetails::teacher},
     {"Дата опыта", &WorkDetails::date},
     {"Вариант", &WorkDetails::variant},
+    {"Номер зачётной книжки", &WorkDetails::recordBook},
+    {"Электронная почта", &WorkDetails::email},
+    {"Дата отчёта", &WorkDetails::reportDate},
 }};
 
 constexpr std::string_view kSeparatorKey = "Десятичный разделитель";

@@ -7,6 +7,8 @@ calc=$1
 data=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# No profile of this seat reaches the runs: talviro-calc looks for one where the window does.
+export XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/system-config"
 failures=0
 name=""
 
@@ -192,7 +194,8 @@ expect_rc 1
 expect_text err "строка 3, D1: «$(head -c 80 /dev/zero | tr '\0' 'x')…» — не число.
 "
 run --check --decimal-separator . "$work/big-cell.csv"
-[ "$(wc -c <"$work/out")" -lt 2000 ] || fail "the check's table echoes the cell: $(wc -c <"$work/out") bytes"
+[ "$(wc -c <"$work/out")" -lt 4000 ] || fail "the check's table echoes the cell: $(wc -c <"$work/out") bytes"
+if grep -q 'x\{81\}' "$work/out"; then fail "the check's remarks quote more of the cell than 80 characters"; fi
 name="a long Cyrillic cell is cut between letters"
 cyr=$(printf 'ж%.0s' $(seq 1 100))
 awk -v t="$cyr" -F';' -v OFS=';' 'NR == 4 { $3 = t } { print }' "$worked" >"$work/cyr-cell.csv"

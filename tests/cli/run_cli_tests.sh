@@ -7,6 +7,8 @@ data=$2
 version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# No profile of this seat reaches the runs: talviro-calc looks for one where the window does.
+export XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/system-config"
 failures=0
 name=""
 
@@ -372,6 +374,10 @@ usage_cases=(
     "a value for a switch|--check=yes|$data/worked.csv"
     "an unknown short option|-x|$data/worked.csv"
     "grades into a missing folder|--check|--grades|$work/no-such/g.csv|$data/worked.csv"
+    "a grades format without grades|--check|--grades-format|moodle|$data/worked.csv"
+    "a grades format of another name|--check|--grades|$work/g.csv|--grades-format|xlsx|$data/worked.csv"
+    "a profile and no profile|--check|--profile|$data/profile.ini|--no-profile|$data/worked.csv"
+    "no profile without its mode|--no-profile|$data/worked.csv"
 )
 for entry in "${usage_cases[@]}"; do
     IFS='|' read -r -a args <<<"$entry"
@@ -412,7 +418,8 @@ done
 expect_contains out '"check_details":{"message":"пусто, а нужно число.","row":13,"column":3}'
 expect_contains out '"cells":[{"row":5,"column":10,"saved":"0.35000","computed":"0.34628"}]'
 expect_contains out '"group":"\u001b]0;взлом\u0007ТМ-21\r"'
-expect_contains out '{"kind":"copied_readings","series":"сухая","files":["group/02-petrov.csv","group/03-sidorov.csv"]}'
+expect_contains out '{"kind":"copied_readings","series":"сухая","cluster":1,"files":["group/02-petrov.csv","group/03-sidorov.csv"]}'
+expect_contains out '{"kind":"copied_readings","series":"сухая","text":"совпадающие показания (сухая серия): группа 1","cluster":1}'
 
 name="recheck of a group, table and grades"
 run_in "$data" --check --grades "$work/grades.csv" --decimal-separator . group
@@ -427,12 +434,13 @@ printf '[grades]\npoints="7,5"\ndeduct_copied_readings=1\ndeduct_error=8\n' >"$w
 run_in "$data" --check --profile "$work/grades.ini" --grades "$work/grades.csv" --decimal-separator , \
     group/02-petrov.csv group/06-broken.csv group/03-sidorov.csv
 expect_rc 1
-grep -q '^Петров Б. Д.;ТМ-21;2;group/02-petrov.csv;ошибка;0;' "$work/grades.csv" || fail "error and copy: not 0 points"
-grep -q '^;;;group/06-broken.csv;не таблица измерений;0;' "$work/grades.csv" || fail "not a document: not 0 points"
+grep -q '^Петров Б. Д.;ТМ-21;2;;;;;ошибка;0;;' "$work/grades.csv" || fail "error and copy: not 0 points"
+grep -q '^;;;;;;;не таблица измерений;0;;.*;group/06-broken.csv;$' "$work/grades.csv" || fail "not a document: not 0 points"
 run_in "$data" --check --profile "$work/grades.ini" --grades "$work/grades.csv" --decimal-separator . \
     group/02-petrov.csv group/03-sidorov.csv group/08-no-details.csv
-grep -q '^Петров Б. Д.;ТМ-21;2;group/02-petrov.csv;верно;6.5;' "$work/grades.csv" || fail "a copy: not 6.5 points"
-grep -q '^;;;group/08-no-details.csv;верно;7.5;Расчёт верен.$' "$work/grades.csv" || fail "correct: not 7.5 points"
+grep -q '^Петров Б. Д.;ТМ-21;2;;;x = .*;верно;6.5;;Расчёт верен.;group/02-petrov.csv;$' "$work/grades.csv" ||
+    fail "a copy: not 6.5 points, or the feedback speaks of the warning"
+grep -q '^;;;;;x = .*;верно;7.5;;Расчёт верен.;group/08-no-details.csv;$' "$work/grades.csv" || fail "correct: not 7.5 points"
 
 name="recheck: one job gives the same table"
 run_in "$data" --check --jobs 1 --grades "$work/grades.csv" --decimal-separator . group
@@ -441,8 +449,8 @@ expect_rc 1; expect_file out "$data/check-table.txt"
 name="recheck of a correct document alone, from standard input"
 run --check --decimal-separator . - <"$data/group/08-no-details.csv"
 expect_rc 0; expect_empty err
-expect_contains out "-                             "
-expect_contains out "Документов: 1. Верно: 1, из них без предупреждений: 1."
+expect_contains out "1   -                             "
+expect_contains out "Документов: 1, студентов: 1. Верно: 1, из них без предупреждений: 1."
 
 name="recheck: a pipe, a device, a link loop and a missing file each get a line, and the run ends"
 mkdir -p "$work/odd/sub"
@@ -455,8 +463,8 @@ ln -s no-such.csv "$work/odd/e-dangling.csv"
 timeout 20 "$calc" --check --decimal-separator . "$work/odd" "$work/none.csv" >"$work/out" 2>"$work/err"
 rc=$?
 expect_rc 1; expect_empty err
-expect_line() { # file, the status its line of the table ends with
-    grep -qE "^$1 +— +— +— +$(sed 's/[.[*]/\\&/g' <<<"$2")\$" "$work/out" || fail "no line for $1 ending «$2»"
+expect_line() { # file, the status the remarks under the table give it
+    grep -A1 -E "^  [0-9]+\. $1\$" "$work/out" | tail -n 1 | grep -qxF "     $2" || fail "no remark for $1: «$2»"
 }
 expect_line "$work/odd/b-pipe.csv" "не таблица измерений: Это именованный канал, а не файл."
 expect_line "$work/odd/c-device.csv" "не таблица измерений: Это устройство, а не файл."
@@ -465,12 +473,151 @@ expect_line "$work/odd/sub/up" \
     "не таблица измерений: Ссылка ведёт в папку, которая уже просматривается: петля символических ссылок."
 expect_line "$work/odd/e-dangling.csv" "не таблица измерений: Нет такого файла."
 expect_line "$work/none.csv" "не таблица измерений: Нет такого файла."
-expect_contains out "Документов: 7. Верно: 1"
+expect_contains out "Документов: 7, студентов: 7. Верно: 1"
 
 name="recheck of a folder without documents"
 mkdir -p "$work/empty/sub"
 run --check "$work/empty"
 expect_rc 1; expect_empty out; expect_contains err "нет ни одного документа"
+
+# The gradebook against a profile with variants, the lab's limits and marks. Four documents of the
+# group, one of them a second attempt of another that is older by its Дата отчёта.
+mkdir -p "$work/book"
+cp "$data/group/02-petrov.csv" "$data/group/03-sidorov.csv" "$data/group/04-kuznetsova.csv" "$work/book/"
+cp "$data/group/late/12-volkova.csv" "$work/book/"
+printf 'Погрешность D1;0\nЭлектронная почта;volkova@example.org\nНомер зачётной книжки;=21-07\n' >>"$work/book/12-volkova.csv"
+# Сидоров's second attempt: the same work saved earlier, with a wrong mean; the later one counts.
+sed 's/^\( *5;Сухая, чистая;.*;\)\([0-9.]*\)$/\10.99999/' "$data/group/03-sidorov.csv" >"$work/book/13-sidorov-old.csv"
+printf 'Дата отчёта;2026-12-01 10:00:00\n' >>"$work/book/13-sidorov-old.csv"
+printf 'Дата отчёта;2026-12-02 09:00\n' >>"$work/book/03-sidorov.csv"
+cat >"$work/variants.ini" <<'EOF'
+[variant 2]
+l1 = 0.5
+l2 = 0.4
+H = 0.2
+R = 0.15
+a = 3.14
+[variant 3]
+l1 = 0.5
+l2 = 0.4
+H = 0.2
+R = 0.15
+a = "2,09"
+[variant 12]
+l1 = 0.5
+l2 = 0.4
+H = 0.2
+R = 0.15
+a = 3.14
+[limits]
+error_D1 = 0.5
+error_D2 = 0.5
+[grades]
+mark_5 = 9
+mark_4 = 7
+mark_3 = 5
+EOF
+
+name="gradebook: variants, the lab's limits, marks and attempts"
+run_in "$work/book" --check --profile "$work/variants.ini" --grades "$work/grades.csv" --decimal-separator . .
+expect_rc 1; expect_empty err
+row() { grep -E "^[0-9]+ +$1" "$work/out"; }
+[[ $(row "Петров") == *"верно        10     5           копия 1" ]] || fail "Петров: $(row Петров)"
+[[ $(row "Сидоров") == *"верно        5      3           копия 1, константы, попыток 2" ]] || fail "Сидоров: $(row Сидоров)"
+[[ $(row "Волкова") == *"верно        10     5           ровные, Δ лаб." ]] || fail "Волкова: $(row Волкова)"
+[[ $(row "Кузнецова") == *"пример, вариант?" ]] || fail "Кузнецова: $(row Кузнецова)"
+[ "$(grep -cE '^[0-9]+ ' "$work/out")" -eq 4 ] || fail "not a row a student"
+expect_contains out "     константы не соответствуют варианту 3: a = 3.14, а не 2.09"
+expect_contains out "     другие попытки: ./13-sidorov-old.csv"
+expect_contains out "     пределы погрешности ниже лабораторных: D1 = 0, а в лаборатории 0.5; Δ рассчитана с лабораторными"
+expect_contains out "     вариант не указан"
+expect_contains out "  совпадающие показания, группа 1 (сухая серия): 3 работ — ./02-petrov.csv, ./03-sidorov.csv, ./13-sidorov-old.csv"
+expect_contains out "  ТМ-21: студентов 2; верно 2, ошибка 0, не таблица 0, не сходится 0; средний балл 7.5; оценки: «5» — 1, «4» — 0, «3» — 1, «2» — 0."
+# The lab's limit of D1 widens Δ: 0.37 ± 0.05 with the document's 0.
+[[ $(row "Волкова") == *"0.37 ± 0.06"* ]] || fail "Δ not with the lab's limits"
+grep -q '^Сидоров В. Г.;ТМ-21;3;;;x = .*;верно;5;3;Расчёт верен. Константы не соответствуют варианту 3: a = 3.14, а не 2.09. Возьмите константы своего варианта и выполните расчёт заново.;./03-sidorov.csv;./13-sidorov-old.csv$' \
+    "$work/grades.csv" || fail "Сидоров's grades row"
+grep -q "^Волкова З. К.;ТМ-22;12;'=21-07;volkova@example.org;x = 0.37 ± 0.06, P = 0.95;" "$work/grades.csv" ||
+    fail "Волкова's identity and result"
+if grep -q 'копи\|совпада\|пример\|равн\|просмотр' "$work/grades.csv"; then fail "the feedback speaks of a warning"; fi
+run_in "$work/book" --check --json --profile "$work/variants.ini" --decimal-separator . .
+for kind in variant_constants variant_unknown limits_below_lab; do
+    expect_contains out "{\"kind\":\"$kind\",\"series\":null,"
+done
+
+name="gradebook: the latest attempt or the best, and a pass mark"
+# The later attempt is the one with the wrong mean.
+mkdir -p "$work/best"
+cp "$work/book/03-sidorov.csv" "$work/best/a.csv"
+sed 's/^Дата отчёта;.*/Дата отчёта;2026-12-03 08:00:00/' "$work/book/13-sidorov-old.csv" >"$work/best/b.csv"
+printf '[grades]\npass = 6\n' >"$work/latest.ini"
+run_in "$work/best" --check --profile "$work/latest.ini" --decimal-separator . a.csv b.csv
+expect_rc 1
+[[ $(row "Сидоров") == *"не сходится  5      не зачтено  попыток 2" ]] || fail "the latest attempt: $(row Сидоров)"
+expect_contains out "другие попытки: a.csv"
+printf '[grades]\nattempt = best\npass = 6\n' >"$work/best.ini"
+run_in "$work/best" --check --profile "$work/best.ini" --decimal-separator . a.csv b.csv
+[[ $(row "Сидоров") == *"верно        10     зачтено     попыток 2" ]] || fail "the best attempt: $(row Сидоров)"
+expect_contains out "другие попытки: b.csv"
+
+name="gradebook: one student whatever the case, ё or blanks"
+mkdir -p "$work/names"
+for n in "Алёшин А. А.|1" "алешин  а.а.|2" "АЛЕШИН А.А.|3" "Алешина А. А.|4"; do
+    cp "$data/group/08-no-details.csv" "$work/names/${n#*|}.csv"
+    printf 'Студент;%s\nГруппа;ТМ-21\n' "${n%|*}" >>"$work/names/${n#*|}.csv"
+done
+run_in "$work/names" --check --no-profile --decimal-separator . .
+[ "$(grep -cE '^[0-9]+ ' "$work/out")" -eq 2 ] || fail "not two students: $(grep -E '^[0-9]+ ' "$work/out")"
+[[ $(row "АЛЕШИН") == *"попыток 3" ]] || fail "the latest of three attempts: $(row АЛЕШИН)"
+expect_contains out "другие попытки: ./1.csv, ./2.csv"
+
+name="gradebook for Moodle"
+run_in "$work/book" --check --profile "$work/variants.ini" --grades "$work/moodle.csv" --grades-format moodle \
+    --decimal-separator . .
+expect_rc 1
+head -c 3 "$work/moodle.csv" | grep -q $'^\xef\xbb\xbf' && fail "a BOM in the Moodle file"
+expect_text_of() { cmp -s <(printf '%s' "$2") "$1" || { fail "$(basename "$1") differs"; diff <(printf '%s' "$2") "$1"; }; }
+expect_text_of "$work/moodle.csv" 'Электронная почта,Номер зачётной книжки,ФИО,Баллы,Отзыв
+,,Петров Б. Д.,10,Расчёт верен.
+,,Сидоров В. Г.,5,"Расчёт верен. Константы не соответствуют варианту 3: a = 3.14, а не 2.09. Возьмите константы своего варианта и выполните расчёт заново."
+volkova@example.org,'"'"'=21-07,Волкова З. К.,10,"Расчёт верен. Пределы погрешности ниже лабораторных: D1 = 0, а в лаборатории 0.5; Δ рассчитана с лабораторными."
+,,Кузнецова Г. Е.,10,Расчёт верен. Вариант не указан. Укажите свой вариант в сведениях о работе.
+'
+
+# A profile that does not read stops the run with its line, and the grades file is left as it was.
+bad_profiles=(
+    # name | profile text (\n for line ends) | the message
+    "a constant missing|[variant 2]\nl1=1\nl2=1\nH=1\nR=1\n|Строка 1: в разделе варианта 2 нет константы a"
+    "a constant not a number|[variant 2]\nl1=1\nl2=1\nH=1\nR=1\na=пи\n|Строка 6: константа a варианта 2 должна быть числом, а не «пи»."
+    "a variant twice|[variant 2]\nl1=1\nl2=1\nH=1\nR=1\na=1\n[variant 2]\n|Строка 7: вариант 2 повторяется, он уже был в строке 1."
+    "marks out of order|[grades]\nmark_5=7\nmark_4=9\nmark_3=5\n|Строка 3: порог mark_5 должен быть больше порога mark_4"
+)
+for entry in "${bad_profiles[@]}"; do
+    IFS='|' read -r name text message <<<"$entry"
+    name="refused profile: $name"
+    printf "$text" >"$work/bad.ini"
+    printf 'old\n' >"$work/kept.csv"
+    run --check --profile "$work/bad.ini" --grades "$work/kept.csv" "$data/worked.csv"
+    expect_rc 2; expect_empty out; expect_contains err "профиль кафедры $work/bad.ini: $message"
+    [ "$(cat "$work/kept.csv")" = old ] || fail "the grades file was written"
+    [ -z "$(find "$work" -maxdepth 1 -name '.kept.csv.*')" ] || fail "a temporary grades file is left"
+done
+
+name="the seat's profile, as the window finds it, and --no-profile"
+mkdir -p "$work/config/talviro"
+printf '[grades]\npoints=20\n' >"$work/config/talviro/profile.ini"
+run --check --decimal-separator . "$data/group/08-no-details.csv"
+expect_rc 0; expect_contains out "верно        20"
+run --check --no-profile --decimal-separator . "$data/group/08-no-details.csv"
+expect_rc 0; expect_contains out "верно        10"
+mv "$work/config/talviro/profile.ini" "$work/system-config/" 2>/dev/null ||
+    { mkdir -p "$work/system-config/talviro"; mv "$work/config/talviro/profile.ini" "$work/system-config/talviro/"; }
+run --check --decimal-separator . "$data/group/08-no-details.csv"
+expect_rc 0; expect_contains out "верно        20"
+printf '[grades]\npoints=-1\n' >"$work/system-config/talviro/profile.ini"
+run --check --decimal-separator . "$data/group/08-no-details.csv"
+expect_rc 2; expect_empty out; expect_contains err "профиль кафедры $work/system-config/talviro/profile.ini: Строка 2:"
+rm -r "$work/system-config/talviro"
 
 name="-- ends the options"
 cp "$data/worked.csv" "$work/-w.csv"

@@ -74,7 +74,7 @@ contents)
   for path in usr/bin/talviro usr/bin/talviro-calc usr/lib/x86_64-linux-gnu/talviro/libtalviro-features.so usr/share/talviro/help.hlp \
     usr/share/applications/talviro.desktop usr/share/metainfo/org.talviro.Talviro.metainfo.xml usr/share/mime/packages/talviro.xml \
     usr/share/icons/hicolor/scalable/apps/talviro.svg \
-    usr/share/man/man1/talviro.1.gz usr/share/man/man1/talviro-calc.1.gz usr/share/doc/talviro/copyright; do
+    usr/share/man/man1/talviro.1.gz usr/share/man/man1/talviro-calc.1.gz usr/share/doc/talviro/copyright usr/share/doc/talviro/examples/profile.ini; do
     [ -f "$root/$path" ] || fail "missing /$path"
   done
   # The chart, report and printing module that talviro loads from ../lib/<multiarch>/talviro on first use.

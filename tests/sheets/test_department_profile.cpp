@@ -172,6 +172,48 @@ TEST(DepartmentProfile, GradeRuleHasAKeyForEveryProblem)
     EXPECT_EQ(readDepartmentProfile("[grades]\ndeduct_later=x\n[analysis]\npoints=x\n").grades, GradeRule{});
 }
 
+// The lab's variants with their constants and own limits, the limits of every variant, the marks of
+// either scale and the attempt rule.
+TEST(DepartmentProfile, VariantsLimitsMarksAndAttempts)
+{
+    const DepartmentProfile p = readDepartmentProfile("[variant 2]\nl1=0.5\nl2=0.4\nH=0.2\nR=0.15\na=\"2,09\"\n"
+                                                      "error_D1=1\n[limits]\nerror_D1=0.5\nerror_D2=\"0,5\"\n"
+                                                      "[variant  10а ]\na=3\nR=4\nH=5\nl2=6\nl1=7\n"
+                                                      "[grades]\nmark_3=5\nmark_5=9\nmark_4=\"7,5\"\nattempt=best\n");
+    ASSERT_EQ(p.variants.size(), 2u);
+    EXPECT_EQ(p.variants[0], (LabVariant{"2", {0.5, 0.4, 0.2, 0.15, 2.09}, {1.0}}));
+    EXPECT_EQ(p.variants[1], (LabVariant{"10а", {7, 6, 5, 4, 3}, {}}));
+    EXPECT_EQ(findVariant(p, " 10а "), &p.variants[1]);
+    EXPECT_EQ(findVariant(p, "10"), nullptr);
+    EXPECT_EQ(findVariant(p, ""), nullptr);
+    // A variant's own limit over [limits]; [limits] where the variant has none, and for no variant.
+    const auto lab2 = labLimits(p, &p.variants[0]), labNone = labLimits(p, nullptr);
+    EXPECT_EQ(lab2[idx(Quantity::D1)], 1.0);
+    EXPECT_EQ(lab2[idx(Quantity::D2)], 0.5);
+    EXPECT_EQ(labNone[idx(Quantity::D1)], 0.5);
+    EXPECT_EQ(labNone[idx(Quantity::H)], std::nullopt);
+    EXPECT_EQ(p.attempt, AttemptRule::Best);
+    EXPECT_EQ(readDepartmentProfile("").attempt, AttemptRule::Latest);
+    EXPECT_TRUE(readDepartmentProfile("").variants.empty());
+
+    const struct {
+        double points;
+        const char *five, *pass;
+    } marks[] = {
+        {10, "5", "зачтено"}, {9, "5", "зачтено"},  {8.99, "4", "зачтено"},    {7.5, "4", "зачтено"},
+        {6, "3", "зачтено"},  {5, "3", "не зачтено"}, {4.5, "2", "не зачтено"}, {0, "2", "не зачтено"},
+    };
+    const MarkRule pass = readDepartmentProfile("[grades]\npass=6\n").marks;
+    EXPECT_EQ(p.marks.scale, MarkScale::FivePoint);
+    EXPECT_EQ(pass.scale, MarkScale::PassFail);
+    for (const auto &m : marks) {
+        SCOPED_TRACE(m.points);
+        EXPECT_EQ(markOf(p.marks, m.points), m.five);
+        EXPECT_EQ(markOf(pass, m.points == 6 ? 6.0 : m.points == 5 ? 5.99 : m.points), m.pass);
+    }
+    EXPECT_EQ(markOf(MarkRule{}, 10), "");
+}
+
 TEST(DepartmentProfile, RejectsALineThatDoesNotRead)
 {
     const std::string longText = "0,9" + std::string(60, '5');
@@ -235,6 +277,34 @@ TEST(DepartmentProfile, RejectsALineThatDoesNotRead)
         {"lines counted through CR and CRLF", "\xEF\xBB\xBF[analysis]\r\rconfidence=1\r\n", 3,
          "Строка 3: доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не «1»."},
         {"a file over the size", std::string(kMaxProfileBytes + 1, '\n'), 0, "Файл профиля больше 64 КиБ."},
+        {"a variant without a constant", "[variant 1]\nl1=1\nl2=1\nH=1\nR=1\n[limits]\n", 1,
+         "Строка 1: в разделе варианта 1 нет константы a: у варианта задаются l1, l2, H, R и a."},
+        {"the last variant without a constant", "[variant 1]\nl1=1\nl2=1\nH=1\nR=1\na=1\n\n[variant 2]\nl2=1\n", 8,
+         "Строка 8: в разделе варианта 2 нет константы l1: у варианта задаются l1, l2, H, R и a."},
+        {"an empty constant", "[variant 1]\nl1=\n", 2, "Строка 2: константа l1 варианта 1 не задана."},
+        {"a constant that is not a number", "[variant 3]\nl1=1\nH=0.2 м\n", 3,
+         "Строка 3: константа H варианта 3 должна быть числом, а не «0.2 м»."},
+        {"a constant given twice", "[variant 3]\na=1\na=2\n", 3,
+         "Строка 3: ключ «a» раздела [variant 3] повторяется, он уже был в строке 2."},
+        {"a variant given twice", "[variant 2]\nl1=1\nl2=1\nH=1\nR=1\na=1\n[variant  2]\n", 7,
+         "Строка 7: вариант 2 повторяется, он уже был в строке 1."},
+        {"a variant without a name", "[variant]\n", 1, "Строка 1: у раздела варианта нет номера: пишется [variant 1]."},
+        {"a lab limit below 0", "[limits]\nerror_D1=-1\n", 2,
+         "Строка 2: погрешность D1 должна быть неотрицательным числом, а не «-1»."},
+        {"marks not descending", "[grades]\nmark_5=9\nmark_4=9\nmark_3=5\n", 3,
+         "Строка 3: порог mark_5 должен быть больше порога mark_4: пороги оценок идут по убыванию."},
+        {"marks out of order, the later line named", "[grades]\nmark_3=8\nmark_4=7\nmark_5=9\n", 3,
+         "Строка 3: порог mark_4 должен быть больше порога mark_3: пороги оценок идут по убыванию."},
+        {"a mark missing", "; marks\n[grades]\nmark_5=9\nmark_3=5\n", 2,
+         "Строка 2: в разделе [grades] нет ключа mark_4: пятибалльная шкала задаётся тремя порогами mark_5, mark_4 "
+         "и mark_3."},
+        {"both scales", "[grades]\nmark_5=9\nmark_4=7\nmark_3=5\npass=6\n", 5,
+         "Строка 5: оценка задаётся либо по пятибалльной шкале (mark_5, mark_4, mark_3), либо зачётом (pass), а не "
+         "обеими."},
+        {"a threshold below 0", "[grades]\npass=-1\n", 2,
+         "Строка 2: баллы (pass) должны быть неотрицательным числом, а не «-1»."},
+        {"an attempt rule of another name", "[grades]\nattempt=first\n", 2,
+         "Строка 2: какая из работ студента засчитывается (attempt), задаётся как latest или best, а не «first»."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -445,7 +445,8 @@ TEST(DocumentKeyRecords, EveryKeyIsWrittenInItsOrderAndReadBack)
 {
     DocumentExtras extras;
     extras.decimalSeparator = '.';
-    extras.details = {"Иванов И. И.", "МТ-21", "Петрова А. С.", "12.03.2027", "7"};
+    extras.details = {"Иванов И. И.", "МТ-21", "Петрова А. С.", "12.03.2027", "7", "21-0457", "ivanov@example.org",
+                      "2027-03-12 10:15:00"};
     extras.studentCoefficient = " 2.262";
     extras.choices.confidence = 0.90;
     extras.choices.instrumentError = {0.5, 0.05, 0.1, -0.0, 1e-5, 0.123456789, 12345678.0};
@@ -460,6 +461,9 @@ TEST(DocumentKeyRecords, EveryKeyIsWrittenInItsOrderAndReadBack)
                                           "Преподаватель;Петрова А. С.\n"
                                           "Дата опыта;12.03.2027\n"
                                           "Вариант;7\n"
+                                          "Номер зачётной книжки;21-0457\n"
+                                          "Электронная почта;ivanov@example.org\n"
+                                          "Дата отчёта;2027-03-12 10:15:00\n"
                                           "Коэффициент Стьюдента; 2.262\n"
                                           "Доверительная вероятность;0,90\n"
                                           "Погрешность D1;0,5\n"

@@ -350,7 +350,7 @@ private slots:
         worked::Sheets sheets('.');
         QVERIFY(sheets.runBoth());
         talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
-        texts.details = {"Иванова Анна <А.>", "ПТМ-21", "Петров П. П.", "12.03.2026", ""};
+        texts.details = {"Иванова Анна <А.>", "ПТМ-21", "Петров П. П.", "12.03.2026", "", "", "", ""};
         texts.department = QStringLiteral("Кафедра подъёмно-транспортных машин");
         texts.university = QStringLiteral("Уральский технический университет");
         QTemporaryDir dir;

@@ -1,6 +1,7 @@
 // The measurement window: its controls (positions, sizes, fonts, tab order), the grid, the keyboard,
 // in-place editing, the friction calculation through the window, the error box and unsaved changes.
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -621,7 +622,7 @@ private slots:
         QStringList shown;
         whenModal([&](QWidget *modal) {
             shown << modal->objectName() << modal->windowTitle();
-            for (const char *name : {"student", "group", "teacher", "date", "variant"})
+            for (const char *name : {"student", "group", "teacher", "date", "variant", "recordBook", "email"})
                 shown << control<QLineEdit>(modal, name)->text();
             control<QLineEdit>(modal, "student")->setText(QStringLiteral("  Иванова А. А. "));
             control<QLineEdit>(modal, "group")->setText(QStringLiteral("ПТМ-21"));
@@ -643,6 +644,24 @@ private slots:
         QCOMPARE(session().isModified(),
                  accept && !(before.student == "Иванова А. А." && before.group == "ПТМ-21"));
         QVERIFY(!watchdog.fired());
+    }
+
+    // Save stamps the document with when it was handed in, so that a recheck counts a student's latest
+    // work; the record reads back into the session's details.
+    void saveWritesTheReportDate()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("work.csv"));
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        session().saveDocument(path);
+        const QString stamp = QString::fromStdString(session().details().reportDate);
+        const QDateTime written = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QVERIFY2(written.isValid(), qPrintable(stamp));
+        QVERIFY(written >= before && written <= QDateTime::currentDateTime().addSecs(1));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(QStringLiteral("\nДата отчёта;%1\n").arg(stamp).toUtf8()));
+        QVERIFY(!session().isModified());
     }
 
     // Closing the program or opening a document over changes that no Save has written asks first:

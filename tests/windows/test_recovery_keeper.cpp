@@ -221,7 +221,7 @@ private slots:
         QVERIFY(keeper->start());
         work.type(sheets::mcol::D2, 4, "33,5");
         work.session.setStudentText(QStringLiteral("2,3"));
-        work.session.setDetails({"Иванова А. А.", "ПТМ-21", "", "", ""});
+        work.session.setDetails({"Иванова А. А.", "ПТМ-21", "", "", "", "", "", ""});
         QTRY_VERIFY(QFile::exists(keeper->copyPath()));
         keeper->writeNow();
         keeper.reset();

@@ -7,6 +7,7 @@
 #include "sheets/report_fingerprint.h"
 #include "windows/chart/results_chart.h"
 #include "windows/features/window_print.h"
+#include "windows/report/check_sheet.h"
 #include "windows/report/lab_report.h"
 #include "windows/session/lab_session.h"
 
@@ -46,6 +47,11 @@ public:
         texts.analysisFailure = session.analysisFailure();
         return talviro::writeLabReport(path, session.measurements(), session.summary(), texts,
                                        session.decimalSeparator());
+    }
+
+    void writeCheckSheet(const QString &path, const CheckSheetTexts &sheet) override
+    {
+        talviro::writeCheckSheet(path, sheet);
     }
 
     QPrinter &printer() override

@@ -25,7 +25,8 @@ std::string fieldText(const QLineEdit *field)
 
 } // namespace
 
-WorkDetailsDialog::WorkDetailsDialog(const sheets::WorkDetails &details, QWidget *parent) : QDialog(parent)
+WorkDetailsDialog::WorkDetailsDialog(const sheets::WorkDetails &details, QWidget *parent)
+    : QDialog(parent), m_details(details)
 {
     setObjectName(QStringLiteral("workDetailsDialog"));
     setWindowTitle(QStringLiteral("Сведения о работе"));
@@ -35,6 +36,8 @@ WorkDetailsDialog::WorkDetailsDialog(const sheets::WorkDetails &details, QWidget
     m_teacher = newField(form, "teacher", QStringLiteral("&Преподаватель:"), details.teacher);
     m_date = newField(form, "date", QStringLiteral("&Дата опыта:"), details.date);
     m_variant = newField(form, "variant", QStringLiteral("&Вариант:"), details.variant);
+    m_recordBook = newField(form, "recordBook", QStringLiteral("&Номер зачётной книжки:"), details.recordBook);
+    m_email = newField(form, "email", QStringLiteral("&Электронная почта:"), details.email);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -45,8 +48,15 @@ WorkDetailsDialog::WorkDetailsDialog(const sheets::WorkDetails &details, QWidget
 
 sheets::WorkDetails WorkDetailsDialog::details() const
 {
-    return {fieldText(m_student), fieldText(m_group), fieldText(m_teacher), fieldText(m_date),
-            fieldText(m_variant)};
+    sheets::WorkDetails details = m_details;
+    details.student = fieldText(m_student);
+    details.group = fieldText(m_group);
+    details.teacher = fieldText(m_teacher);
+    details.date = fieldText(m_date);
+    details.variant = fieldText(m_variant);
+    details.recordBook = fieldText(m_recordBook);
+    details.email = fieldText(m_email);
+    return details;
 }
 
 } // namespace talviro

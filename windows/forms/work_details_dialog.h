@@ -1,6 +1,7 @@
 #pragma once
 // "Сведения о работе": who did the work, for the report and the document — the student, the group, the
-// teacher, the date of the experiment and the variant, each as typed.
+// teacher, the date of the experiment, the variant, the record-book number and the e-mail (by which a
+// gradebook finds the student), each as typed.
 #include <QDialog>
 
 #include "sheets/analysis_choices.h"
@@ -13,10 +14,10 @@ class WorkDetailsDialog : public QDialog {
     Q_OBJECT
 public:
     // A modal dialog (object name "workDetailsDialog") showing details; its fields are named "student",
-    // "group", "teacher", "date" and "variant".
+    // "group", "teacher", "date", "variant", "recordBook" and "email".
     WorkDetailsDialog(const sheets::WorkDetails &details, QWidget *parent);
 
-    // The fields' texts, blanks at either end trimmed.
+    // The fields' texts, blanks at either end trimmed; the details the dialog does not show as they came.
     sheets::WorkDetails details() const;
 
 private:
@@ -25,6 +26,9 @@ private:
     QLineEdit *m_teacher = nullptr;
     QLineEdit *m_date = nullptr;
     QLineEdit *m_variant = nullptr;
+    QLineEdit *m_recordBook = nullptr;
+    QLineEdit *m_email = nullptr;
+    sheets::WorkDetails m_details;
 };
 
 } // namespace talviro

@@ -13,6 +13,7 @@ class QWidget;
 namespace talviro {
 
 class LabSession;
+struct CheckSheetTexts;
 
 class FeatureModule {
 public:
@@ -25,6 +26,8 @@ public:
     // attached. Returns the notes of what the report set aside (a face of the profile that is not
     // installed). Throws UserError.
     virtual QStringList writeLabReport(const QString &path, const LabSession &session) = 0;
+    // Writes the A4 check sheet of a group's works to path. Throws UserError.
+    virtual void writeCheckSheet(const QString &path, const CheckSheetTexts &sheet) = 0;
     // The printer both working windows share, made on first use.
     virtual QPrinter &printer() = 0;
     // The Print command for window on that printer. Throws UserError when printing failed.

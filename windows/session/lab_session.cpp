@@ -1,5 +1,7 @@
 #include "windows/session/lab_session.h"
 
+#include <QDateTime>
+
 #include "sheets/document.h"
 #include "sheets/errors.h"
 #include "sheets/friction.h"
@@ -130,7 +132,12 @@ void LabSession::openDocument(const QString &path, std::optional<char> documentS
 
 void LabSession::saveDocument(const QString &path)
 {
-    saveDocumentFile(path, m_measurements, documentExtras());
+    // The document says when it was handed in, so a recheck counts a student's latest work.
+    sheets::DocumentExtras extras = documentExtras();
+    extras.details.reportDate =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    saveDocumentFile(path, m_measurements, extras);
+    m_extras.details.reportDate = extras.details.reportDate;
     setModified(false);
     setDocumentPath(path);
 }

@@ -1,0 +1,308 @@
+#include "cli/gradebook.h"
+
+#include <algorithm>
+
+#include "cli/check_report.h"
+#include "cli/grades_file.h"
+#include "sheets/analysis.h"
+
+namespace cli {
+
+namespace {
+
+// The mark as a text that lives as long as the program.
+std::string_view markName(const std::string &mark)
+{
+    for (std::string_view name : {"5", "4", "3", "2", "зачтено", "не зачтено"})
+        if (name == mark)
+            return name;
+    return {};
+}
+
+constexpr std::string_view kCorrect = "верно";
+constexpr std::string_view kCorrectFeedback = "Расчёт верен.";
+
+bool acrossDocuments(sheets::CheckProblem kind)
+{
+    return kind == sheets::CheckProblem::CopiedReadings || kind == sheets::CheckProblem::SameStudent;
+}
+
+} // namespace
+
+ProblemSet problemsOf(const DocumentCheck &check)
+{
+    ProblemSet set = 0;
+    if (const auto problem = statusProblem(check.status))
+        set |= static_cast<ProblemSet>(1U << static_cast<int>(*problem));
+    for (const CheckFlag &flag : check.flags)
+        set |= static_cast<ProblemSet>(1U << static_cast<int>(flag.kind));
+    return set;
+}
+
+double gradePoints(ProblemSet problems, const sheets::GradeRule &rule)
+{
+    double points = rule.fullPoints;
+    for (int k = 0; k < sheets::kCheckProblemCount; ++k)
+        if (hasProblem(problems, static_cast<sheets::CheckProblem>(k)))
+            points -= rule.deduction[static_cast<std::size_t>(k)];
+    return std::max(points, 0.0);
+}
+
+std::string_view Gradebook::Entry::text(Text which) const
+{
+    const std::size_t begin = which == 0 ? 0 : ends[static_cast<std::size_t>(which) - 1];
+    return std::string_view(texts + begin, ends[static_cast<std::size_t>(which)] - begin);
+}
+
+const char *Gradebook::Arena::store(std::string_view text)
+{
+    constexpr std::size_t kBlock = 64 * 1024;
+    const std::lock_guard lock(mutex);
+    if (blocks.empty() || size - used < text.size()) {
+        size = std::max(kBlock, text.size());
+        blocks.push_back(std::make_unique<char[]>(size));
+        used = 0;
+    }
+    char *at = blocks.back().get() + used;
+    std::copy(text.begin(), text.end(), at);
+    used += text.size();
+    return at;
+}
+
+Gradebook::Gradebook(const sheets::DepartmentProfile &profile, std::size_t documents)
+    : m_profile(profile), m_entries(documents)
+{
+}
+
+void Gradebook::keep(std::size_t k, const DocumentCheck &check)
+{
+    Entry &entry = m_entries[k];
+    std::array<std::string, 2> results;
+    if (check.analysis.analysis)
+        for (std::size_t s = 0; s < 2; ++s)
+            results[s] = check.analysis.analysis->series[s].statementText;
+    std::string notes;
+    for (const CheckFlag &flag : check.flags)
+        if (!acrossDocuments(flag.kind)) {
+            notes += flagText(flag) + '\n';
+            entry.ownFlags |= std::uint64_t{1} << (static_cast<int>(flag.kind) * 3 + flag.series + 1);
+        }
+    const sheets::WorkDetails &d = check.details;
+    // The texts of a correct work without remarks are the same for all: they are kept empty.
+    const bool plain = check.status == CheckStatus::Correct && check.flags.empty();
+    const std::string status = plain ? std::string() : statusText(check);
+    const std::string feedback = plain ? std::string() : gradeFeedback(check);
+    const std::string_view texts[] = {d.student,  d.group, d.variant, d.recordBook, d.email,  results[0],
+                                      results[1], status,  feedback,  notes,        d.teacher};
+    static_assert(std::size(texts) == kTextCount, "a text for every Text");
+    // Each text at most kMostTextBytes, cut between characters, so that the ends fit 16 bits: no name,
+    // status or remark a teacher reads is that long.
+    constexpr std::size_t kMostTextBytes = 4096;
+    static_assert(kMostTextBytes * kTextCount <= 0xFFFF);
+    std::string joined;
+    for (std::size_t t = 0; t < kTextCount; ++t) {
+        std::string_view text = texts[t];
+        if (text.size() > kMostTextBytes) {
+            std::size_t end = kMostTextBytes;
+            while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+                --end;
+            text = text.substr(0, end);
+        }
+        joined += text;
+        entry.ends[t] = static_cast<std::uint16_t>(joined.size());
+    }
+    entry.texts = m_arena.store(joined);
+    entry.fingerprint = check.fingerprint;
+    entry.handedIn = check.handedIn;
+    entry.problems = problemsOf(check);
+    entry.status = check.status;
+    entry.labLimits = check.labLimits;
+}
+
+void Gradebook::setCopyCluster(std::size_t k, int series, std::uint32_t cluster)
+{
+    m_entries[k].copyCluster[static_cast<std::size_t>(series)] = cluster;
+    m_entries[k].problems |=
+        static_cast<ProblemSet>(1U << static_cast<int>(sheets::CheckProblem::CopiedReadings));
+}
+
+void Gradebook::setSameStudent(std::size_t k)
+{
+    m_entries[k].problems |=
+        static_cast<ProblemSet>(1U << static_cast<int>(sheets::CheckProblem::SameStudent));
+}
+
+void Gradebook::addToSummary(BatchSummary &s, std::size_t k, const std::string &file) const
+{
+    const Entry &e = m_entries[k];
+    ++s.documents;
+    ++s.statuses[static_cast<std::size_t>(e.status)];
+    if (e.problems == 0)
+        ++s.unflaggedCorrect;
+    for (int kind = static_cast<int>(sheets::CheckProblem::CopiedReadings); kind < sheets::kCheckProblemCount;
+         ++kind)
+        if (hasProblem(e.problems, static_cast<sheets::CheckProblem>(kind)))
+            ++s.flagged[static_cast<std::size_t>(kind)];
+    for (int bit = 0; bit < 3 * sheets::kCheckProblemCount; ++bit) {
+        if (!((e.ownFlags >> bit) & 1U))
+            continue;
+        const auto kind = static_cast<sheets::CheckProblem>(bit / 3);
+        const int series = bit % 3 - 1;
+        const auto same = std::find_if(s.warnings.begin(), s.warnings.end(), [&](const BatchWarning &w) {
+            return w.kind == kind && w.series == series && w.cluster == 0;
+        });
+        BatchWarning &warning =
+            same != s.warnings.end() ? *same : s.warnings.emplace_back(BatchWarning{kind, series, 0, {}});
+        warning.files.push_back(file);
+    }
+}
+
+bool Gradebook::counts(std::size_t a, std::size_t b) const
+{
+    const Entry &x = m_entries[a], &y = m_entries[b];
+    if (m_profile.attempt == sheets::AttemptRule::Best && points(x) != points(y))
+        return points(x) > points(y);
+    if (x.handedIn != y.handedIn)
+        return x.handedIn > y.handedIn;
+    return a > b; // the later in the batch
+}
+
+GradebookRow Gradebook::row(std::size_t k) const
+{
+    const Row &r = m_rows[k];
+    GradebookRow row = rowOf(r.counted);
+    row.otherAttempts =
+        std::span<const std::uint32_t>(m_others).subspan(r.othersBegin, r.othersEnd - r.othersBegin);
+    return row;
+}
+
+GradebookRow Gradebook::rowOf(std::size_t counted) const
+{
+    const Entry &e = m_entries[counted];
+    GradebookRow row;
+    row.student = e.text(Student);
+    row.group = e.text(Group);
+    row.variant = e.text(Variant);
+    row.recordBook = e.text(RecordBook);
+    row.email = e.text(Email);
+    row.teacher = e.text(Teacher);
+    row.results = {e.text(Dry), e.text(Wet)};
+    row.status = e.status;
+    row.statusText =
+        e.status == CheckStatus::Correct && e.text(StatusText).empty() ? kCorrect : e.text(StatusText);
+    row.points = points(e);
+    row.mark = markName(sheets::markOf(m_profile.marks, row.points));
+    row.feedback = e.text(Feedback).empty() ? kCorrectFeedback : e.text(Feedback);
+    row.notes = e.text(Notes);
+    row.problems = e.problems;
+    row.copyCluster = e.copyCluster;
+    row.labLimits = e.labLimits;
+    row.document = counted;
+    return row;
+}
+
+void Gradebook::arrange()
+{
+    // The documents of each student, in batch order; a document without a name stands alone.
+    std::vector<std::uint32_t> byStudent(m_entries.size());
+    for (std::size_t k = 0; k < m_entries.size(); ++k)
+        byStudent[k] = static_cast<std::uint32_t>(k);
+    const auto student = [this](std::uint32_t k) { return m_entries[k].fingerprint.student; };
+    std::stable_sort(byStudent.begin(), byStudent.end(),
+                     [&student](std::uint32_t a, std::uint32_t b) { return student(a) < student(b); });
+
+    m_rows.clear();
+    m_rows.reserve(m_entries.size()); // at most a row a document, and no copy as they grow
+    m_others.clear();
+    for (std::size_t begin = 0, end = 0; begin < byStudent.size(); begin = end) {
+        end = begin + 1;
+        if (student(byStudent[begin]) != 0)
+            while (end < byStudent.size() && student(byStudent[end]) == student(byStudent[begin]))
+                ++end;
+        std::uint32_t counted = byStudent[begin];
+        for (std::size_t i = begin + 1; i < end; ++i)
+            if (counts(byStudent[i], counted))
+                counted = byStudent[i];
+        Row &row = m_rows.emplace_back(Row{counted, static_cast<std::uint32_t>(m_others.size()), 0});
+        for (std::size_t i = begin; i < end; ++i)
+            if (byStudent[i] != counted)
+                m_others.push_back(byStudent[i]);
+        row.othersEnd = static_cast<std::uint32_t>(m_others.size());
+    }
+
+    // Sorted by group, then name; rows without a group last; a row without a name by its document. The
+    // first bytes of each row's key decide most comparisons; the whole keys are made only on a tie.
+    const auto key = [this](const Row &row) {
+        const Entry &e = m_entries[row.counted];
+        const std::string group = foldedName(e.text(Group));
+        return (group.empty() ? std::string("\xFF") : group) + '\x01' + foldedName(e.text(Student));
+    };
+    for (Row &row : m_rows) {
+        const std::string whole = key(row);
+        row.keyPrefix = 0;
+        for (std::size_t i = 0; i < sizeof row.keyPrefix; ++i)
+            row.keyPrefix =
+                (row.keyPrefix << 8) | (i < whole.size() ? static_cast<unsigned char>(whole[i]) : 0U);
+    }
+    std::sort(m_rows.begin(), m_rows.end(),
+              [](const Row &a, const Row &b) { return a.keyPrefix < b.keyPrefix; });
+    // Rows whose first bytes agree (a group's, often) are ordered by their whole keys, made once a run.
+    std::vector<std::pair<std::string, Row>> run;
+    for (std::size_t begin = 0, end = 0; begin < m_rows.size(); begin = end) {
+        end = begin + 1;
+        while (end < m_rows.size() && m_rows[end].keyPrefix == m_rows[begin].keyPrefix)
+            ++end;
+        if (end - begin < 2)
+            continue;
+        run.clear();
+        for (std::size_t k = begin; k < end; ++k)
+            run.emplace_back(key(m_rows[k]), m_rows[k]);
+        std::sort(run.begin(), run.end(), [](const auto &a, const auto &b) {
+            return a.first != b.first ? a.first < b.first : a.second.counted < b.second.counted;
+        });
+        for (std::size_t k = begin; k < end; ++k)
+            m_rows[k] = run[k - begin].second;
+    }
+}
+
+std::vector<GroupSummary> Gradebook::groupSummaries() const
+{
+    const sheets::MarkRule &marks = m_profile.marks;
+    std::vector<std::string_view> scale;
+    if (marks.scale == sheets::MarkScale::FivePoint)
+        scale = {"5", "4", "3", "2"};
+    else if (marks.scale == sheets::MarkScale::PassFail)
+        scale = {"зачтено", "не зачтено"};
+
+    std::vector<GroupSummary> groups;
+    std::string lastKey;
+    double pointsSum = 0.0;
+    const auto finish = [&] {
+        if (!groups.empty() && groups.back().students != 0)
+            groups.back().meanPoints = pointsSum / static_cast<double>(groups.back().students);
+    };
+    for (std::size_t k = 0; k < m_rows.size(); ++k) { // sorted, so a group's rows stand together
+        const GradebookRow row = this->row(k);
+        const std::string key = foldedName(row.group);
+        if (groups.empty() || key != lastKey) {
+            finish();
+            GroupSummary &group = groups.emplace_back();
+            group.group = std::string(row.group);
+            for (std::string_view mark : scale)
+                group.marks.emplace_back(std::string(mark), 0);
+            lastKey = key;
+            pointsSum = 0.0;
+        }
+        GroupSummary &group = groups.back();
+        ++group.students;
+        ++group.statuses[static_cast<std::size_t>(row.status)];
+        pointsSum += row.points;
+        for (auto &[mark, count] : group.marks)
+            if (mark == row.mark)
+                ++count;
+    }
+    finish();
+    return groups;
+}
+
+} // namespace cli

@@ -1,0 +1,166 @@
+#include "windows/session/check_sheet_command.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <exception>
+#include <map>
+#include <thread>
+
+#include "cli/check_run.h"
+#include "sheets/number_text.h"
+#include "windows/platform/feature_module.h"
+#include "windows/platform/user_error.h"
+#include "windows/session/report_command.h"
+
+namespace talviro {
+
+namespace {
+
+QString text(std::string_view view)
+{
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+// "x = 0.348 ± 0.023, P = 0.95" as the sheet's narrow column has it: "0.348 ± 0.023".
+QString shortResult(std::string_view statement)
+{
+    QString result = text(statement);
+    if (result.startsWith(QStringLiteral("x = ")))
+        result.remove(0, 4);
+    if (const qsizetype level = result.indexOf(QStringLiteral(", P")); level >= 0)
+        result.truncate(level);
+    return result.isEmpty() ? QStringLiteral("—") : result;
+}
+
+std::vector<std::string> pathsOf(const QStringList &paths)
+{
+    std::vector<std::string> list;
+    for (const QString &path : paths)
+        list.push_back(path.toStdString());
+    return list;
+}
+
+unsigned jobs()
+{
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// A file name made of a student's name and group: no folder separators or control characters.
+QString safeFileName(QString name)
+{
+    for (QChar &c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    name = name.simplified();
+    if (name.startsWith(QLatin1Char('.')))
+        name.prepend(QLatin1Char('_'));
+    return name.left(120);
+}
+
+} // namespace
+
+QString writeCheckSheetOf(const QStringList &paths, const QString &sheetPath, FeatureModule &features,
+                          char sep, const sheets::DepartmentProfile &profile)
+{
+    try {
+        const std::optional<cli::CheckedBatch> batch = cli::checkBatch(pathsOf(paths), profile, sep, jobs());
+        if (!batch)
+            return QStringLiteral("В указанных папках нет ни одного документа (*.csv).");
+        CheckSheetTexts sheet;
+        sheet.university = QString::fromStdString(profile.university);
+        sheet.department = QString::fromStdString(profile.department);
+        const cli::Gradebook &book = *batch->book;
+        QStringList groups;
+        for (const cli::GroupSummary &group : batch->groups)
+            if (!group.group.empty())
+                groups << QString::fromStdString(group.group);
+        sheet.groups = groups.join(QStringLiteral(", "));
+        for (std::size_t k = 0; k < book.rowCount(); ++k) {
+            const cli::GradebookRow row = book.row(k);
+            const QString student =
+                row.student.empty() ? QFileInfo(QString::fromStdString(batch->files[row.document])).fileName()
+                                    : text(row.student);
+            sheet.rows.push_back(
+                {student, text(row.variant), shortResult(row.results[0]), shortResult(row.results[1]),
+                 QString::fromUtf8(cli::checkStatusName(row.status)),
+                 QString::fromStdString(sheets::writeGeneral(row.points, sep)), text(row.mark)});
+        }
+        for (const cli::GroupSummary &group : batch->groups) {
+            QString line = QStringLiteral("%1: студентов %2; верно %3, ошибка %4, не таблица измерений %5, "
+                                          "результаты не сходятся %6; средний балл %7")
+                               .arg(group.group.empty() ? QStringLiteral("Без группы")
+                                                        : QString::fromStdString(group.group))
+                               .arg(group.students)
+                               .arg(group.statuses[0])
+                               .arg(group.statuses[1])
+                               .arg(group.statuses[2])
+                               .arg(group.statuses[3])
+                               .arg(QString::fromStdString(sheets::writeNumber(
+                                   group.meanPoints, sheets::Notation::General, 3, 0, sep)));
+            QStringList marks;
+            for (const auto &[mark, count] : group.marks)
+                marks << QStringLiteral("«%1» — %2").arg(QString::fromStdString(mark)).arg(count);
+            if (!marks.isEmpty())
+                line += QStringLiteral("; оценки: ") + marks.join(QStringLiteral(", "));
+            sheet.summary << line + QLatin1Char('.');
+        }
+        std::map<QString, int> teachers;
+        for (std::size_t k = 0; k < book.rowCount(); ++k)
+            if (const cli::GradebookRow row = book.row(k); !row.teacher.empty())
+                ++teachers[text(row.teacher)];
+        int most = 0;
+        for (const auto &[teacher, count] : teachers)
+            if (count > most)
+                sheet.teacher = teacher, most = count;
+        features.writeCheckSheet(sheetPath, sheet);
+        return {};
+    } catch (const UserError &error) {
+        return error.message();
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    }
+}
+
+QStringList writeReportsOf(const QStringList &paths, const QString &outFolder, FeatureModule &features,
+                           char sep, const sheets::DepartmentProfile &profile, bool &failed)
+{
+    failed = false;
+    QStringList problems;
+    const std::optional<cli::CheckedBatch> batch = cli::checkBatch(pathsOf(paths), profile, sep, jobs());
+    if (!batch) {
+        failed = true;
+        return {QStringLiteral("В указанных папках нет ни одного документа (*.csv).")};
+    }
+    if (!QDir().mkpath(outFolder)) {
+        failed = true;
+        return {QStringLiteral("Не удаётся создать папку «%1».").arg(QDir::toNativeSeparators(outFolder))};
+    }
+    QSet<QString> taken;
+    const cli::Gradebook &book = *batch->book;
+    for (std::size_t k = 0; k < book.rowCount(); ++k) {
+        const cli::GradebookRow row = book.row(k);
+        const QString file = QString::fromStdString(batch->files[row.document]);
+        if (row.status == cli::CheckStatus::NotADocument ||
+            row.status == cli::CheckStatus::CalculationError) {
+            problems << QStringLiteral("%1: отчёт не записан — %2").arg(file, text(row.statusText));
+            continue;
+        }
+        QString name = row.student.empty()
+                           ? QFileInfo(file).completeBaseName()
+                           : (row.group.empty() ? text(row.student)
+                                                : text(row.group) + QLatin1Char(' ') + text(row.student));
+        name = safeFileName(name);
+        QString unique = name;
+        for (int n = 2; taken.contains(unique.toLower()); ++n)
+            unique = QStringLiteral("%1 (%2)").arg(name).arg(n);
+        taken.insert(unique.toLower());
+        const QString failure = writeReportOf(file, QDir(outFolder).filePath(unique + QStringLiteral(".pdf")),
+                                              features, sep, profile);
+        if (!failure.isEmpty())
+            problems << QStringLiteral("%1: %2").arg(file, failure);
+    }
+    return problems;
+}
+
+} // namespace talviro
