@@ -34,6 +34,17 @@ got=$(grep -oE '(Иванова А\. С\.|иванова а\.с\.|Петров �
 [ "$got" = "$expected" ] || fail "the sheet's rows differ from talviro-calc's: «$got» against «$expected»"
 grep -qE "Попов Е\. З\. +7 +— +— +ошибка +5 +3" <<<"$text" || fail "Попов's row: $(grep Попов <<<"$text")"
 
+# A student's controls do not reach the page (the hostile name and group), and a "%2" in a group's
+# name stays as typed.
+mkdir "$out/hostile"
+cp "$data/group/10-formula.csv" "$out/hostile/"
+sed 's/^Группа;.*/Группа;ТМ-%2/' "$data/group/02-petrov.csv" >"$out/hostile/02-petrov.csv"
+"$talviro" --check-sheet "$out/hostile.pdf" "$out/hostile" 2>"$out/stderr" || fail "exit $?: $(cat "$out/stderr")"
+hostile=$(pdftotext -layout -enc UTF-8 "$out/hostile.pdf" -)
+if LC_ALL=C grep -q $'[\x01-\x08\x0b\x1b\x7f]' <<<"$hostile"; then fail "a control character on the sheet"; fi
+grep -qF "]0;взлом" <<<"$hostile" || fail "the hostile group is not shown without its controls"
+grep -qF "ТМ-%2: студентов 1" <<<"$hostile" || fail "a group's %2: $(grep -F 'ТМ-' <<<"$hostile")"
+
 status=0
 "$talviro" --reports "$out/reports" --profile "$out/profile.ini" "$out/group" 2>"$out/stderr" || status=$?
 [ $status -eq 1 ] || fail "--reports with works that do not compute ended with $status, not 1"

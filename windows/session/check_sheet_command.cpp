@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "cli/check_run.h"
+#include "cli/terminal_text.h"
 #include "sheets/number_text.h"
 #include "windows/platform/feature_module.h"
 #include "windows/platform/user_error.h"
@@ -17,9 +18,14 @@ namespace talviro {
 
 namespace {
 
+// A text of a student's file as the printed sheet shows it: without control characters and
+// bidirectional controls, which a page cannot show and which would reorder the line.
 QString text(std::string_view view)
 {
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+    const std::string plain = cli::withoutBidiControls(view);
+    QString shown = QString::fromUtf8(plain.data(), static_cast<qsizetype>(plain.size()));
+    shown.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return shown;
 }
 
 // "x = 0.348 ± 0.023, P = 0.95" as the sheet's narrow column has it: "0.348 ± 0.023".
@@ -74,7 +80,7 @@ QString writeCheckSheetOf(const QStringList &paths, const QString &sheetPath, Fe
         QStringList groups;
         for (const cli::GroupSummary &group : batch->groups)
             if (!group.group.empty())
-                groups << QString::fromStdString(group.group);
+                groups << text(group.group);
         sheet.groups = groups.join(QStringLiteral(", "));
         for (std::size_t k = 0; k < book.rowCount(); ++k) {
             const cli::GradebookRow row = book.row(k);
@@ -87,20 +93,18 @@ QString writeCheckSheetOf(const QStringList &paths, const QString &sheetPath, Fe
                  QString::fromStdString(sheets::writeGeneral(row.points, sep)), text(row.mark)});
         }
         for (const cli::GroupSummary &group : batch->groups) {
+            // One arg() for all, so a "%2" in a group's name stays as it is.
             QString line = QStringLiteral("%1: студентов %2; верно %3, ошибка %4, не таблица измерений %5, "
                                           "результаты не сходятся %6; средний балл %7")
-                               .arg(group.group.empty() ? QStringLiteral("Без группы")
-                                                        : QString::fromStdString(group.group))
-                               .arg(group.students)
-                               .arg(group.statuses[0])
-                               .arg(group.statuses[1])
-                               .arg(group.statuses[2])
-                               .arg(group.statuses[3])
-                               .arg(QString::fromStdString(sheets::writeNumber(
-                                   group.meanPoints, sheets::Notation::General, 3, 0, sep)));
+                               .arg(group.group.empty() ? QStringLiteral("Без группы") : text(group.group),
+                                    QString::number(group.students), QString::number(group.statuses[0]),
+                                    QString::number(group.statuses[1]), QString::number(group.statuses[2]),
+                                    QString::number(group.statuses[3]),
+                                    QString::fromStdString(sheets::writeNumber(group.meanPoints,
+                                                                               sheets::Notation::General, 3, 0, sep)));
             QStringList marks;
             for (const auto &[mark, count] : group.marks)
-                marks << QStringLiteral("«%1» — %2").arg(QString::fromStdString(mark)).arg(count);
+                marks << QStringLiteral("«%1» — %2").arg(text(mark), QString::number(count));
             if (!marks.isEmpty())
                 line += QStringLiteral("; оценки: ") + marks.join(QStringLiteral(", "));
             sheet.summary << line + QLatin1Char('.');
