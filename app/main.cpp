@@ -73,12 +73,16 @@ int writeReport(const QString &reportPath, const QStringList &documents, std::op
     QString failure;
     try {
         const talviro::LoadedProfile profile = talviro::loadDepartmentProfile();
-        if (!profile.failure.isEmpty())
-            std::fprintf(stderr, "%s\n", qUtf8Printable(profile.failure));
+        for (const QString &message : {profile.failure, profile.notice})
+            if (!message.isEmpty())
+                std::fprintf(stderr, "%s\n", qUtf8Printable(message));
         const std::unique_ptr<talviro::FeatureModule> features = talviro::loadFeatureModule();
+        QStringList notes;
         failure = talviro::writeReportOf(documents.first(), reportPath, *features,
                                          separator.value_or(talviro::decimalSeparatorOf(QLocale::system())),
-                                         profile.profile, separator);
+                                         profile.profile, separator, &notes);
+        for (const QString &note : notes)
+            std::fprintf(stderr, "%s\n", qUtf8Printable(note));
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
     }
@@ -166,7 +170,7 @@ int main(int argc, char *argv[])
     parser.addOption(version);
     const QCommandLineOption report(
         QStringLiteral("report"),
-        QStringLiteral("Записать отчёт о работе DOCUMENT в файл PDF, не показывая окон."),
+        QStringLiteral("Записать отчёт о работе DOCUMENT в файл PDF (или ODT, DOCX — по расширению OUT), не показывая окон."),
         QStringLiteral("OUT.pdf"));
     parser.addOption(report);
     const QCommandLineOption checkSheet(

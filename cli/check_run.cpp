@@ -24,6 +24,7 @@
 #include "cli/input_file.h"
 #include "cli/output_stream.h"
 #include "cli/progress_bar.h"
+#include "cli/report_pdf.h"
 #include "sheets/document.h"
 
 namespace cli {
@@ -84,10 +85,13 @@ public:
     DocumentText text(std::size_t k) const
     {
         if (const std::string *problem = m_documents.problem(k))
-            return {{}, *problem};
+            return {{}, *problem, {}};
         const std::string path = m_documents.path(k);
         if (path == "-")
-            return m_standardInputProblem ? DocumentText{{}, m_standardInputProblem} : DocumentText{m_standardInput, {}};
+            return m_standardInputProblem ? DocumentText{{}, m_standardInputProblem, {}, {}}
+                                          : DocumentText{m_standardInput, {}, {}, {}};
+        if (isReportPath(path))
+            return reportText(path);
         DocumentText text;
         try {
             text.bytes = readInputFile(path, sheets::kMaxDocumentBytes, &text.modified);
@@ -155,6 +159,30 @@ public:
     }
 
 private:
+    // The document a report PDF carries, checked as any document.
+    static DocumentText reportText(const std::string &path)
+    {
+        DocumentText text;
+        text.report.emplace();
+        ReportContents contents;
+        try {
+            contents = readReportPdf(readInputFile(path, kMaxReportBytes, &text.modified));
+        } catch (const FileError &e) {
+            text.problem = e.message;
+            return text;
+        }
+        text.report->statedFingerprint = contents.statedFingerprint;
+        if (contents.problem) {
+            text.problem = contents.problem;
+        } else if (!contents.document) {
+            text.problem = "в отчёте нет приложенной таблицы измерений (" + std::string(kReportAttachment) + ")";
+            text.report->noDocument = true;
+        } else {
+            text.bytes = std::move(*contents.document);
+        }
+        return text;
+    }
+
     struct Group {
         sheets::CheckProblem kind;
         int series;
@@ -401,7 +429,7 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
     Batch batch(std::move(documents), separators);
     if (batch.size() == 0) {
         // Only folders were given, and none holds a *.csv: there is nothing the teacher could count on.
-        std::cerr << "talviro-calc: в указанных папках нет ни одного документа (*.csv)\n";
+        std::cerr << "talviro-calc: в указанных папках нет ни одного документа (*.csv) или отчёта (*.pdf)\n";
         return 1;
     }
 

@@ -14,6 +14,7 @@
 #include "sheets/friction.h"
 #include "sheets/measurement_sheet.h"
 #include "sheets/number_text.h"
+#include "sheets/report_fingerprint.h"
 
 namespace cli {
 
@@ -466,6 +467,8 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         check.row = 0;
         check.handedIn = text.modified;
         check.analysis.failure = AnalysisFailure{check.message};
+        if (text.report && text.report->noDocument)
+            check.flags.push_back({sheets::CheckProblem::NoDocument, -1, {}, {}});
         return check;
     }
     sheets::TSheet saved = sheets::makeMeasurementSheet();
@@ -475,7 +478,7 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         sheets::loadDocument(text.bytes, saved, extras);
     } catch (const sheets::DocumentError &e) {
         check.status = CheckStatus::NotADocument;
-        check.message = e.what();
+        check.message = text.report ? "приложенная к отчёту таблица: " + std::string(e.what()) : std::string(e.what());
         check.row = e.line();
         check.handedIn = text.modified;
         check.analysis.failure = AnalysisFailure{check.message};
@@ -485,6 +488,16 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
     const char sep = separators.of(saved, extras);
     check.fingerprint = fingerprintOf(saved, extras.details, sep);
     check.handedIn = reportTime(extras.details.reportDate).value_or(text.modified);
+    if (text.report) {
+        // The report's numbers are those of its attachment only while the fingerprints agree.
+        const std::string attached = sheets::reportFingerprint(saved, extras.details);
+        const std::string &stated = text.report->statedFingerprint;
+        if (stated != attached)
+            check.flags.push_back({sheets::CheckProblem::ReportChanged, -1,
+                                   stated.empty() ? "отчёт не называет отпечатка данных, у таблицы " + attached
+                                                  : "в отчёте отпечаток " + stated + ", у приложенной таблицы " + attached,
+                                   {}});
+    }
 
     // The constants are read with the document's separator; what the warnings say, with the output's.
     const sheets::LabVariant *variant = checkVariant(check, saved, profile, sep, separators.output);

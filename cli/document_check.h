@@ -70,6 +70,13 @@ struct DocumentText {
     std::string bytes;
     std::optional<std::string> problem;
     std::int64_t modified = 0; // the file's time of last change, seconds since 1970
+    // For a document taken from a report PDF: the fingerprint the report states of it (empty for none),
+    // or that the report carries no document at all.
+    struct FromReport {
+        std::string statedFingerprint;
+        bool noDocument = false;
+    };
+    std::optional<FromReport> report;
 };
 
 // The time a Дата отчёта record states ("2026-12-26 09:30:00" or "2026-12-26 09:30", local time, or a

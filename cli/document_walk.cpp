@@ -15,7 +15,8 @@ namespace {
 
 using FolderId = std::pair<dev_t, ino_t>;
 
-bool hasCsvExtension(const std::string &name)
+// A document (*.csv) or a report carrying one (*.pdf).
+bool isCheckedName(const std::string &name)
 {
     if (name.size() <= 4)
         return false;
@@ -23,7 +24,7 @@ bool hasCsvExtension(const std::string &name)
     for (char &c : extension)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
-    return extension == ".csv";
+    return extension == ".csv" || extension == ".pdf";
 }
 
 class Walk {
@@ -67,9 +68,9 @@ public:
         for (const Span &span : spans) {
             const std::string name(nameAt(span));
             if (span.plainFile)
-                hasCsvExtension(name) ? documents.add(prefix + name) : void();
+                isCheckedName(name) ? documents.add(prefix + name) : void();
             else
-                entry(prefix + name, hasCsvExtension(name));
+                entry(prefix + name, isCheckedName(name));
         }
         m_open.pop_back();
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The documents of a recheck: the PATHs given, a folder standing for its *.csv files (in its subfolders
+// The documents of a recheck: the PATHs given, a folder standing for its *.csv documents and *.pdf reports (in its subfolders
 // too). A folder is walked in name order, byte by byte, each subfolder where its name falls; a symbolic
 // link to a folder is followed unless it leads back into a folder being walked.
 #include <cstddef>
@@ -32,8 +32,8 @@ private:
 };
 
 // Every document of the PATHs in order. Entries that stop the walk of their own (a link loop, a folder
-// that cannot be read, a *.csv that cannot be examined) are documents with their problem, so they have a
-// line in the report; other names that are not *.csv are skipped.
+// that cannot be read, a *.csv or *.pdf that cannot be examined) are documents with their problem, so they have a
+// line in the report; other names are skipped.
 DocumentList collectDocuments(const std::vector<std::string> &paths);
 
 } // namespace cli

@@ -344,6 +344,100 @@ std::optional<int> limitKeyQuantity(std::string_view key)
     return quantityNamed(key);
 }
 
+// The [report] section: the page, the type and the title page of the lab report.
+constexpr std::string_view kReportSection = "report";
+constexpr std::string_view kUnitsSection = "units";
+
+enum class ReportKey {
+    MarginLeft, MarginRight, MarginTop, MarginBottom, FontFamily, FontSize, LineSpacing, TitlePage,
+    Ministry, WorkNumber, WorkTitle, Discipline, City, TeacherPosition
+};
+constexpr std::pair<std::string_view, ReportKey> kReportKeys[] = {
+    {"margin_left", ReportKey::MarginLeft},   {"margin_right", ReportKey::MarginRight},
+    {"margin_top", ReportKey::MarginTop},     {"margin_bottom", ReportKey::MarginBottom},
+    {"font_family", ReportKey::FontFamily},   {"font_size", ReportKey::FontSize},
+    {"line_spacing", ReportKey::LineSpacing}, {"title_page", ReportKey::TitlePage},
+    {"ministry", ReportKey::Ministry},        {"work_number", ReportKey::WorkNumber},
+    {"work_title", ReportKey::WorkTitle},     {"discipline", ReportKey::Discipline},
+    {"city", ReportKey::City},                {"teacher_position", ReportKey::TeacherPosition},
+};
+
+std::optional<ReportKey> reportKeyNamed(std::string_view key)
+{
+    for (const auto &[name, k] : kReportKeys)
+        if (name == key)
+            return k;
+    return std::nullopt;
+}
+
+// Whether a key of [report] or [units] is one the program reads.
+bool isReportOrUnitsKey(std::string_view section, std::string_view key)
+{
+    return (section == kReportSection && reportKeyNamed(key)) || (section == kUnitsSection && quantityNamed(key));
+}
+
+// A number of the [report] section within [low, high]; otherwise a note, and the default stays.
+void readReportNumber(double &into, const std::string &text, std::string_view key, double low, double high,
+                      std::string_view unit, int number, std::vector<std::string> &notes)
+{
+    const std::optional<double> value = readTypedNumber(text);
+    if (value && std::isfinite(*value) && *value >= low && *value <= high) {
+        into = *value;
+        return;
+    }
+    // Whole numbers as they are, others to a tenth, with a decimal comma.
+    const auto written = [](double v) {
+        const long tenths = std::lround(v * 10.0);
+        std::string t = std::to_string(tenths / 10);
+        if (tenths % 10 != 0)
+            t += "," + std::to_string(std::labs(tenths % 10));
+        return t;
+    };
+    notes.push_back("Строка " + std::to_string(number) + ": значение " + std::string(key) + " в разделе [report] — " +
+                    shown(text) + ", а должно быть числом от " + written(low) + " до " + written(high) +
+                    std::string(unit) + "; взято " + written(into) + std::string(unit) + ".");
+}
+
+// One [report] key's value; a value of the wrong kind leaves the default with a note.
+void readReportValue(ReportStyle &style, std::string_view key, const std::string &value, int number,
+                     std::vector<std::string> &notes)
+{
+    switch (*reportKeyNamed(key)) {
+    case ReportKey::MarginLeft: return readReportNumber(style.marginLeftMm, value, key, 0, kMaxReportMarginMm, " мм", number, notes);
+    case ReportKey::MarginRight: return readReportNumber(style.marginRightMm, value, key, 0, kMaxReportMarginMm, " мм", number, notes);
+    case ReportKey::MarginTop: return readReportNumber(style.marginTopMm, value, key, 0, kMaxReportMarginMm, " мм", number, notes);
+    case ReportKey::MarginBottom: return readReportNumber(style.marginBottomMm, value, key, 0, kMaxReportMarginMm, " мм", number, notes);
+    case ReportKey::FontSize: return readReportNumber(style.fontSize, value, key, kMinReportFontSize, kMaxReportFontSize, " пт", number, notes);
+    case ReportKey::LineSpacing: return readReportNumber(style.lineSpacing, value, key, 1.0, 3.0, "", number, notes);
+    case ReportKey::TitlePage: {
+        std::string lower = value;
+        for (char &c : lower)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        if (lower == "true" || lower == "1" || lower == "false" || lower == "0")
+            style.titlePage = lower == "true" || lower == "1";
+        else
+            notes.push_back("Строка " + std::to_string(number) +
+                            ": title_page в разделе [report] задаётся как true или false (1 или 0), а не " + shown(value) +
+                            "; титульный лист печатается.");
+        return;
+    }
+    case ReportKey::FontFamily: style.fontFamily = readName(value, "шрифта", number); return;
+    case ReportKey::Ministry: style.ministry = readName(value, "министерства", number); return;
+    case ReportKey::WorkNumber: style.workNumber = readName(value, "номера работы", number); return;
+    case ReportKey::WorkTitle: style.workTitle = readName(value, "работы", number); return;
+    case ReportKey::Discipline: style.discipline = readName(value, "дисциплины", number); return;
+    case ReportKey::City: style.city = readName(value, "города", number); return;
+    case ReportKey::TeacherPosition: style.teacherPosition = readName(value, "должности", number); return;
+    }
+}
+
+void readUnitValue(std::array<std::string, kQuantityCount> &units, std::string_view key, const std::string &value,
+                   int number)
+{
+    units[static_cast<std::size_t>(*quantityNamed(key))] = readName(value, "единицы", number);
+}
+
 } // namespace
 
 ProfileError::ProfileError(int line, const std::string &message) : std::runtime_error(message), m_line(line) {}
@@ -407,7 +501,8 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
         const bool known =
             (section == kAnalysisSection && (entry.key == kConfidenceKey || entry.key == kScreenKey)) ||
             quantity >= 0 || constant >= 0 ||
-            (section == kDepartmentSection && (entry.key == kNameKey || entry.key == kUniversityKey)) || gradesKey;
+            (section == kDepartmentSection && (entry.key == kNameKey || entry.key == kUniversityKey)) || gradesKey ||
+            isReportOrUnitsKey(section, entry.key);
         if (!known)
             continue; // another version's key, or one for another program
         const std::string where = section + "/" + std::string(entry.key);
@@ -417,7 +512,14 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
         seenAt.emplace(where, number);
 
         const std::string value = readValue(entry.value, entry.key, number);
-        if (section == kDepartmentSection) {
+        if (section == kReportSection || section == kUnitsSection) {
+            if (value.empty())
+                continue; // an empty value leaves the default
+            if (section == kReportSection)
+                readReportValue(profile.report, entry.key, value, number, profile.notes);
+            else
+                readUnitValue(profile.units, entry.key, value, number);
+        } else if (section == kDepartmentSection) {
             if (entry.key == kNameKey)
                 profile.department = readName(value, "кафедры", number);
             else

@@ -46,21 +46,24 @@ enum class CheckProblem {
     VariantConstants, // the constants l1, l2, H, R, a are not those of the document's variant
     VariantUnknown,   // the profile has variants, and the document names none of them
     LimitsBelowLab,   // a limit of error the document sets is below the lab's
+    ReportChanged,    // a report PDF states a fingerprint its attached document does not have
+    NoDocument,       // a report PDF carries no document
 };
-inline constexpr int kCheckProblemCount = 13;
+inline constexpr int kCheckProblemCount = 15;
 // Their names in the profile (after "deduct_") and in the JSON of the recheck.
 inline constexpr std::array<std::string_view, kCheckProblemCount> kCheckProblemNames{
     "error", "not_document", "results_differ", "copied_readings",
     "worked_example", "uniform_readings", "low_scatter", "same_student", "outlier_kept",
-    "exclusion_without_outlier", "variant_constants", "variant_unknown", "limits_below_lab"};
+    "exclusion_without_outlier", "variant_constants", "variant_unknown", "limits_below_lab",
+    "report_changed", "no_document"};
 
 // The points of a checked document: the full points less the deduction of each kind of problem found,
 // never below 0. The warnings cost nothing unless the department says so: they ask the teacher to look.
 // Constants of another variant are a wrong result, and cost as much as results that do not agree.
 struct GradeRule {
     double fullPoints = 10.0;
-    std::array<double, kCheckProblemCount> deduction{5.0, 10.0, 5.0, 0.0, 0.0, 0.0, 0.0,
-                                                     0.0, 0.0, 0.0, 5.0, 0.0, 0.0};
+    std::array<double, kCheckProblemCount> deduction{5.0, 10.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                                     0.0, 0.0, 5.0, 0.0, 0.0, 0.0, 0.0};
 
     bool operator==(const GradeRule &) const = default;
 };
@@ -93,6 +96,30 @@ struct LabVariant {
     bool operator==(const LabVariant &) const = default;
 };
 
+// How the department wants its lab reports: the page, the type and the title page. A text left empty is
+// one the profile does not give; the report then leaves it out rather than inventing it.
+struct ReportStyle {
+    double marginLeftMm = 30.0;
+    double marginRightMm = 15.0;
+    double marginTopMm = 20.0;
+    double marginBottomMm = 20.0;
+    std::string fontFamily; // empty: the program's serif face
+    double fontSize = 12.0; // points, the body text; headings are larger, nothing is below 10
+    double lineSpacing = 1.5;
+    bool titlePage = true;     // a title page of its own, counted but not numbered
+    std::string ministry;      // the line above the university, e.g. "Министерство науки и высшего образования РФ"
+    std::string workNumber;    // "3" makes "Отчёт по лабораторной работе № 3"
+    std::string workTitle;     // the program's own title of the work when empty
+    std::string discipline;    // "по дисциплине «…»"
+    std::string city;          // with the year at the foot of the title page
+    std::string teacherPosition; // "доц." before the teacher's name
+
+    bool operator==(const ReportStyle &) const = default;
+};
+inline constexpr double kMinReportFontSize = 10.0;
+inline constexpr double kMaxReportFontSize = 16.0;
+inline constexpr double kMaxReportMarginMm = 50.0;
+
 struct DepartmentProfile {
     // The default level P: 0.90, 0.95 or 0.99; unset when the profile does not give it.
     std::optional<double> confidence;
@@ -112,6 +139,13 @@ struct DepartmentProfile {
     std::vector<LabVariant> variants;
     // The lab's limits of error for every variant ([limits]); a variant's own ones take their place.
     std::array<std::optional<double>, kQuantityCount> labLimits{};
+    // The form of the report ([report]).
+    ReportStyle report;
+    // The unit of each quantity D1 … a in the report's headings and worked lines ([units]); empty: none.
+    std::array<std::string, kQuantityCount> units{};
+    // What the reader set aside: a [report] value of the wrong kind, taken as its default. Russian
+    // sentences naming the line; the program shows them, the profile still reads.
+    std::vector<std::string> notes;
 
     bool operator==(const DepartmentProfile &) const = default;
 };
@@ -119,7 +153,11 @@ struct DepartmentProfile {
 // Reads a profile's text: [analysis] confidence, outlier_screen, error_D1 … error_a; [department] name,
 // university; [grades] points, deduct_<problem> (numbers not below 0), mark_5, mark_4, mark_3 (all three,
 // descending) or pass, and attempt (latest or best); [limits] error_D1 … error_a; [variant N] l1, l2,
-// H, R, a (all five, numbers) and error_D1 … error_a.
+// H, R, a (all five, numbers) and error_D1 … error_a; [report] margin_left, margin_right, margin_top,
+// margin_bottom (mm), font_family, font_size (pt), line_spacing, title_page, ministry, work_number,
+// work_title, discipline, city, teacher_position; [units] D1, D2, l1, l2, H, R, a.
+// A [report] value of the wrong kind (a margin that is not a number, a size out of range) is not an error:
+// the default stays and a note says so.
 // Comments (';' or '#' first on a line, ';' after a value outside quotes), blank lines, blanks around
 // '=', double-quoted values with QSettings' backslash escapes, a BOM and LF, CRLF or CR line ends are
 // accepted; other sections and keys are ignored. An empty value is the same as a missing key. Throws

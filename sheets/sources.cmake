@@ -17,6 +17,7 @@ set(TALVIRO_SHEETS_SOURCE_NAMES
   measurement_sheet.cpp
   number_text.cpp
   processing.cpp
+  report_fingerprint.cpp
   result_statement.cpp
   sheet.cpp
   summary_sheet.cpp

@@ -20,7 +20,7 @@ printf 'Студент;Иванова А. А.\nГруппа;ПТМ-21\nДове�
 
 russian --report "$out/отчёт.pdf" "$document" 2>"$out/stderr" || fail "exit $?: $(cat "$out/stderr")"
 text=$(pdftotext -enc UTF-8 "$out/отчёт.pdf" -)
-for wanted in "Студент: Иванова А. А." "Группа: ПТМ-21" "0,34839" "t = 3,250" "P = 0,99" "Θ(P) = 0,023698" "случайной погрешностью пренебрегают"; do
+for wanted in "Выполнил: студент гр. ПТМ-21 Иванова А. А." "0,34839" "t = 3,250" "P = 0,99" "Θ(P) = 0,023698" "случайной погрешностью пренебрегают"; do
   grep -qF -- "$wanted" <<<"$text" || fail "the report lacks «$wanted»"
 done
 
@@ -37,6 +37,30 @@ grep -qF "0.34839" <<<"$(pdftotext -enc UTF-8 "$out/forced.pdf" -)" || fail "the
 status=0
 russian --report "$out/нет.pdf" --decimal-separator ,, "$data/worked.csv" 2>"$out/stderr" || status=$?
 [ $status -eq 2 ] || fail "a separator of two characters ended with $status, not 2"
+
+# The department's profile: its title page and units; a margin of the wrong kind is set aside with a note.
+mkdir -p "$out/config/talviro"
+cat >"$out/config/talviro/profile.ini" <<'INI'
+[report]
+work_number=3
+discipline=Теория механизмов и машин
+city=Екатеринбург
+margin_left=широкое
+[units]
+D1=дел.
+l1=м
+INI
+XDG_CONFIG_HOME=$out/config russian --report "$out/профиль.pdf" "$document" 2>"$out/stderr" || fail "exit $?: $(cat "$out/stderr")"
+grep -qF "значение margin_left в разделе [report] — «широкое»" "$out/stderr" || fail "no note of the margin: $(cat "$out/stderr")"
+text=$(pdftotext -enc UTF-8 "$out/профиль.pdf" - | tr -s ' \n' ' ')
+for wanted in "Отчёт по лабораторной работе № 3" "по дисциплине «Теория механизмов и машин»" "Екатеринбург 20" \
+              "D1, дел." "l1 = 0,5 м" "Оценка ________ Дата ________"; do
+  grep -qF -- "$wanted" <<<"$text" || fail "the profile's report lacks «$wanted»"
+done
+pdfinfo "$out/профиль.pdf" | grep -q "^Author: *Иванова А. А.$" || fail "the student is not the report's author"
+# The editable report is an OpenDocument text.
+XDG_CONFIG_HOME=$out/config russian --report "$out/отчёт.odt" "$document" 2>/dev/null || fail "no ODT report"
+[ "$(head -c 77 "$out/отчёт.odt" | tail -c 39)" = "application/vnd.oasis.opendocument.text" ] || fail "the ODT is not an OpenDocument text"
 
 status=0
 russian --report "$out/нет.pdf" "$out/нет такой.csv" 2>"$out/stderr" || status=$?

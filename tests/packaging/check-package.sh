@@ -116,7 +116,7 @@ depends)
   echo "Depends: $depends"
   # The package names of the Depends entries, one a line ("libc6 (>= 2.34)" gives "libc6").
   names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-  for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libjpeg62-turbo libstdc++6; do
+  for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libjpeg62-turbo libqpdf29 libzip4 libstdc++6; do
     grep -qxF "$lib" <<<"$names" || fail "Depends names no $lib"
   done
   ;;

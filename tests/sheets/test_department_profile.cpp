@@ -348,3 +348,79 @@ TEST(DepartmentProfile, SitsUnderTheDocumentsChoices)
     profile.outlierScreen = false;
     EXPECT_FALSE(analysisOptions(profile).outlierScreen);
 }
+
+// [report] and [units]: every key read for what it is; what a profile does not give stays as the defaults
+// (the usual rules: 30/15/20/20 mm, 12 pt, 1,5 lines, a title page) or empty.
+TEST(DepartmentProfile, ReportStyleAndUnits)
+{
+    const DepartmentProfile none = readDepartmentProfile("");
+    EXPECT_EQ(none.report, ReportStyle{});
+    EXPECT_EQ(none.report.marginLeftMm, 30.0);
+    EXPECT_EQ(none.report.fontSize, 12.0);
+    EXPECT_TRUE(none.report.titlePage);
+    EXPECT_TRUE(none.notes.empty());
+
+    const DepartmentProfile p = readDepartmentProfile(
+        "[report]\nmargin_left=25\nmargin_right=\"12,5\"\nmargin_top=15\nmargin_bottom=25\n"
+        "font_family=Times New Roman\nfont_size=14\nline_spacing=1\ntitle_page=false\n"
+        "ministry=Министерство науки\nwork_number=3\nwork_title=Трение\ndiscipline=ТММ\ncity=Екатеринбург\n"
+        "teacher_position=доц.\n"
+        "[units]\nD1=дел.\nD2=дел.\nl1=м\na=рад\n");
+    ReportStyle expected;
+    expected.marginLeftMm = 25;
+    expected.marginRightMm = 12.5;
+    expected.marginTopMm = 15;
+    expected.marginBottomMm = 25;
+    expected.fontFamily = "Times New Roman";
+    expected.fontSize = 14;
+    expected.lineSpacing = 1;
+    expected.titlePage = false;
+    expected.ministry = "Министерство науки";
+    expected.workNumber = "3";
+    expected.workTitle = "Трение";
+    expected.discipline = "ТММ";
+    expected.city = "Екатеринбург";
+    expected.teacherPosition = "доц.";
+    EXPECT_EQ(p.report, expected);
+    const std::array<std::string, kQuantityCount> units{"дел.", "дел.", "м", "", "", "", "рад"};
+    EXPECT_EQ(p.units, units);
+    EXPECT_TRUE(p.notes.empty());
+}
+
+// A [report] value of the wrong kind leaves its default and a note naming the line; the rest still reads.
+TEST(DepartmentProfile, ReportValueOfTheWrongKindIsANote)
+{
+    const struct {
+        const char *name;
+        const char *line;
+        const char *note;
+    } cases[] = {
+        {"margin not a number", "margin_left=широкое",
+         "Строка 2: значение margin_left в разделе [report] — «широкое», а должно быть числом от 0 до 50 мм; "
+         "взято 30 мм."},
+        {"margin past the page", "margin_top=120",
+         "Строка 2: значение margin_top в разделе [report] — «120», а должно быть числом от 0 до 50 мм; взято 20 мм."},
+        {"type too small to read", "font_size=8",
+         "Строка 2: значение font_size в разделе [report] — «8», а должно быть числом от 10 до 16 пт; взято 12 пт."},
+        {"spacing below single", "line_spacing=0.5",
+         "Строка 2: значение line_spacing в разделе [report] — «0.5», а должно быть числом от 1 до 3; взято 1,5."},
+        {"switch", "title_page=может быть",
+         "Строка 2: title_page в разделе [report] задаётся как true или false (1 или 0), а не «может быть»; "
+         "титульный лист печатается."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const DepartmentProfile p =
+            readDepartmentProfile(std::string("[report]\n") + c.line + "\ncity=Пермь\n[department]\nname=ПТМ\n");
+        EXPECT_EQ(p.report.city, "Пермь");
+        EXPECT_EQ(p.department, "ПТМ");
+        ReportStyle expected;
+        expected.city = "Пермь";
+        EXPECT_EQ(p.report, expected);
+        ASSERT_EQ(p.notes.size(), 1u);
+        EXPECT_EQ(p.notes[0], c.note);
+    }
+    // A text with a control character, or a key given twice, is a fault of the file as in every section.
+    EXPECT_THROW(readDepartmentProfile("[units]\nD1=\"дел.\\n\"\n"), ProfileError);
+    EXPECT_THROW(readDepartmentProfile("[report]\ncity=А\ncity=Б\n"), ProfileError);
+}

@@ -11,6 +11,7 @@
 
 #include "sheets/document.h"
 #include "sheets/measurement_sheet.h"
+#include "sheets/report_fingerprint.h"
 
 using namespace sheets;
 
@@ -857,4 +858,38 @@ TEST(DocumentNumberForm, ConvertsOnlyNumbersOfTheForm)
     EXPECT_EQ(sheet.cell(1, 2), "a.b");
     sheet.setCell(4, 1, "0.5");
     EXPECT_EQ(sheet, before);
+}
+
+// The fingerprint a report prints of its document: the same for the same texts, another for any change
+// of a reading, a result or who handed the work in.
+TEST(ReportFingerprint, FollowsTheTextsItIsTakenOver)
+{
+    sheets::TSheet sheet = sheets::makeMeasurementSheet();
+    sheets::fillMeasurementHeadings(sheet);
+    sheet.setCell(sheets::mcol::D1, 1, "12");
+    sheet.setCell(sheets::mcol::Coefficient, 1, "0,34988");
+    const sheets::WorkDetails details{"И. И. Иванов", "ТМ-21", "", "", "3"};
+    const std::string print = sheets::reportFingerprint(sheet, details);
+    EXPECT_TRUE(sheets::isReportFingerprint(print)) << print;
+    EXPECT_EQ(sheets::reportFingerprint(sheet, details), print);
+
+    sheets::TSheet changed = sheet;
+    changed.setCell(sheets::mcol::Coefficient, 1, "0,34989");
+    EXPECT_NE(sheets::reportFingerprint(changed, details), print);
+    changed = sheet;
+    changed.setCell(sheets::mcol::D1, 1, "1");
+    changed.setCell(sheets::mcol::D2, 1, "2"); // "12" "" and "1" "2" are not one text
+    EXPECT_NE(sheets::reportFingerprint(changed, details), print);
+    sheets::WorkDetails other = details;
+    other.student = "П. П. Петров";
+    EXPECT_NE(sheets::reportFingerprint(sheet, other), print);
+    // Row 0, the headings, is the program's own and not part of it.
+    changed = sheet;
+    changed.setCell(sheets::mcol::D1, 0, "D1, дел.");
+    EXPECT_EQ(sheets::reportFingerprint(changed, details), print);
+
+    for (const char *text : {"7F3A-09C2", "0000-0000"})
+        EXPECT_TRUE(sheets::isReportFingerprint(text)) << text;
+    for (const char *text : {"7f3a-09c2", "7F3A09C2", "7F3A-09C", "7F3A-09C2 ", ""})
+        EXPECT_FALSE(sheets::isReportFingerprint(text)) << text;
 }

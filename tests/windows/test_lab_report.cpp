@@ -1,11 +1,15 @@
 // The PDF lab report: its text as a PDF reader extracts it, its pages, and its failures.
 #include <QApplication>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
 
 #include "tests/windows/user_message.h"
@@ -13,6 +17,7 @@
 #include "windows/platform/decimal_separator.h"
 #include "windows/report/lab_conclusion.h"
 #include "windows/report/lab_report.h"
+#include "windows/session/report_command.h"
 #include "windows/widgets/window_fonts.h"
 
 namespace {
@@ -55,7 +60,102 @@ talviro::LabReportTexts labelTexts(const worked::Sheets &sheets, const char *stu
             {},
             {},
             {},
+            {},
+            {},
+            {},
+            {},
             {}};
+}
+
+// The text of pages first to last (-1: to the end).
+QString pagesText(const QString &path, int first, int last = -1)
+{
+    QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"), QString::number(first)};
+    if (last > 0)
+        arguments << QStringLiteral("-l") << QString::number(last);
+    return poppler(QStringLiteral("pdftotext"), arguments << path << QStringLiteral("-"));
+}
+
+// The first page whose text holds words, 0 for none.
+int pageWith(const QString &path, const QString &words)
+{
+    const int pages = pageCount(path);
+    for (int page = 1; page <= pages; ++page)
+        if (pagesText(path, page, page).simplified().contains(words))
+            return page;
+    return 0;
+}
+
+struct WordBox {
+    QRectF box; // points, from the top left of the page
+    QString word;
+};
+
+// The words of a page with their boxes, as pdftotext -bbox gives them.
+std::vector<WordBox> wordBoxes(const QString &path, int page)
+{
+    const QString html = poppler(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                  QString::number(page), path, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<WordBox> words;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        words.push_back({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                         m.captured(5)});
+    }
+    return words;
+}
+
+constexpr double kPointMm = 25.4 / 72.0;
+
+// How high pdftotext makes the box of a word in family per point of its size: it takes the height from
+// the face's own measures, so it is measured here on a word of known size.
+double boxHeightPerPoint(const QString &family)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("probe.pdf");
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(300);
+        QPainter painter(&writer);
+        QFont font(family);
+        font.setPointSizeF(20.0);
+        painter.setFont(font);
+        painter.drawText(QPointF(300, 300), QStringLiteral("Определить"));
+    }
+    const std::vector<WordBox> words = wordBoxes(path, 1);
+    return words.empty() ? 0.0 : words.front().box.height() / 20.0;
+}
+
+const WordBox *findWord(const std::vector<WordBox> &words, const QString &word)
+{
+    for (const WordBox &w : words)
+        if (w.word == word)
+            return &w;
+    return nullptr;
+}
+
+// The department's report with every key given, as the done-when checks take it.
+sheets::ReportStyle fullStyle()
+{
+    sheets::ReportStyle style;
+    style.marginLeftMm = 25;
+    style.marginRightMm = 10;
+    style.marginTopMm = 15;
+    style.marginBottomMm = 25;
+    style.fontFamily = "DejaVu Serif";
+    style.fontSize = 14;
+    style.lineSpacing = 1.0;
+    style.ministry = "Министерство науки и высшего образования Российской Федерации";
+    style.workNumber = "3";
+    style.workTitle = "Трение ленты о барабан";
+    style.discipline = "Теория механизмов и машин";
+    style.city = "Екатеринбург";
+    style.teacherPosition = "доц.";
+    return style;
 }
 
 const QDateTime kWhen(QDate(2026, 3, 14), QTime(10, 0));
@@ -91,7 +191,8 @@ private slots:
         talviro::writeLabReport(path, sheets.measurement, sheets.summary, labelTexts(sheets, "2.3"), sep,
                                 kWhen);
 
-        QCOMPARE(pageCount(path), talviro::kLabReportPages);
+        const int pages = pageCount(path);
+        QVERIFY2(pages >= 5, qPrintable(QString::number(pages)));
         const QString text = pdfText(path);
         auto expect = [&](const char *pointText) {
             const QString wanted = QString::fromStdString(worked::local(pointText, sep));
@@ -116,17 +217,20 @@ private slots:
         expect("P ≈ 0.95");
         expect("t = 2.3");
         for (const char *words :
-             {"Отчёт о лабораторной работе", "Дата отчёта: 14.03.2026", "1. Цель работы", "№ опыта",
-              "Сухая, чистая", "Влажная, чистая", "Номер опыта", "8. Вывод", "Страница 4 из 4"})
+             {"Отчёт по лабораторной работе", "Дата отчёта: 14.03.2026", "1. Цель работы", "№ опыта",
+              "Сухая, чистая", "Влажная, чистая", "Номер опыта", "8. Вывод"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
-        // The chart's title names its symbols in a font that has them: a missing glyph extracts as nothing.
-        const QString chartPage = poppler(QStringLiteral("pdftotext"),
-                                          {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                           QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"),
-                                           QStringLiteral("3"), path, QStringLiteral("-")})
-                                      .simplified();
-        QVERIFY2(chartPage.contains(QStringLiteral("точки — xᵢ, линия — среднее x̄")), qPrintable(chartPage));
-        QVERIFY2(chartPage.contains(QStringLiteral("полоса — x̄ ± Δx")), qPrintable(chartPage));
+        // The chart's page names its symbols in a font that has them: a missing glyph extracts as nothing.
+        const int chart = pageWith(path, QStringLiteral("Номер опыта"));
+        QVERIFY(chart > 0);
+        const QString chartPage = pagesText(path, chart, chart).simplified();
+        // Under the chart its caption, as a report numbers its figures; the chart itself has no title to
+        // be cut short at the report's type size.
+        QVERIFY2(chartPage.contains(QStringLiteral("Рисунок 1 — Коэффициент трения ленты о барабан по опытам")),
+                 qPrintable(chartPage));
+        QVERIFY(text.simplified().contains(
+            QStringLiteral("Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса x̄ ± Δx")));
+        QVERIFY(!chartPage.contains(QStringLiteral("…")));
         // Experiment 1 worked out with its own numbers.
         const QString simple = text.simplified();
         for (const char *step : {"R·l2·D2 = 0.15·0.4·40 = 2.4; H·l1·D1 = 0.2·0.5·12 = 1.2;",
@@ -211,14 +315,14 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("отчёт.pdf");
         talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, '.', kWhen);
-        auto pages = [&](int first, int last) {
-            return poppler(QStringLiteral("pdftotext"),
-                           {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
-                            QString::number(first), QStringLiteral("-l"), QString::number(last), path,
-                            QStringLiteral("-")})
-                .simplified();
+        // The report's parts, by the headings that open and close them (they run on from page to page).
+        const QString all = pdfText(path).simplified();
+        auto part = [&](const char *from, const char *to) {
+            const qsizetype begin = all.indexOf(QString::fromUtf8(from));
+            const qsizetype end = to ? all.indexOf(QString::fromUtf8(to), begin) : all.size();
+            return begin < 0 || end < 0 ? QString() : all.mid(begin, end - begin);
         };
-        const QString first = pages(1, 1);
+        const QString first = part("2. Исходные данные", "3. Расчёт");
         for (const char *words : {"5 искл.", "7 искл.",
                                   "Сухая, чистая, опыт 5 (строка серым, зачёркнута): исключён как промах "
                                   "(G = 2.512 > G_T = 2.290).",
@@ -229,12 +333,12 @@ private slots:
         const QString dryMean = talviro::fixedText(analysis.series[0].mean, 5, '.');
         QVERIFY(first.contains(dryMean + QStringLiteral("*")));
         QVERIFY(!first.contains(QStringLiteral("0.34839"))); // the mean of all ten is not stated
-        QCOMPARE(pages(2, 2).count(QStringLiteral(" искл.")), 2);
+        QCOMPARE(part("4. Статистическая", "5. Результаты").count(QStringLiteral(" искл.")), 2);
 
-        const QString results = pages(3, 3);
+        const QString results = part("5. Результаты", "6. График");
         QVERIFY2(results.contains(QStringLiteral("n = 9 (исключён опыт 5); x̄ = ") + dryMean), qPrintable(results));
         QVERIFY(!results.contains(QStringLiteral("0.34839")));
-        const QString conclusion = pages(4, 4);
+        const QString conclusion = part("8. Вывод", nullptr);
         QVERIFY2(conclusion.contains(QStringLiteral("(n = 9, исключён опыт 5)")), qPrintable(conclusion));
         QVERIFY(!conclusion.contains(QStringLiteral("0.34839")));
     }
@@ -253,21 +357,16 @@ private slots:
         const QString path = dir.filePath("отчёт.pdf");
         talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, '.', kWhen);
 
-        QCOMPARE(pageCount(path), talviro::kLabReportPages);
-        const QString first = poppler(QStringLiteral("pdftotext"),
-                                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
-                                       QStringLiteral("1"), path, QStringLiteral("-")});
+        const QString first = pagesText(path, 1, 1);
         for (const char *line : {"Уральский технический университет", "Кафедра подъёмно-транспортных машин",
-                                 "Студент: Иванова Анна <А.>", "Группа: ПТМ-21",
-                                 "Преподаватель: Петров П. П.", "Дата опыта: 12.03.2026"})
+                                 "Выполнил: студент гр. ПТМ-21 Иванова Анна <А.>", "Проверил: Петров П. П.",
+                                 "Дата опыта: 12.03.2026", "2026"})
             QVERIFY2(first.contains(QString::fromUtf8(line)), line);
         QVERIFY(!first.contains(QStringLiteral("Вариант:")));
-        // The signature lines close the report.
-        const QString last = poppler(QStringLiteral("pdftotext"),
-                                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
-                                      QStringLiteral("4"), path, QStringLiteral("-")});
+        // The signature block closes the report.
+        const QString last = pagesText(path, pageCount(path));
         for (const char *line : {"Работу выполнил: ______________________ Иванова Анна <А.>",
-                                 "Работу принял: ______________________ Петров П. П."})
+                                 "Работу принял: ______________________ Петров П. П.", "Оценка ________ Дата ________"})
             QVERIFY2(last.simplified().contains(QString::fromUtf8(line)), line);
         const QString meta = poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
         QVERIFY2(meta.contains(QStringLiteral("<rdf:li>Иванова Анна &lt;А.&gt;</rdf:li>")), qPrintable(meta));
@@ -325,10 +424,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("отчёт.pdf");
         talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, '.', kWhen);
-        const QString page = poppler(QStringLiteral("pdftotext"),
-                                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
-                                      QStringLiteral("4"), path, QStringLiteral("-")})
-                                 .simplified();
+        const QString page = pdfText(path).simplified();
         for (const char *step :
              {"7. Анализ результатов (ГОСТ Р 8.736-2011), P = 0.95", "Сухая, чистая: n = 10",
               "S/√n = 0.0078648/√10 = 0.0024871", "S_x̄ = 2.2622 · 0.0024871 = 0.0056263",
@@ -373,10 +469,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("отчёт.pdf");
         talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, ',', kWhen);
-        const QString page = poppler(QStringLiteral("pdftotext"),
-                                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
-                                      QStringLiteral("4"), path, QStringLiteral("-")})
-                                 .simplified();
+        const QString page = pdfText(path).simplified();
         for (const char *words : {"Доверительные интервалы x̄ ± Δ двух серий перекрываются.",
                                   "По критерию Уэлча разность средних при P = 0,95 незначима"})
             QVERIFY2(page.contains(QString::fromUtf8(words)),
@@ -453,7 +546,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("empty.pdf");
         talviro::writeLabReport(path, sheets.measurement, sheets.summary, {}, '.', kWhen);
-        QCOMPARE(pageCount(path), talviro::kLabReportPages);
+        QVERIFY(pageCount(path) >= 5);
         const QString text = pdfText(path);
         QVERIFY(text.contains(QStringLiteral("Сухая, чистая: статистическая обработка не выполнена")));
         QVERIFY(text.contains(QStringLiteral("Влажная, чистая: статистическая обработка не выполнена")));
@@ -505,6 +598,253 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("P ≈ 0.95")));
     }
 
+    // The page style: margins, face and body size from the profile, or the usual defaults; the title
+    // page counted but not numbered, the numbers in the middle from page 2.
+    void pageStyle_data()
+    {
+        QTest::addColumn<bool>("fromProfile");
+        QTest::newRow("defaults") << false;
+        QTest::newRow("profile") << true;
+    }
+
+    void pageStyle()
+    {
+        QFETCH(bool, fromProfile);
+        worked::Sheets sheets(',');
+        QVERIFY(sheets.runBoth());
+        talviro::LabReportTexts texts = labelTexts(sheets, "2,262");
+        texts.details = {"И. И. Иванов", "ТМ-21", "П. П. Петров", "", "", "", "", ""};
+        texts.university = QStringLiteral("Уральский технический университет");
+        texts.department = QStringLiteral("Кафедра подъёмно-транспортных машин");
+        texts.fingerprint = QStringLiteral("0000-0000");
+        if (fromProfile)
+            texts.style = fullStyle();
+        const sheets::ReportStyle &style = texts.style;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        QVERIFY(talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, ',', kWhen).isEmpty());
+
+        // The title page.
+        const QString title = pagesText(path, 1, 1).simplified();
+        QStringList lines{"Уральский технический университет", "Кафедра подъёмно-транспортных машин",
+                          "Выполнил: студент гр. ТМ-21 И. И. Иванов"};
+        if (fromProfile)
+            lines << "Министерство науки и высшего образования Российской Федерации"
+                  << "Отчёт по лабораторной работе № 3"
+                  << "«Трение ленты о барабан»" << "по дисциплине «Теория механизмов и машин»"
+                  << "Проверил: доц. П. П. Петров" << "Екатеринбург 2026";
+        else
+            lines << "Отчёт по лабораторной работе" << "«Определение коэффициента трения ленты конвейера о барабан»"
+                  << "Проверил: П. П. Петров" << "2026";
+        for (const QString &line : lines)
+            QVERIFY2(title.contains(line), qPrintable(line + " in " + title));
+        if (!fromProfile)
+            for (const char *left : {"№", "дисциплине", "Министерство"})
+                QVERIFY2(!title.contains(QString::fromUtf8(left)), left); // nothing is made up
+
+        // The margins and the body size, from the words' boxes of page 2.
+        const double width = 210.0, height = 297.0;
+        const std::vector<WordBox> words = wordBoxes(path, 2);
+        QVERIFY(!words.empty());
+        double left = 1e9, top = 1e9, right = 0, bottom = 0;
+        for (const WordBox &w : words) {
+            const bool inFooter = w.box.top() * kPointMm > height - style.marginBottomMm;
+            left = std::min(left, w.box.left() * kPointMm);
+            right = std::max(right, w.box.right() * kPointMm);
+            if (!inFooter) {
+                top = std::min(top, w.box.top() * kPointMm);
+                bottom = std::max(bottom, w.box.bottom() * kPointMm);
+            }
+        }
+        QVERIFY2(std::abs(left - style.marginLeftMm) <= 0.5, qPrintable(QString::number(left)));
+        QVERIFY2(std::abs(top - style.marginTopMm) <= 0.5, qPrintable(QString::number(top)));
+        // The footer's note ends at the right edge of the text; nothing goes past it.
+        QVERIFY2(std::abs(right - (width - style.marginRightMm)) <= 0.5, qPrintable(QString::number(right)));
+        QVERIFY2(bottom <= height - style.marginBottomMm + 0.5, qPrintable(QString::number(bottom)));
+        const QString family = style.fontFamily.empty() ? QStringLiteral("Liberation Serif")
+                                                        : QString::fromStdString(style.fontFamily);
+        const WordBox *body = findWord(words, QStringLiteral("Определить"));
+        QVERIFY(body);
+        const double points = body->box.height() / boxHeightPerPoint(family);
+        QVERIFY2(std::abs(points - style.fontSize) <= 0.5, qPrintable(QString::number(points)));
+        // No text anywhere is smaller than 10 pt: pdftohtml names the size of every font it meets, in
+        // whole points at zoom 1.
+        const QString fonts = poppler(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-zoom"),
+                                                                    QStringLiteral("1"), QStringLiteral("-stdout"), QStringLiteral("-q"), path});
+        static const QRegularExpression fontSize(QStringLiteral("<fontspec [^>]*size=\"(\\d+)\""));
+        int sizes = 0;
+        for (auto match = fontSize.globalMatch(fonts); match.hasNext(); ++sizes) {
+            const QString size = match.next().captured(1);
+            QVERIFY2(size.toInt() >= 10, qPrintable(size));
+        }
+        QVERIFY(sizes > 3);
+
+        // At any size the table's numbers stand whole: columns widen rather than break them.
+        const QString whole = pdfText(path);
+        for (const char *x : {"0,34988", "0,36086", "0,34839", "0,19927", "0,20087", "33,5", "-0,01207", "1,64190"})
+            QVERIFY2(whole.contains(QString::fromUtf8(x)), x);
+
+        // Page 1 bears no number; page 2 bears "2" in the middle of its foot.
+        for (const WordBox &w : wordBoxes(path, 1))
+            QVERIFY2(w.word != QStringLiteral("1"), "the title page is numbered");
+        const double middle = (style.marginLeftMm + width - style.marginRightMm) / 2.0;
+        const auto number = std::find_if(words.begin(), words.end(), [&](const WordBox &w) {
+            return w.word == QStringLiteral("2") && w.box.top() * kPointMm > height - style.marginBottomMm;
+        });
+        QVERIFY(number != words.end());
+        QVERIFY(std::abs(number->box.center().x() * kPointMm - middle) <= 0.5);
+    }
+
+    // Without a title page the title block heads page 1, and the sections follow on it.
+    void noTitlePage()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
+        texts.style.titlePage = false;
+        texts.style.workNumber = "7";
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, '.', kWhen);
+        const QString first = pagesText(path, 1, 1);
+        QVERIFY(first.contains(QStringLiteral("Отчёт по лабораторной работе № 7")));
+        QVERIFY(first.contains(QStringLiteral("1. Цель работы")));
+    }
+
+    // Units from the profile stand in the table's headings and the worked lines; none are made up.
+    void units()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, '.', kWhen);
+        const QString bare = pdfText(path).simplified();
+        QVERIFY(bare.contains(QStringLiteral("D1 = 12, D2 = 40, l1 = 0.5,")));
+        QVERIFY(!bare.contains(QStringLiteral("D1, ")));
+
+        texts.units = {"дел.", "дел.", "м", "м", "", "Н/дел.", "рад"};
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, '.', kWhen);
+        const QString text = pdfText(path).simplified();
+        for (const char *words : {"D1, дел.", "l1, м", "a, рад", "D1 = 12 дел., D2 = 40 дел., l1 = 0.5 м, l2 = 0.4 м, H = 0.2, R = 0.15 Н/дел., a = 3.14 рад",
+                                  "l1 = 0.5 м; l2 = 0.4 м; H = 0.2; R = 0.15 Н/дел.; a = 3.14 рад"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), qPrintable(QString::fromUtf8(words) + " in " + text));
+    }
+
+    // The metadata name the work and the student alike in the Info dictionary and the XMP; the document
+    // rides along as an attachment, and its fingerprint stands in every page's footer.
+    void metadataAndAttachment()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
+        texts.details = {"И. И. Иванов", "ТМ-21", "", "", "3", "", "", ""};
+        texts.style.workNumber = "3";
+        texts.document = QByteArrayLiteral("\\xEF\\xBB\\xBFдокумент;1\\n");
+        texts.fingerprint = QStringLiteral("7F3A-09C2");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, '.', kWhen);
+
+        const QString info = poppler(QStringLiteral("pdfinfo"), {path});
+        for (const char *line : {"Title:           Отчёт по лабораторной работе № 3 — И. И. Иванов",
+                                 "Author:          И. И. Иванов",
+                                 "Subject:         Определение коэффициента трения ленты конвейера о барабан",
+                                 "Keywords:        группа ТМ-21; вариант 3"})
+            QVERIFY2(info.contains(QString::fromUtf8(line)), qPrintable(info));
+        const QString meta = poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
+        for (const char *xmp : {"<rdf:li>И. И. Иванов</rdf:li>", "<pdf:Keywords>группа ТМ-21; вариант 3</pdf:Keywords>",
+                                "<rdf:li>ru</rdf:li>", "<talviro:Fingerprint>7F3A-09C2</talviro:Fingerprint>"})
+            QVERIFY2(meta.contains(QString::fromUtf8(xmp)), qPrintable(meta));
+
+        QVERIFY(poppler(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), path})
+                    .contains(QStringLiteral("1: talviro-document.csv")));
+        const QString saved = dir.filePath("saved.csv");
+        poppler(QStringLiteral("pdfdetach"), {QStringLiteral("-save"), QStringLiteral("1"), QStringLiteral("-o"), saved, path});
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), texts.document);
+
+        const int pages = pageCount(path);
+        for (int page = 1; page <= pages; ++page)
+            QVERIFY2(pagesText(path, page, page).contains(QStringLiteral("Данные: 7F3A-09C2")),
+                     qPrintable(QString::number(page)));
+    }
+
+    // A face the seat does not have: the default one, and a note that says so.
+    void missingFace()
+    {
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
+        texts.style.fontFamily = "Нет Такого Шрифта";
+        QTemporaryDir dir;
+        const QString path = dir.filePath("отчёт.pdf");
+        const QStringList notes = talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, '.', kWhen);
+        QCOMPARE(notes, QStringList{QStringLiteral(
+                            "Шрифт «Нет Такого Шрифта» из профиля кафедры не установлен; отчёт набран шрифтом «Liberation Serif».")});
+        QVERIFY(poppler(QStringLiteral("pdffonts"), {path}).contains(QStringLiteral("LiberationSerif")));
+    }
+
+    // The editable report: an OpenDocument text that LibreOffice opens, with every coefficient, both
+    // means and both bounds, the worked lines, the conclusion and the signature block; and Word's format
+    // made from it.
+    void editableReport()
+    {
+        if (talviro::wordConverter().isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
+        worked::Sheets sheets(',');
+        QVERIFY(sheets.runBoth());
+        talviro::LabReportTexts texts = labelTexts(sheets, "2,262");
+        texts.analysis = sheets::analyseMeasurements(sheets.measurement, {}, ',');
+        texts.details = {"И. И. Иванов", "ТМ-21", "П. П. Петров", "", "", "", "", ""};
+        QTemporaryDir dir;
+        for (const char *suffix : {"odt", "docx"}) {
+            const QString path = dir.filePath(QStringLiteral("отчёт.%1").arg(QLatin1String(suffix)));
+            talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, ',', kWhen);
+            QProcess office;
+            office.start(talviro::wordConverter(),
+                         {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                          QStringLiteral("--outdir"), dir.filePath(QLatin1String(suffix)), path});
+            QVERIFY(office.waitForFinished(120000));
+            const QString converted = dir.filePath(QStringLiteral("%1/отчёт.pdf").arg(QLatin1String(suffix)));
+            QVERIFY2(QFile::exists(converted), suffix);
+            const QString text = pdfText(converted).simplified();
+            for (const char *x : {"0,34988", "0,34606", "0,35418", "0,33632", "0,36086", "0,34160", "0,35779",
+                                  "0,34777", "0,33960", "0,19927", "0,19715", "0,20104", "0,20321", "0,20593",
+                                  "0,19753", "0,19548", "0,20254", "0,20732", "0,34839", "0,20087", "0,00572",
+                                  "0,00281", "x = 0,348 ± 0,006", "x = 0,2009 ± 0,0028", "x₁ = 1,0986/3,14 = 0,34988",
+                                  "8. Вывод", "Оценка ________ Дата ________", "Выполнил: студент гр. ТМ-21 И. И. Иванов"})
+                QVERIFY2(text.contains(QString::fromUtf8(x)), qPrintable(QString::fromUtf8(x) + " in " + QLatin1String(suffix)));
+        }
+    }
+
+    // The Save dialog's proposal: the surname whichever side the initials stand, and the group.
+    void proposedName_data()
+    {
+        QTest::addColumn<QString>("student");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("initials first") << "И. И. Иванов" << "ТМ-21" << "Отчёт Иванов ТМ-21.pdf";
+        QTest::newRow("initials after") << "Иванова А. С." << "ТМ-21" << "Отчёт Иванова ТМ-21.pdf";
+        QTest::newRow("initials unspaced") << "И.И. Иванов" << "" << "Отчёт Иванов.pdf";
+        QTest::newRow("no details") << "" << "" << "Отчёт.pdf";
+        QTest::newRow("a slash in the group") << "Петров" << "ТМ/21" << "Отчёт Петров ТМ-21.pdf";
+    }
+
+    void proposedName()
+    {
+        QFETCH(QString, student);
+        QFETCH(QString, group);
+        QFETCH(QString, name);
+        sheets::WorkDetails details;
+        details.student = student.toStdString();
+        details.group = group.toStdString();
+        QCOMPARE(talviro::proposedReportName(details), name);
+    }
+
     void failures()
     {
         worked::Sheets sheets('.');
@@ -532,7 +872,7 @@ private slots:
             file.write(QByteArray(200000, 'x'));
         }
         talviro::writeLabReport(old, sheets.measurement, sheets.summary, {}, '.', kWhen);
-        QCOMPARE(pageCount(old), talviro::kLabReportPages);
+        QVERIFY(pageCount(old) >= 5);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.pdf"}); // no temporary left
     }
 };

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "sheets/friction.h"
@@ -262,7 +263,11 @@ private slots:
         QVERIFY(!control<QAction>(processingWindow(), "N9")->menu()); // commands on the bar itself
         QVERIFY(!control<QAction>(processingWindow(), "chart")->menu());
         QCOMPARE(file, QStringList({"N2=Открыть", "N3=Сохранить", "workDetails=Сведения о работе...",
-                                    "reportPdf=Отчёт в PDF...", "N4=Печатать", "N5=Выход"}));
+                                    "reportPdf=Отчёт в PDF...", "reportOdt=Отчёт в ODT...",
+                                    "reportDocx=Отчёт в DOCX...", "N4=Печатать", "N5=Выход"}));
+        // Word's format needs LibreOffice to make it.
+        QCOMPARE(control<QAction>(processingWindow(), "reportDocx")->isVisible(),
+                 !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty());
         QCOMPARE(control<QAction>(processingWindow(), "N2")->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(control<QAction>(processingWindow(), "N3")->shortcut(), QKeySequence(QKeySequence::Save));
         QCOMPARE(control<QAction>(processingWindow(), "N4")->shortcut(), QKeySequence(QKeySequence::Print));

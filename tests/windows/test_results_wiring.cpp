@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -120,6 +121,41 @@ class TestResultsWiring : public QObject {
 private slots:
     void initTestCase() { QVERIFY(startWindowSet()); }
     void cleanupTestCase() { destroyWindowSet(); }
+
+    // Before the processing has run, "Отчёт в PDF..." asks first: No writes nothing, Yes goes on to the
+    // dialog, which proposes the student's name for the file ("Отчёт.pdf" while the document names none).
+    void reportBeforeProcessingAsksFirst()
+    {
+        for (const bool yes : {false, true}) {
+            ModalWatchdog watchdog;
+            QString asked, proposed;
+            QPointer<QTimer> forDialog;
+            const QPointer<QTimer> forQuestion = whenModal([&](QWidget *modal) {
+                auto *question = qobject_cast<QMessageBox *>(modal);
+                QVERIFY(question);
+                QCOMPARE(question->objectName(), QStringLiteral("reportQuestion"));
+                asked = question->text();
+                QCOMPARE(question->defaultButton(), question->button(QMessageBox::No));
+                if (yes)
+                    forDialog = whenModal(
+                        [&](QWidget *dialog) {
+                            auto *files = qobject_cast<QFileDialog *>(dialog);
+                            QVERIFY(files);
+                            proposed = QFileInfo(files->selectedFiles().value(0)).fileName();
+                            files->reject();
+                        },
+                        question);
+                question->done(yes ? QMessageBox::Yes : QMessageBox::No);
+            });
+            control<QAction>(processingWindow(), "reportPdf")->trigger();
+            QApplication::processEvents();
+            delete forQuestion;
+            delete forDialog;
+            QVERIFY(!watchdog.fired());
+            QCOMPARE(asked, QStringLiteral("Статистическая обработка не выполнена. Всё равно записать отчёт?"));
+            QCOMPARE(proposed, yes ? QStringLiteral("Отчёт.pdf") : QString());
+        }
+    }
 
     // The chart is made by its first command, as a window of its own: a second command only raises it,
     // and it stays up when the processing window is left.
@@ -255,6 +291,14 @@ private slots:
         for (const char *expected : {"0.348 ± 0.006", "0.2009 ± 0.0028", "0.34839", "0.20087", "2.3"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(!text.contains(QStringLiteral("3.25")));
+        // Where the report went, said without stopping the work, with a button that opens it.
+        auto *written = processingWindow()->findChild<QMessageBox *>(QStringLiteral("reportWritten"));
+        QVERIFY(written);
+        QVERIFY(written->isVisible());
+        QVERIFY(!written->isModal());
+        QCOMPARE(written->text(), QStringLiteral("Отчёт записан в файл «%1».").arg(path));
+        QVERIFY(written->findChild<QPushButton *>(QStringLiteral("openReport")));
+        written->close();
 
         boxes = runReportCommand([&](QFileDialog *dialog) {
             QCOMPARE(dialog->selectedFiles().value(0), path);

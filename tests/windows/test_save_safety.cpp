@@ -96,7 +96,7 @@ QString saveNew(const QString &path, bool large)
         return messageOf([&] {
             talviro::writeLabReport(path, example.measurement, example.summary,
                                     {QStringLiteral("2.3"), QStringLiteral("0.36"), QStringLiteral("0.01"),
-                                     QStringLiteral("0.2"), QStringLiteral("0.01"), {}, {}, {}, {}, {}},
+                                     QStringLiteral("0.2"), QStringLiteral("0.01"), {}, {}, {}, {}, {}, {}, {}, {}, {}},
                                     '.');
         });
     talviro::ResultsChart chart;

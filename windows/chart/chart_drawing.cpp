@@ -266,7 +266,7 @@ void populateResultsChart(QChart *chart, const sheets::ChartData &data, char dec
 }
 
 void renderResultsChart(QPainter *painter, const QRectF &target, const sheets::ChartData &data,
-                        char decimalSeparator, QSize layoutSize)
+                        char decimalSeparator, QSize layoutSize, bool titled)
 {
     const QRectF area(QPointF(0, 0), QSizeF(layoutSize));
     QGraphicsScene scene;
@@ -274,7 +274,9 @@ void renderResultsChart(QPainter *painter, const QRectF &target, const sheets::C
     chart->setAnimationOptions(QChart::NoAnimation);
     scene.addItem(chart);
     populateResultsChart(chart, data, decimalSeparator);
-    if (!data.hasResults())
+    if (!titled)
+        chart->setTitle(QString());
+    else if (!data.hasResults())
         chart->setTitle(QString::fromUtf8(kNoResultsText));
     chart->setGeometry(area);
     chart->layout()->activate();

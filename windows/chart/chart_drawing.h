@@ -21,9 +21,10 @@ namespace talviro {
 void populateResultsChart(QChart *chart, const sheets::ChartData &data, char decimalSeparator);
 
 // Draws the chart of data, laid out at layoutSize logical pixels and scaled into target; with no results
-// the chart's title says so. Needs no window. Text stays text on a vector device (PDF, SVG).
+// the chart's title says so. Needs no window. Text stays text on a vector device (PDF, SVG). Untitled,
+// the chart has no title at all (a report gives it a caption of its own).
 void renderResultsChart(QPainter *painter, const QRectF &target, const sheets::ChartData &data,
-                        char decimalSeparator, QSize layoutSize);
+                        char decimalSeparator, QSize layoutSize, bool titled = true);
 
 // The text shown (in the window, as the chart's title on paper) when the sheets hold nothing to plot.
 inline constexpr const char *kNoResultsText =

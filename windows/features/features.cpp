@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include "sheets/document.h"
+#include "sheets/report_fingerprint.h"
 #include "windows/chart/results_chart.h"
 #include "windows/features/window_print.h"
 #include "windows/report/check_sheet.h"
@@ -22,7 +24,7 @@ public:
         return chart;
     }
 
-    void writeLabReport(const QString &path, const LabSession &session) override
+    QStringList writeLabReport(const QString &path, const LabSession &session) override
     {
         const ProcessingResults &results = session.results();
         LabReportTexts texts{session.processedStudentText(),
@@ -34,11 +36,17 @@ public:
                              {},
                              {},
                              QString::fromStdString(session.profile().department),
-                             QString::fromStdString(session.profile().university)};
+                             QString::fromStdString(session.profile().university),
+                             session.profile().report,
+                             session.profile().units,
+                             {},
+                             {}};
+        texts.document = QByteArray::fromStdString(sheets::saveDocument(session.measurements(), session.extras()));
+        texts.fingerprint = QString::fromStdString(sheets::reportFingerprint(session.measurements(), session.details()));
         texts.analysis = session.analysis();
         texts.analysisFailure = session.analysisFailure();
-        talviro::writeLabReport(path, session.measurements(), session.summary(), texts,
-                                session.decimalSeparator());
+        return talviro::writeLabReport(path, session.measurements(), session.summary(), texts,
+                                       session.decimalSeparator());
     }
 
     void writeCheckSheet(const QString &path, const CheckSheetTexts &sheet) override

@@ -7,8 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QDesktopServices>
+#include <QDir>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include "windows/forms/document_dialogs.h"
 #include "windows/forms/work_commands.h"
@@ -17,6 +22,7 @@
 #include "windows/platform/error_box.h"
 #include "windows/platform/feature_module.h"
 #include "windows/session/lab_session.h"
+#include "windows/session/report_command.h"
 #include "windows/widgets/bevel_panel.h"
 #include "windows/widgets/control_factory.h"
 #include "windows/widgets/default_button.h"
@@ -90,11 +96,16 @@ void ProcessingWindow::createActions()
     m_chartAction = newAction(this, "chart", QStringLiteral("&График"));
     m_analysisAction = newAction(this, "analysis", QStringLiteral("&Анализ"));
     m_reportAction = newAction(this, "reportPdf", QStringLiteral("О&тчёт в PDF..."));
+    m_odtReportAction = newAction(this, "reportOdt", QStringLiteral("Отчёт в &ODT..."));
+    m_docxReportAction = newAction(this, "reportDocx", QStringLiteral("Отчёт в &DOCX..."));
+    // Word's format is made by LibreOffice; without it the command is not offered.
+    m_docxReportAction->setVisible(!QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty());
 }
 
 void ProcessingWindow::setupMenuBar()
 {
-    m_commands->fileMenu()->insertAction(m_commands->printAction(), m_reportAction);
+    m_commands->fileMenu()->insertActions(m_commands->printAction(),
+                                          {m_reportAction, m_odtReportAction, m_docxReportAction});
     menuBar()->addAction(m_studentTableAction); // commands on the menu bar itself
     menuBar()->addAction(m_chartAction);
     menuBar()->addAction(m_analysisAction);
@@ -299,6 +310,8 @@ void ProcessingWindow::connectHandlers()
     connect(m_chartAction, &QAction::triggered, this, &ProcessingWindow::chartRequested);
     connect(m_analysisAction, &QAction::triggered, this, &ProcessingWindow::analysisRequested);
     connectHandler(m_reportAction, &QAction::triggered, this, &ProcessingWindow::writeReport);
+    connectHandler(m_odtReportAction, &QAction::triggered, this, &ProcessingWindow::writeEditableReport);
+    connectHandler(m_docxReportAction, &QAction::triggered, this, &ProcessingWindow::writeWordReport);
     connect(m_commands, &WorkCommands::helpRequested, this, &ProcessingWindow::helpRequested);
     connect(m_commands, &WorkCommands::aboutRequested, this, &ProcessingWindow::aboutRequested);
 }
@@ -337,27 +350,85 @@ void ProcessingWindow::showResults()
         m_studentField->setToolTip(m_session.statedResults().join(QLatin1Char('\n')));
 }
 
-QFileDialog *ProcessingWindow::reportDialog()
+QFileDialog *ProcessingWindow::reportDialog(ReportFormat format)
 {
-    if (!m_reportDialog) {
-        m_reportDialog = new QFileDialog(this, QStringLiteral("Отчёт в PDF"));
-        m_reportDialog->setObjectName(QStringLiteral("reportDialog"));
-        m_reportDialog->setAcceptMode(QFileDialog::AcceptSave);
-        m_reportDialog->setFileMode(QFileDialog::AnyFile);
-        m_reportDialog->setNameFilters({QStringLiteral("Отчёт PDF (*.pdf)")});
-        m_reportDialog->setDefaultSuffix(QStringLiteral("pdf"));
-        m_reportDialog->setOption(QFileDialog::DontConfirmOverwrite, false); // ask before replacing a file
-        m_reportDialog->selectFile(QStringLiteral("отчёт.pdf"));
+    struct Kind {
+        const char *title, *objectName, *filter, *suffix;
+    };
+    static constexpr Kind kKinds[] = {
+        {"Отчёт в PDF", "reportDialog", "Отчёт PDF (*.pdf)", "pdf"},
+        {"Отчёт в ODT", "odtReportDialog", "Текст OpenDocument (*.odt)", "odt"},
+        {"Отчёт в DOCX", "docxReportDialog", "Документ Word (*.docx)", "docx"},
+    };
+    const auto k = static_cast<std::size_t>(format);
+    QFileDialog *&dialog = m_reportDialogs[k];
+    if (!dialog) {
+        const Kind &kind = kKinds[k];
+        dialog = new QFileDialog(this, QString::fromUtf8(kind.title));
+        dialog->setObjectName(QString::fromUtf8(kind.objectName));
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setNameFilters({QString::fromUtf8(kind.filter)});
+        dialog->setDefaultSuffix(QString::fromUtf8(kind.suffix));
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, false); // ask before replacing a file
+        // Until a report of this kind has been written, the name proposed is the student's; then the
+        // last one again.
+        QString name = proposedReportName(m_session.details());
+        name.chop(4); // ".pdf"
+        dialog->selectFile(name + QLatin1Char('.') + QString::fromUtf8(kind.suffix));
     }
-    return m_reportDialog;
+    return dialog;
 }
 
 void ProcessingWindow::writeReport()
 {
-    const QString path = runDocumentDialog(reportDialog());
+    writeReportAs(ReportFormat::Pdf);
+}
+
+void ProcessingWindow::writeEditableReport()
+{
+    writeReportAs(ReportFormat::Odt);
+}
+
+void ProcessingWindow::writeWordReport()
+{
+    writeReportAs(ReportFormat::Docx);
+}
+
+void ProcessingWindow::writeReportAs(ReportFormat format)
+{
+    // A report without its results is rarely what is wanted: asked first.
+    if (const QString missing = missingReportPart(m_session); !missing.isEmpty()) {
+        QMessageBox question(QMessageBox::Question, applicationTitle(),
+                             missing + QStringLiteral(" Всё равно записать отчёт?"), QMessageBox::Yes | QMessageBox::No,
+                             this);
+        question.setObjectName(QStringLiteral("reportQuestion"));
+        question.setDefaultButton(QMessageBox::No);
+        if (question.exec() != QMessageBox::Yes)
+            return;
+    }
+    const QString path = runDocumentDialog(reportDialog(format));
     if (path.isEmpty())
         return;
-    m_features().writeLabReport(path, m_session);
+    const QStringList notes = m_features().writeLabReport(path, m_session);
+    showReportWritten(path, notes);
+}
+
+void ProcessingWindow::showReportWritten(const QString &path, const QStringList &notes)
+{
+    // Says where the report is without stopping the work: a box that need not be answered.
+    auto *box = new QMessageBox(QMessageBox::Information, applicationTitle(),
+                                QStringLiteral("Отчёт записан в файл «%1».").arg(QDir::toNativeSeparators(path)),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("reportWritten"));
+    if (!notes.isEmpty())
+        box->setInformativeText(notes.join(QLatin1Char('\n')));
+    QPushButton *open = box->addButton(QStringLiteral("Открыть"), QMessageBox::ActionRole);
+    open->setObjectName(QStringLiteral("openReport"));
+    connect(open, &QPushButton::clicked, box, [path] { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 void ProcessingWindow::closeEvent(QCloseEvent *event)

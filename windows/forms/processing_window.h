@@ -4,6 +4,7 @@
 // work commands, the Student table, the results chart and the PDF report. Closing it in any way returns
 // to the measurement window.
 #include <QList>
+#include <QStringList>
 #include <QMainWindow>
 #include <functional>
 
@@ -56,10 +57,16 @@ private:
     void connectSession();
 
     void runProcessing();
-    void writeReport();
+    void writeReport();         // PDF
+    void writeEditableReport(); // OpenDocument text
+    void writeWordReport();     // Word, converted by LibreOffice
     void showResults();
     void showStudentText(const QString &text);
-    QFileDialog *reportDialog();
+    // The kinds of report file the File menu writes.
+    enum class ReportFormat { Pdf, Odt, Docx };
+    void writeReportAs(ReportFormat format);
+    QFileDialog *reportDialog(ReportFormat format);
+    void showReportWritten(const QString &path, const QStringList &notes);
 
     LabSession &m_session;
     std::function<FeatureModule &()> m_features;
@@ -68,7 +75,9 @@ private:
     QAction *m_chartAction = nullptr;
     QAction *m_analysisAction = nullptr;
     QAction *m_reportAction = nullptr;
-    QFileDialog *m_reportDialog = nullptr; // made on first use
+    QAction *m_odtReportAction = nullptr;
+    QAction *m_docxReportAction = nullptr;   // shown only where LibreOffice is installed
+    QFileDialog *m_reportDialogs[3] = {};    // by format, made on first use
 
     // The formula column: each formula picture beside its caption, and the Student field.
     PictureButton *m_meanFormula = nullptr;

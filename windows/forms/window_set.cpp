@@ -66,6 +66,8 @@ void WindowSet::readDepartmentProfile()
     m_session->setProfile(profile.profile);
     if (!profile.failure.isEmpty())
         notify(profile.failure, QStringLiteral("profileNotice"));
+    else if (!profile.notice.isEmpty())
+        notify(profile.notice, QStringLiteral("profileNotice"));
 }
 
 WindowSet::~WindowSet()

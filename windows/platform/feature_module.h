@@ -22,8 +22,10 @@ public:
     // The results chart following session (which must outlive it): a top-level window "График", hidden
     // until shown.
     virtual std::unique_ptr<QWidget> makeResultsChart(const LabSession &session) = 0;
-    // Writes the PDF lab report of session's sheets and results to path. Throws UserError.
-    virtual void writeLabReport(const QString &path, const LabSession &session) = 0;
+    // Writes the PDF lab report of session's sheets and results to path, with the document as it stands
+    // attached. Returns the notes of what the report set aside (a face of the profile that is not
+    // installed). Throws UserError.
+    virtual QStringList writeLabReport(const QString &path, const LabSession &session) = 0;
     // Writes the A4 check sheet of a group's works to path. Throws UserError.
     virtual void writeCheckSheet(const QString &path, const CheckSheetTexts &sheet) = 0;
     // The printer both working windows share, made on first use.

@@ -19,23 +19,20 @@ namespace {
 
 constexpr double kMarginMm = 15.0;
 constexpr double kRowMm = 7.0;
-// Rows of the table on the first page (below the title block) and on the others; the last page keeps
-// room for the summary and the signatures.
-constexpr std::size_t kFirstPageRows = 28;
-constexpr std::size_t kPageRows = 34;
-constexpr std::size_t kClosingRows = 10;
+// The lines of body text the closing takes besides the summary: its heading, the gaps and the signatures.
+constexpr int kClosingLines = 8;
 
 const std::vector<ReportColumn> &columns()
 {
     static const std::vector<ReportColumn> list{
         {QStringLiteral("№"), 8},
-        {QStringLiteral("ФИО"), 43},
+        {QStringLiteral("ФИО"), 32},
         {QStringLiteral("Вариант"), 16},
-        {QStringLiteral("Сухая лента, x̄ ± Δ"), 26},
-        {QStringLiteral("Влажная лента, x̄ ± Δ"), 26},
-        {QStringLiteral("Статус"), 23},
-        {QStringLiteral("Баллы"), 11},
-        {QStringLiteral("Оценка"), 13},
+        {QStringLiteral("Сухая лента, x̄ ± Δ"), 31},
+        {QStringLiteral("Влажная лента, x̄ ± Δ"), 31},
+        {QStringLiteral("Статус"), 20},
+        {QStringLiteral("Баллы"), 12},
+        {QStringLiteral("Оценка"), 14},
         {QStringLiteral("Подпись"), 14},
     };
     return list;
@@ -77,53 +74,41 @@ void closing(ReportLayout &layout, const CheckSheetTexts &sheet)
 void writeCheckSheet(const QString &path, const CheckSheetTexts &sheet, const QDateTime &when)
 {
     const QString failure = QStringLiteral("Не удалось записать ведомость в файл «%1»").arg(path);
-    // The pages: the rows each holds, the last leaving room for the summary and signatures.
-    std::vector<std::pair<std::size_t, std::size_t>> pages; // first row, row count
-    for (std::size_t begin = 0;;) {
-        const std::size_t capacity = pages.empty() ? kFirstPageRows : kPageRows;
-        const std::size_t left = sheet.rows.size() - begin;
-        if (left + kClosingRows <= capacity) {
-            pages.emplace_back(begin, left);
-            break;
-        }
-        const std::size_t count = std::min(left, capacity);
-        pages.emplace_back(begin, count);
-        begin += count;
-    }
-
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(kReportResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+    // The layout keeps the margins itself, so that the page numbers can sit in the bottom one.
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                      QPageLayout::Millimeter));
     writer.setTitle(QStringLiteral("Ведомость проверки лабораторной работы"));
     writer.setCreator(QStringLiteral("Тальвиро"));
+    ReportPageStyle page;
+    page.leftMm = page.rightMm = page.topMm = page.bottomMm = kMarginMm;
+    page.family = QStringLiteral("Liberation Serif");
+    page.bodyPoints = 10.0;
+    page.lineSpacing = 1.0;
+    page.firstNumberedPage = 1;
     {
         QPainter painter;
         if (!painter.begin(&writer))
             throwUserError(failure, QStringLiteral("не удалось начать документ PDF"));
-        ReportLayout layout(painter, QRectF(0, 0, writer.width(), writer.height()));
-        for (std::size_t p = 0; p < pages.size(); ++p) {
-            if (p != 0)
-                writer.newPage();
-            layout.startPage();
-            if (p == 0)
-                titleBlock(layout, sheet, when);
-            std::vector<QStringList> rows;
-            for (std::size_t r = pages[p].first; r < pages[p].first + pages[p].second; ++r) {
-                const CheckSheetTexts::Row &row = sheet.rows[r];
-                rows.push_back({QString::number(r + 1), row.student, row.variant, row.dry, row.wet,
-                                row.status, row.points, row.mark, QString()});
-            }
-            if (!rows.empty())
-                layout.table(columns(), rows, {}, 9.0, kRowMm);
-            if (p + 1 == pages.size())
-                closing(layout, sheet);
-            layout.footer(static_cast<int>(p) + 1, static_cast<int>(pages.size()));
+        ReportLayout layout(painter, writer, page);
+        titleBlock(layout, sheet, when);
+        // The table runs on over as many pages as it needs, its heading row repeated on each.
+        std::vector<QStringList> rows;
+        for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
+            const CheckSheetTexts::Row &row = sheet.rows[r];
+            rows.push_back({QString::number(r + 1), row.student, row.variant, row.dry, row.wet, row.status,
+                            row.points, row.mark, QString()});
         }
+        if (!rows.empty())
+            layout.table(columns(), rows, {}, 9.0, kRowMm);
+        // The summary and the signatures stay together, on the last page.
+        layout.keepTogether(static_cast<int>(sheet.summary.size()) + kClosingLines);
+        closing(layout, sheet);
+        layout.finish();
         if (!painter.end())
             throwUserError(failure, QStringLiteral("не удалось завершить документ PDF"));
     }

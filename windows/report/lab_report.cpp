@@ -1,12 +1,23 @@
 #include "windows/report/lab_report.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QUrl>
+#include <QFont>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -23,13 +34,13 @@
 #include "windows/platform/user_error.h"
 #include "windows/report/analysis_steps.h"
 #include "windows/report/lab_conclusion.h"
+#include "windows/report/odf_fonts.h"
 #include "windows/report/report_layout.h"
+#include "windows/report/report_pdf.h"
 
 namespace talviro {
 
 namespace {
-
-constexpr double kMarginMm = 18.0;
 
 // A working value of the worked calculation, five significant digits, with the user's separator.
 QString workingValue(double value, char sep)
@@ -65,37 +76,155 @@ void exclusionNotes(ReportLayout &layout, const LabReportTexts &texts, char sep)
 
 constexpr const char *kWorkTitle = "Определение коэффициента трения ленты конвейера о барабан";
 
-void titleBlock(ReportLayout &layout, const LabReportTexts &texts, const QDateTime &when)
+QString q(const std::string &text)
 {
-    if (!texts.university.isEmpty())
-        layout.text(texts.university, 10.0, false, 0.8, Qt::AlignHCenter);
-    if (!texts.department.isEmpty())
-        layout.text(texts.department, 10.0, false, 0.8, Qt::AlignHCenter);
-    layout.space(4.0);
-    layout.text(QStringLiteral("Отчёт о лабораторной работе"), 18.0, true, 1.5, Qt::AlignHCenter);
-    layout.text(QStringLiteral("«%1»").arg(QString::fromUtf8(kWorkTitle)), 13.0, false, 5.0,
-                Qt::AlignHCenter);
-
-    const sheets::WorkDetails &details = texts.details;
-    const std::pair<const char *, const std::string &> about[] = {
-        {"Студент", details.student}, {"Группа", details.group},    {"Преподаватель", details.teacher},
-        {"Дата опыта", details.date}, {"Вариант", details.variant}, {"Номер зачётной книжки", details.recordBook},
-    };
-    for (const auto &[label, text] : about)
-        if (!text.empty())
-            layout.text(QStringLiteral("%1: %2").arg(QString::fromUtf8(label), QString::fromStdString(text)),
-                        10.0, false, 0.8);
-    layout.text(QStringLiteral("Дата отчёта: %1")
-                    .arg(QLocale(QLocale::Russian, QLocale::Russia)
-                             .toString(when.date(), QStringLiteral("dd.MM.yyyy"))),
-                10.0, false, 4.0);
+    return QString::fromStdString(text).trimmed();
 }
 
-void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabReportTexts &texts,
-                     const QDateTime &when, char sep)
+// The work's title: the department's, else the program's own.
+QString workTitle(const LabReportTexts &texts)
 {
-    titleBlock(layout, texts, when);
+    const QString title = q(texts.style.workTitle);
+    return title.isEmpty() ? QString::fromUtf8(kWorkTitle) : title;
+}
 
+// "Отчёт по лабораторной работе № 3", without the number when the profile gives none.
+QString reportName(const LabReportTexts &texts)
+{
+    const QString number = q(texts.style.workNumber);
+    return number.isEmpty() ? QStringLiteral("Отчёт по лабораторной работе")
+                            : QStringLiteral("Отчёт по лабораторной работе № %1").arg(number);
+}
+
+// "Выполнил: студент гр. ТМ-21 И. И. Иванов"; empty when the document names neither.
+QString performedBy(const sheets::WorkDetails &details)
+{
+    if (q(details.student).isEmpty() && q(details.group).isEmpty())
+        return {};
+    QString line = QStringLiteral("Выполнил: студент");
+    if (!q(details.group).isEmpty())
+        line += QStringLiteral(" гр. ") + q(details.group);
+    if (!q(details.student).isEmpty())
+        line += QLatin1Char(' ') + q(details.student);
+    return line;
+}
+
+// "Проверил: доц. П. П. Петров"; empty when the document names no teacher.
+QString checkedBy(const LabReportTexts &texts)
+{
+    const QString teacher = q(texts.details.teacher);
+    if (teacher.isEmpty())
+        return {};
+    const QString position = q(texts.style.teacherPosition);
+    return QStringLiteral("Проверил: ") + (position.isEmpty() ? teacher : position + QLatin1Char(' ') + teacher);
+}
+
+QString reportDate(const QDateTime &when)
+{
+    return QLocale(QLocale::Russian, QLocale::Russia).toString(when.date(), QStringLiteral("dd.MM.yyyy"));
+}
+
+// The lines above the title: ministry, university, department, each only when the profile gives it.
+void issuerLines(ReportLayout &layout, const LabReportTexts &texts)
+{
+    for (const QString &line : {q(texts.style.ministry), texts.university.trimmed(), texts.department.trimmed()})
+        if (!line.isEmpty())
+            layout.text(line, 10.0, false, 0.8, Qt::AlignHCenter);
+}
+
+// A page of its own: who issues the work at the top, the title in the middle, who did it and who checks
+// it at the right, the city and the year at the foot.
+void titlePage(ReportLayout &layout, const LabReportTexts &texts, const QDateTime &when)
+{
+    issuerLines(layout, texts);
+    layout.space(60.0);
+    layout.text(reportName(texts), 14.0, true, 2.0, Qt::AlignHCenter);
+    layout.text(QStringLiteral("«%1»").arg(workTitle(texts)), 12.0, false, 2.0, Qt::AlignHCenter);
+    if (!q(texts.style.discipline).isEmpty())
+        layout.text(QStringLiteral("по дисциплине «%1»").arg(q(texts.style.discipline)), 10.0, false, 2.0,
+                    Qt::AlignHCenter);
+    layout.space(40.0);
+    for (const QString &line : {performedBy(texts.details), checkedBy(texts)})
+        if (!line.isEmpty())
+            layout.text(line, 10.0, false, 1.5, Qt::AlignRight);
+    const sheets::WorkDetails &details = texts.details;
+    if (!q(details.variant).isEmpty())
+        layout.text(QStringLiteral("Вариант: %1").arg(q(details.variant)), 10.0, false, 1.5, Qt::AlignRight);
+    if (!q(details.date).isEmpty())
+        layout.text(QStringLiteral("Дата опыта: %1").arg(q(details.date)), 10.0, false, 1.5, Qt::AlignRight);
+    if (!q(details.recordBook).isEmpty())
+        layout.text(QStringLiteral("Номер зачётной книжки: %1").arg(q(details.recordBook)), 10.0, false, 1.5,
+                    Qt::AlignRight);
+    layout.text(QStringLiteral("Дата отчёта: %1").arg(reportDate(when)), 10.0, false, 1.5, Qt::AlignRight);
+    const QString city = q(texts.style.city);
+    layout.spaceToBottom(10.0);
+    layout.text(city.isEmpty() ? QString::number(when.date().year())
+                               : QStringLiteral("%1 %2").arg(city).arg(when.date().year()),
+                10.0, false, 0.0, Qt::AlignHCenter);
+}
+
+// Without a title page: the same at the top of page 1, in brief.
+void titleBlock(ReportLayout &layout, const LabReportTexts &texts, const QDateTime &when)
+{
+    issuerLines(layout, texts);
+    layout.space(4.0);
+    layout.text(reportName(texts), 14.0, true, 1.5, Qt::AlignHCenter);
+    layout.text(QStringLiteral("«%1»").arg(workTitle(texts)), 12.0, false, 1.5, Qt::AlignHCenter);
+    if (!q(texts.style.discipline).isEmpty())
+        layout.text(QStringLiteral("по дисциплине «%1»").arg(q(texts.style.discipline)), 10.0, false, 1.5,
+                    Qt::AlignHCenter);
+    layout.space(3.0);
+    const sheets::WorkDetails &details = texts.details;
+    for (const QString &line : {performedBy(details), checkedBy(texts)})
+        if (!line.isEmpty())
+            layout.text(line, 10.0, false, 0.8);
+    if (!q(details.variant).isEmpty())
+        layout.text(QStringLiteral("Вариант: %1").arg(q(details.variant)), 10.0, false, 0.8);
+    if (!q(details.date).isEmpty())
+        layout.text(QStringLiteral("Дата опыта: %1").arg(q(details.date)), 10.0, false, 0.8);
+    if (!q(details.recordBook).isEmpty())
+        layout.text(QStringLiteral("Номер зачётной книжки: %1").arg(q(details.recordBook)), 10.0, false, 0.8);
+    layout.text(QStringLiteral("Дата отчёта: %1").arg(reportDate(when)), 10.0, false, 4.0);
+}
+
+// The face the report is set in: the profile's when it is installed (or stands in for one that is, as
+// Liberation Serif for Times New Roman), else the program's serif face, with a note.
+QString reportFontFamily(const QString &wanted, QStringList &notes)
+{
+    const QString fallback = QStringLiteral("Liberation Serif");
+    if (wanted.isEmpty())
+        return fallback;
+    if (QFontDatabase::hasFamily(wanted))
+        return wanted;
+    for (const QString &substitute : QFont::substitutes(wanted))
+        if (QFontDatabase::hasFamily(substitute))
+            return wanted;
+    notes << QStringLiteral("Шрифт «%1» из профиля кафедры не установлен; отчёт набран шрифтом «%2».").arg(wanted, fallback);
+    return fallback;
+}
+
+// A quantity's name with its unit from the profile: "D1, дел.", or the name alone.
+QString withUnit(const QString &name, const LabReportTexts &texts, int column)
+{
+    const int quantity = column - sheets::mcol::D1;
+    if (quantity < 0 || quantity >= sheets::kQuantityCount)
+        return name;
+    const QString unit = q(texts.units[static_cast<std::size_t>(quantity)]);
+    return unit.isEmpty() ? name : name + QStringLiteral(", ") + unit;
+}
+
+// A value with its unit: "12 дел.", or the value alone.
+QString valueWithUnit(const QString &value, const LabReportTexts &texts, int column)
+{
+    const int quantity = column - sheets::mcol::D1;
+    const QString unit = quantity >= 0 && quantity < sheets::kQuantityCount
+                             ? q(texts.units[static_cast<std::size_t>(quantity)])
+                             : QString();
+    return unit.isEmpty() || value.isEmpty() ? value : value + QLatin1Char(' ') + unit;
+}
+
+void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabReportTexts &texts, char sep)
+{
     layout.heading(QStringLiteral("1. Цель работы"));
     layout.text(
         QStringLiteral("Определить опытным путём коэффициент трения ленты конвейера о барабан для сухой, "
@@ -114,7 +243,7 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabRep
     const double widths[sheets::kMeasurementColumns] = {16,   32,   13.5, 13.5, 13.5, 13.5,
                                                         13.5, 13.5, 13.5, 15,   15};
     for (int c = 0; c < sheets::kMeasurementColumns; ++c)
-        columns.push_back({reportCellText(m, c, 0), widths[c]});
+        columns.push_back({withUnit(reportCellText(m, c, 0), texts, c), widths[c]});
     columns[sheets::mcol::Number].heading = QStringLiteral("№ опыта");
     columns[sheets::mcol::Coefficient].heading = QStringLiteral("xᵢ");
     columns[sheets::mcol::Mean].heading = QStringLiteral("x̄");
@@ -164,7 +293,7 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabRep
         for (int c = sheets::mcol::L1; c <= sheets::mcol::A; ++c) {
             const QString value = reportCellText(m, c, first);
             values << QStringLiteral("%1 = %2").arg(reportCellText(m, c, 0),
-                                                    value.isEmpty() ? QStringLiteral("—") : value);
+                                                    value.isEmpty() ? QStringLiteral("—") : valueWithUnit(value, texts, c));
         }
         layout.text(QStringLiteral("%1: %2").arg(QString::fromUtf8(name), values.join(QStringLiteral("; "))),
                     9.0, false, 0.5);
@@ -172,16 +301,18 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabRep
 }
 
 // The coefficient of experiment 1 worked out with its numbers, from the texts of row 1.
-void workedCalculation(ReportLayout &layout, const sheets::TSheet &m, char sep)
+void workedCalculation(ReportLayout &layout, const sheets::TSheet &m, const LabReportTexts &texts, char sep)
 {
     const int row = 1;
     const int columnsUsed[] = {sheets::mcol::D1, sheets::mcol::D2, sheets::mcol::L1, sheets::mcol::L2,
                                sheets::mcol::H,  sheets::mcol::R,  sheets::mcol::A};
     double v[7] = {};
-    QStringList typed;
+    QStringList typed, shown; // as typed, and with their units
+
     for (int k = 0; k < 7; ++k) {
         const QString text = reportCellText(m, columnsUsed[k], row);
         typed << text;
+        shown << valueWithUnit(text, texts, columnsUsed[k]);
         const QByteArray bytes = text.toUtf8();
         try {
             v[k] = static_cast<double>(
@@ -211,7 +342,7 @@ void workedCalculation(ReportLayout &layout, const sheets::TSheet &m, char sep)
     const QString lines[] = {
         QStringLiteral(
             "Опыт 1, лента сухая, чистая: D1 = %1, D2 = %2, l1 = %3, l2 = %4, H = %5, R = %6, a = %7.")
-            .arg(typed[0], typed[1], typed[2], typed[3], typed[4], typed[5], typed[6]),
+            .arg(shown[0], shown[1], shown[2], shown[3], shown[4], shown[5], shown[6]),
         QStringLiteral("R·l2·D2 = %1·%2·%3 = %4;   H·l1·D1 = %5·%6·%7 = %8;")
             .arg(typed[5], typed[3], typed[1], w(pull), typed[4], typed[2], typed[0], w(hold)),
         QStringLiteral("T₁/T₂ = (%1 + %2)/(%1 − %2) = %3;   ln %3 = %4;")
@@ -246,7 +377,7 @@ void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
                                "логарифм не определён, и расчёт останавливается с ошибкой."),
                 9.0, false, 2.5);
     layout.text(QStringLiteral("Пример расчёта"), 10.0, true, 1.0);
-    workedCalculation(layout, m, sep);
+    workedCalculation(layout, m, texts, sep);
 
     layout.heading(QStringLiteral("4. Статистическая обработка результатов"));
     const QString formulas[] = {
@@ -441,105 +572,179 @@ void analysisSection(ReportLayout &layout, const LabReportTexts &texts, char sep
     }
 }
 
+// Who did the work and who accepted it, each with a line to sign on, then the teacher's mark and date.
+void signatureBlock(ReportLayout &layout, const LabReportTexts &texts)
+{
+    const QString teacher = q(texts.details.teacher);
+    const QString position = q(texts.style.teacherPosition);
+    layout.keepTogether(7); // three lines and the space between them, on one page
+    layout.text(QStringLiteral("Работу выполнил: ______________________  %1").arg(q(texts.details.student)), 10.0,
+                false, 6.0);
+    layout.text(QStringLiteral("Работу принял: ______________________  %1")
+                    .arg(position.isEmpty() || teacher.isEmpty() ? teacher : position + QLatin1Char(' ') + teacher),
+                10.0, false, 6.0);
+    layout.text(QStringLiteral("Оценка ________  Дата ________"), 10.0, false, 0.0);
+}
+
 void closingSection(ReportLayout &layout, const LabReportTexts &texts, char sep)
 {
     layout.space(3.0);
     layout.heading(QStringLiteral("8. Вывод"));
     layout.text(labConclusion(texts, sep), 10.0, false, 8.0);
-    layout.text(QStringLiteral("Работу выполнил: ______________________  %1")
-                    .arg(QString::fromStdString(texts.details.student)),
-                10.0, false, 6.0);
-    layout.text(QStringLiteral("Работу принял: ______________________  %1")
-                    .arg(QString::fromStdString(texts.details.teacher)),
-                10.0);
+    signatureBlock(layout, texts);
 }
 
-// The document's XMP metadata naming the student as its author (dc:creator); QPdfWriter has no setter
-// for the author of its own.
-QByteArray xmpMetadata(const QString &author)
+// Every part of the report, in order, onto layout's pages.
+void writeReportParts(ReportLayout &layout, const sheets::TSheet &measurement, const sheets::TSheet &summary,
+                      const LabReportTexts &texts, char decimalSeparator, const QDateTime &when)
 {
-    return QStringLiteral(
-               "<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
-               "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-               " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-               "  <rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
-               "    xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
-               "   <dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
-               "   <dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
-               "   <xmp:CreatorTool>Тальвиро</xmp:CreatorTool>\n"
-               "  </rdf:Description>\n"
-               " </rdf:RDF>\n"
-               "</x:xmpmeta>\n"
-               "<?xpacket end=\"w\"?>")
-        .arg(QStringLiteral("Отчёт о лабораторной работе"), author.toHtmlEscaped())
-        .toUtf8();
+    if (texts.style.titlePage) {
+        titlePage(layout, texts, when);
+        layout.newPage();
+    } else {
+        titleBlock(layout, texts, when);
+    }
+    measurementPage(layout, measurement, texts, decimalSeparator);
+    calculationPage(layout, measurement, summary, texts, decimalSeparator);
+    resultsSection(layout, summary, texts, decimalSeparator);
+    layout.heading(QStringLiteral("6. График"));
+    sheets::ChartData chart = sheets::chartData(measurement, summary, decimalSeparator);
+    if (texts.analysis) {
+        sheets::applyAnalysis(chart, *texts.analysis);
+        layout.text(QStringLiteral("Коэффициенты трения xᵢ по опытам (полые точки — исключённые опыты), "
+                                   "среднее x̄ опытов в обработке (линия), полоса x̄ ± Δ — результат серии, "
+                                   "тёмная полоса внутри неё — x̄ ± ε, доверительная граница случайной "
+                                   "погрешности."),
+                    9.0, false, 3.0);
+    } else {
+        layout.text(QStringLiteral("Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса "
+                                   "x̄ ± Δx окна обработки — только случайная погрешность при введённом t."),
+                    9.0, false, 3.0);
+    }
+    layout.picture(chart, decimalSeparator,
+                   QStringLiteral("Рисунок 1 — Коэффициент трения ленты о барабан по опытам"));
+    analysisSection(layout, texts, decimalSeparator);
+    closingSection(layout, texts, decimalSeparator);
+    layout.finish();
+}
+
+// The OpenDocument text converted to Word's format by LibreOffice, run headless in a profile of its own.
+QByteArray convertedToWord(const QByteArray &odt, const QString &failure)
+{
+    const QString office = wordConverter();
+    if (office.isEmpty())
+        throwUserError(failure, QStringLiteral("для формата DOCX нужен LibreOffice (soffice), он не установлен"));
+    QTemporaryDir work;
+    if (!work.isValid())
+        throwUserError(failure, QStringLiteral("не удалось завести временную папку"));
+    QFile source(work.filePath(QStringLiteral("report.odt")));
+    if (!source.open(QIODevice::WriteOnly) || source.write(odt) != odt.size())
+        throwUserError(failure, QStringLiteral("не удалось записать временный файл"));
+    source.close();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("docx"),
+                           QStringLiteral("--outdir"), work.path(), source.fileName()});
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throwUserError(failure, QStringLiteral("LibreOffice не преобразовал отчёт в DOCX"));
+    QFile converted(work.filePath(QStringLiteral("report.docx")));
+    if (!converted.open(QIODevice::ReadOnly))
+        throwUserError(failure, QStringLiteral("LibreOffice не преобразовал отчёт в DOCX"));
+    return converted.readAll();
 }
 
 } // namespace
 
-void writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
-                    const LabReportTexts &texts, char decimalSeparator, const QDateTime &when)
+QString wordConverter()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("soffice"));
+}
+
+QStringList writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
+                           const LabReportTexts &texts, char decimalSeparator, const QDateTime &when)
 {
     const QString failure = QStringLiteral("Не удалось записать отчёт в файл «%1»").arg(path);
+    QStringList notes;
+    const sheets::ReportStyle &style = texts.style;
+    ReportPageStyle page;
+    page.leftMm = style.marginLeftMm;
+    page.rightMm = style.marginRightMm;
+    page.topMm = style.marginTopMm;
+    page.bottomMm = style.marginBottomMm;
+    page.bodyPoints = style.fontSize;
+    page.lineSpacing = style.lineSpacing;
+    page.family = reportFontFamily(q(style.fontFamily), notes);
+    page.firstNumberedPage = 2;
+    if (!texts.fingerprint.isEmpty())
+        page.footerNote = QStringLiteral("Данные: %1").arg(texts.fingerprint);
+
+    ReportMetadata metadata;
+    const QString student = q(texts.details.student);
+    metadata.title = student.isEmpty() ? reportName(texts) : QStringLiteral("%1 — %2").arg(reportName(texts), student);
+    metadata.author = student;
+    metadata.subject = workTitle(texts);
+    QStringList keywords;
+    if (!q(texts.details.group).isEmpty())
+        keywords << QStringLiteral("группа %1").arg(q(texts.details.group));
+    if (!q(texts.details.variant).isEmpty())
+        keywords << QStringLiteral("вариант %1").arg(q(texts.details.variant));
+    metadata.keywords = keywords.join(QStringLiteral("; "));
+    metadata.fingerprint = texts.fingerprint;
+
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("odt") || suffix == QLatin1String("docx")) {
+        // The same parts as an editable text document.
+        QTextDocument document;
+        document.setMetaInformation(QTextDocument::DocumentTitle, metadata.title);
+        {
+            ReportLayout layout(document, page);
+            writeReportParts(layout, measurement, summary, texts, decimalSeparator, when);
+        }
+        QByteArray odt;
+        QBuffer out(&odt);
+        out.open(QIODevice::WriteOnly);
+        QTextDocumentWriter writer(&out, "odf");
+        if (!writer.write(&document))
+            throwUserError(failure, QStringLiteral("не удалось составить документ OpenDocument"));
+        try {
+            odt = withFontFamily(odt, page.family);
+        } catch (const std::exception &error) {
+            throwUserError(failure, QStringLiteral("не удалось составить документ OpenDocument (%1)").arg(QString::fromUtf8(error.what())));
+        }
+        writeFileAtomically(path, suffix == QLatin1String("odt") ? odt : convertedToWord(odt, failure), failure);
+        return notes;
+    }
+
     // The PDF is made in memory and written whole, so that a failed write never leaves part of it.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(kReportResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+    // The layout keeps the margins itself, so that the footer can sit in the bottom one.
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                      QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("Отчёт о лабораторной работе"));
+    writer.setTitle(metadata.title);
     writer.setCreator(QStringLiteral("Тальвиро"));
-    if (!texts.details.student.empty())
-        writer.setDocumentXmpMetadata(xmpMetadata(QString::fromStdString(texts.details.student)));
+    writer.setDocumentXmpMetadata(reportXmp(metadata));
 
     {
         QPainter painter;
         if (!painter.begin(&writer))
             throwUserError(failure, QStringLiteral("не удалось начать документ PDF"));
-        ReportLayout layout(painter, QRectF(0, 0, writer.width(), writer.height()));
-
-        layout.startPage();
-        measurementPage(layout, measurement, texts, when, decimalSeparator);
-        layout.footer(1, kLabReportPages);
-
-        writer.newPage();
-        layout.startPage();
-        calculationPage(layout, measurement, summary, texts, decimalSeparator);
-        layout.footer(2, kLabReportPages);
-
-        writer.newPage();
-        layout.startPage();
-        resultsSection(layout, summary, texts, decimalSeparator);
-        layout.heading(QStringLiteral("6. График"));
-        sheets::ChartData chart = sheets::chartData(measurement, summary, decimalSeparator);
-        if (texts.analysis) {
-            sheets::applyAnalysis(chart, *texts.analysis);
-            layout.text(QStringLiteral("Коэффициенты трения xᵢ по опытам (полые точки — исключённые опыты), "
-                                       "среднее x̄ опытов в обработке (линия), полоса x̄ ± Δ — результат серии, "
-                                       "тёмная полоса внутри неё — x̄ ± ε, доверительная граница случайной "
-                                       "погрешности."),
-                        9.0, false, 3.0);
-        } else {
-            layout.text(QStringLiteral("Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса "
-                                       "x̄ ± Δx окна обработки — только случайная погрешность при введённом t."),
-                        9.0, false, 3.0);
-        }
-        layout.picture(chart, decimalSeparator);
-        layout.footer(3, kLabReportPages);
-
-        writer.newPage();
-        layout.startPage();
-        analysisSection(layout, texts, decimalSeparator);
-        closingSection(layout, texts, decimalSeparator);
-        layout.footer(4, kLabReportPages);
-
+        ReportLayout layout(painter, writer, page);
+        writeReportParts(layout, measurement, summary, texts, decimalSeparator, when);
         if (!painter.end())
             throwUserError(failure, QStringLiteral("не удалось завершить документ PDF"));
     }
+    try {
+        bytes = completeReportPdf(bytes, metadata, texts.document, kReportAttachmentName);
+    } catch (const std::exception &error) {
+        throwUserError(failure, QStringLiteral("не удалось дополнить документ PDF (%1)").arg(QString::fromUtf8(error.what())));
+    }
     writeFileAtomically(path, bytes, failure);
+    return notes;
 }
 
 } // namespace talviro

@@ -84,6 +84,11 @@ LoadedProfile loadDepartmentProfile()
         try {
             loaded.profile = sheets::readDepartmentProfile(
                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            QStringList notes;
+            for (const std::string &note : loaded.profile.notes)
+                notes << QString::fromStdString(note);
+            if (!notes.isEmpty())
+                loaded.notice = QStringLiteral("Профиль кафедры «%1»: %2").arg(shown, notes.join(QLatin1Char(' ')));
         } catch (const sheets::ProfileError &error) {
             QString why = QString::fromStdString(error.what());
             if (!why.isEmpty())

@@ -13,6 +13,7 @@ struct LoadedProfile {
     sheets::DepartmentProfile profile; // the defaults when no file was found or it did not read
     QString path;                      // the file read, or empty
     QString failure;                   // why that file did not read (Russian, naming it), or empty
+    QString notice;                    // the values it read set aside for their defaults, or empty
 };
 
 // Where the profile is looked for, in order.

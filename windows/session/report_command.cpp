@@ -22,9 +22,37 @@ QString errorText(const std::string &message)
 
 } // namespace
 
+QString proposedReportName(const sheets::WorkDetails &details)
+{
+    QStringList parts{QStringLiteral("Отчёт")};
+    const QStringList words = QString::fromStdString(details.student).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &word : words)
+        if (!word.endsWith(QLatin1Char('.')) && word.size() > 1) {
+            parts << word;
+            break;
+        }
+    const QString group = QString::fromStdString(details.group).trimmed();
+    if (!group.isEmpty())
+        parts << group;
+    QString name = parts.join(QLatin1Char(' ')) + QStringLiteral(".pdf");
+    for (QChar &c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('-');
+    return name;
+}
+
+QString missingReportPart(const LabSession &session)
+{
+    if (session.processedStudentText().isEmpty())
+        return QStringLiteral("Статистическая обработка не выполнена.");
+    if (!session.analysis())
+        return QStringLiteral("Анализ результатов невозможен: %1").arg(session.analysisFailure());
+    return {};
+}
+
 QString writeReportOf(const QString &documentPath, const QString &reportPath, FeatureModule &features,
                       char decimalSeparator, const sheets::DepartmentProfile &profile,
-                      std::optional<char> documentSeparator)
+                      std::optional<char> documentSeparator, QStringList *notes)
 {
     LabSession session([decimalSeparator] { return decimalSeparator; });
     session.setProfile(profile);
@@ -41,7 +69,9 @@ QString writeReportOf(const QString &documentPath, const QString &reportPath, Fe
         const double level = session.analysisChoices().confidence.value_or(sheets::kDefaultConfidence);
         session.setStudentText(fixedText(sheets::studentCoefficient(level), 3, decimalSeparator));
         session.runProcessing();
-        features.writeLabReport(reportPath, session);
+        const QStringList said = features.writeLabReport(reportPath, session);
+        if (notes)
+            *notes = said;
     } catch (const UserError &error) {
         return errorText(error.message().toStdString());
     } catch (const sheets::CalcError &error) {

@@ -1,0 +1,88 @@
+#include "cli/report_pdf.h"
+
+#include <exception>
+#include <memory>
+
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFFileSpecObjectHelper.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view kNotAReport = "не отчёт Тальвиро: ";
+
+ReportContents notAReport(const std::string &why)
+{
+    ReportContents contents;
+    contents.problem = std::string(kNotAReport) + why;
+    return contents;
+}
+
+// qpdf's own words for a fault, without the file name and offset it puts before them.
+std::string faultOf(const QPDFExc &e)
+{
+    std::string detail = e.getMessageDetail();
+    return detail.empty() ? e.what() : detail;
+}
+
+} // namespace
+
+bool isReportPath(std::string_view path)
+{
+    if (path.size() <= 4)
+        return false;
+    std::string extension(path.substr(path.size() - 4));
+    for (char &c : extension)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return extension == ".pdf";
+}
+
+ReportContents readReportPdf(const std::string &bytes)
+{
+    if (bytes.size() > kMaxReportBytes)
+        return notAReport("файл больше " + std::to_string(kMaxReportBytes / (1024 * 1024)) + " МиБ");
+    // A PDF begins with its header within the first kilobyte.
+    if (bytes.substr(0, 1024).find("%PDF-") == std::string::npos)
+        return notAReport("файл не в формате PDF");
+    ReportContents contents;
+    try {
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        pdf.setAttemptRecovery(false);
+        pdf.processMemoryFile("report", bytes.data(), bytes.size());
+        if (pdf.isEncrypted())
+            return notAReport("файл PDF зашифрован");
+
+        QPDFObjectHandle info = pdf.getTrailer().getKey("/Info");
+        if (info.isDictionary()) {
+            QPDFObjectHandle stated = info.getKey("/TalviroFingerprint");
+            if (stated.isString())
+                contents.statedFingerprint = stated.getUTF8Value();
+        }
+        QPDFEmbeddedFileDocumentHelper attachments(pdf);
+        const std::shared_ptr<QPDFFileSpecObjectHelper> spec =
+            attachments.getEmbeddedFile(std::string(kReportAttachment));
+        if (!spec)
+            return contents;
+        QPDFObjectHandle stream = spec->getEmbeddedFileStream();
+        if (!stream.isStream())
+            return notAReport("приложение " + std::string(kReportAttachment) + " пусто");
+        const std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_all);
+        contents.document.emplace(reinterpret_cast<const char *>(data->getBuffer()), data->getSize());
+    } catch (const QPDFExc &e) {
+        if (e.getErrorCode() == qpdf_e_password)
+            return notAReport("файл PDF зашифрован");
+        return notAReport("файл PDF повреждён (" + faultOf(e) + ")");
+    } catch (const std::exception &e) {
+        return notAReport(std::string("файл PDF повреждён (") + e.what() + ")");
+    }
+    return contents;
+}
+
+} // namespace cli
