@@ -27,11 +27,11 @@ const char *flagTitle(sheets::CheckProblem kind)
     case sheets::CheckProblem::SameStudent: return "тот же студент в нескольких работах";
     case sheets::CheckProblem::OutlierKept: return "промах оставлен в серии";
     case sheets::CheckProblem::ExclusionWithoutOutlier: return "опыт исключён без признаков промаха";
-    case sheets::CheckProblem::ReportChanged: return "отчёт не сходится с приложенной таблицей";
-    case sheets::CheckProblem::NoDocument: return "в отчёте нет таблицы измерений";
     case sheets::CheckProblem::VariantConstants: return "константы не соответствуют варианту";
     case sheets::CheckProblem::VariantUnknown: return "вариант не указан или неизвестен";
     case sheets::CheckProblem::LimitsBelowLab: return "пределы погрешности ниже лабораторных";
+    case sheets::CheckProblem::ReportChanged: return "отчёт не сходится с приложенной таблицей";
+    case sheets::CheckProblem::NoDocument: return "в отчёте нет таблицы измерений";
     default: return "";
     }
 }
@@ -244,7 +244,8 @@ std::string rowCodes(const GradebookRow &row)
         {sheets::CheckProblem::OutlierKept, "промах"},
         {sheets::CheckProblem::ExclusionWithoutOutlier, "искл."},
         {sheets::CheckProblem::VariantConstants, "константы"},
-        {sheets::CheckProblem::VariantUnknown, "вариант?"}, {sheets::CheckProblem::LimitsBelowLab, "Δ лаб."}};
+        {sheets::CheckProblem::VariantUnknown, "вариант?"}, {sheets::CheckProblem::LimitsBelowLab, "Δ лаб."},
+        {sheets::CheckProblem::ReportChanged, "отчёт ≠"},  {sheets::CheckProblem::NoDocument, "без табл."}};
     for (const auto &[kind, code] : own)
         if (hasProblem(row.problems, kind))
             codes.emplace_back(code);
@@ -261,8 +262,9 @@ constexpr const char *kLegend =
     "  примера методички; ровные — равные или равномерные показания; разброс — разброс меньше, чем позволяет\n"
     "  шкала; промах — промах оставлен в серии; искл. — опыт исключён без признаков промаха; константы — не\n"
     "  те константы варианта; вариант? — вариант не указан или неизвестен; Δ лаб. —\n"
-    "  пределы погрешности ниже лабораторных, Δ рассчитана с лабораторными; попыток N — работ студента,\n"
-    "  в строке та, что засчитана.\n";
+    "  пределы погрешности ниже лабораторных, Δ рассчитана с лабораторными; отчёт ≠ — отчёт PDF не\n"
+    "  сходится с приложенной к нему таблицей; без табл. — в отчёте PDF нет таблицы измерений; попыток N —\n"
+    "  работ студента, в строке та, что засчитана.\n";
 
 std::string seriesOf(int series)
 {

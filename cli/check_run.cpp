@@ -166,7 +166,7 @@ private:
         text.report.emplace();
         ReportContents contents;
         try {
-            contents = readReportPdf(readInputFile(path, kMaxReportBytes));
+            contents = readReportPdf(readInputFile(path, kMaxReportBytes, &text.modified));
         } catch (const FileError &e) {
             text.problem = e.message;
             return text;
@@ -182,7 +182,6 @@ private:
         }
         return text;
     }
-
 
     struct Group {
         sheets::CheckProblem kind;

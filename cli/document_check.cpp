@@ -488,10 +488,6 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
     const char sep = separators.of(saved, extras);
     check.fingerprint = fingerprintOf(saved, extras.details, sep);
     check.handedIn = reportTime(extras.details.reportDate).value_or(text.modified);
-
-    // The constants are read with the document's separator; what the warnings say, with the output's.
-    const sheets::LabVariant *variant = checkVariant(check, saved, profile, sep, separators.output);
-    const sheets::AnalysisChoices choices = checkedChoices(check, extras.choices, profile, variant, separators.output);
     if (text.report) {
         // The report's numbers are those of its attachment only while the fingerprints agree.
         const std::string attached = sheets::reportFingerprint(saved, extras.details);
@@ -502,6 +498,10 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
                                                   : "в отчёте отпечаток " + stated + ", у приложенной таблицы " + attached,
                                    {}});
     }
+
+    // The constants are read with the document's separator; what the warnings say, with the output's.
+    const sheets::LabVariant *variant = checkVariant(check, saved, profile, sep, separators.output);
+    const sheets::AnalysisChoices choices = checkedChoices(check, extras.choices, profile, variant, separators.output);
 
     // The friction calculation reads the document's numbers with its separator; once it has read them
     // all, the sheet is given the output's, with which the analysis writes what the teacher reads.

@@ -43,19 +43,19 @@ enum class CheckProblem {
     SameStudent,      // the student hands in more than one document
     OutlierKept,      // the Grubbs screen finds a gross error among the experiments in use
     ExclusionWithoutOutlier, // an experiment is left out although the screen did not find it
-    ReportChanged,    // a report PDF states a fingerprint its attached document does not have
-    NoDocument,       // a report PDF carries no document
     VariantConstants, // the constants l1, l2, H, R, a are not those of the document's variant
     VariantUnknown,   // the profile has variants, and the document names none of them
     LimitsBelowLab,   // a limit of error the document sets is below the lab's
+    ReportChanged,    // a report PDF states a fingerprint its attached document does not have
+    NoDocument,       // a report PDF carries no document
 };
 inline constexpr int kCheckProblemCount = 15;
 // Their names in the profile (after "deduct_") and in the JSON of the recheck.
 inline constexpr std::array<std::string_view, kCheckProblemCount> kCheckProblemNames{
     "error", "not_document", "results_differ", "copied_readings",
     "worked_example", "uniform_readings", "low_scatter", "same_student", "outlier_kept",
-    "exclusion_without_outlier", "report_changed", "no_document", "variant_constants", "variant_unknown",
-    "limits_below_lab"};
+    "exclusion_without_outlier", "variant_constants", "variant_unknown", "limits_below_lab",
+    "report_changed", "no_document"};
 
 // The points of a checked document: the full points less the deduction of each kind of problem found,
 // never below 0. The warnings cost nothing unless the department says so: they ask the teacher to look.
@@ -63,7 +63,7 @@ inline constexpr std::array<std::string_view, kCheckProblemCount> kCheckProblemN
 struct GradeRule {
     double fullPoints = 10.0;
     std::array<double, kCheckProblemCount> deduction{5.0, 10.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0,
-                                                     0.0, 0.0, 0.0, 0.0, 5.0, 0.0, 0.0};
+                                                     0.0, 0.0, 5.0, 0.0, 0.0, 0.0, 0.0};
 
     bool operator==(const GradeRule &) const = default;
 };
@@ -153,9 +153,9 @@ struct DepartmentProfile {
 // Reads a profile's text: [analysis] confidence, outlier_screen, error_D1 … error_a; [department] name,
 // university; [grades] points, deduct_<problem> (numbers not below 0), mark_5, mark_4, mark_3 (all three,
 // descending) or pass, and attempt (latest or best); [limits] error_D1 … error_a; [variant N] l1, l2,
-// H, R, a (all five, numbers) and error_D1 … error_a; [report] margin_left,
-// margin_right, margin_top, margin_bottom (mm), font_family, font_size (pt), line_spacing, title_page,
-// ministry, work_number, work_title, discipline, city, teacher_position; [units] D1, D2, l1, l2, H, R, a.
+// H, R, a (all five, numbers) and error_D1 … error_a; [report] margin_left, margin_right, margin_top,
+// margin_bottom (mm), font_family, font_size (pt), line_spacing, title_page, ministry, work_number,
+// work_title, discipline, city, teacher_position; [units] D1, D2, l1, l2, H, R, a.
 // A [report] value of the wrong kind (a margin that is not a number, a size out of range) is not an error:
 // the default stays and a note says so.
 // Comments (';' or '#' first on a line, ';' after a value outside quotes), blank lines, blanks around

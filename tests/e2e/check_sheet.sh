@@ -16,6 +16,8 @@ export LC_ALL=C.UTF-8
 mkdir "$out/group"
 for f in 02-petrov 03-sidorov 04-kuznetsova 06-broken 07-popov 09-ivanova-again; do cp "$data/group/$f.csv" "$out/group/"; done
 cp "$data/group/01-ivanova.csv" "$out/group/"
+# Neither names a Дата отчёта: the file's time tells the attempts apart, 09's the later.
+touch -d '-1 hour' "$out/group/01-ivanova.csv"
 printf 'Преподаватель;Петрова А. С.\n' >>"$out/group/02-petrov.csv"
 printf '[department]\nname=Кафедра ПТМ\n[grades]\nmark_5=9\nmark_4=7\nmark_3=5\n' >"$out/profile.ini"
 
@@ -24,7 +26,8 @@ printf '[department]\nname=Кафедра ПТМ\n[grades]\nmark_5=9\nmark_4=7\n
 text=$(pdftotext -layout -enc UTF-8 "$out/sheet.pdf" -)
 for wanted in "Кафедра ПТМ" "Ведомость проверки лабораторной работы" "Группа: ТМ-21, ТМ-22" "Преподаватель: Петрова А. С." \
   "ТМ-21: студентов 3" "оценки: «5» — 3"; do
-  grep -qF -- "$wanted" <<<"$text" || fail "the sheet lacks «$wanted»"
+  # The summary's lines wrap at the text width: the words are looked for across line ends.
+  grep -qF -- "$wanted" <<<"$(tr '\n' ' ' <<<"$text")" || fail "the sheet lacks «$wanted»"
 done
 # Row by row as talviro-calc: the students in its order, each with its points.
 "$calc" --check --profile "$out/profile.ini" --grades "$out/grades.csv" "$out/group" >/dev/null || true
@@ -55,7 +58,7 @@ done
 grep -q "07-popov.csv: отчёт не записан — ошибка" "$out/stderr" || fail "the work with an error is not named: $(cat "$out/stderr")"
 grep -q "06-broken.csv: отчёт не записан — не таблица измерений" "$out/stderr" || fail "the broken file is not named"
 report=$(pdftotext -enc UTF-8 "$out/reports/ТМ-21 Петров Б. Д..pdf" -)
-grep -qF "Петров Б. Д." <<<"$report" || fail "a report of another student"
+grep -qF "Выполнил: студент гр. ТМ-21 Петров Б. Д." <<<"$report" || fail "a report of another student"
 
 status=0
 printf '[variant 2]\nl1=1\n' >"$out/bad.ini"

@@ -92,4 +92,10 @@ for name, (check, kinds, said) in expect.items():
 # The recheck went on past them: the untouched report is checked last.
 assert len(rows) == 6 and not any(f["kind"] == "report_changed" for f in list(rows.values())[-1]["flags"]), rows.keys()
 PY
+# The table marks them with their short codes, the swapped report on its student's row.
+"$calc" --check "$out/odd" "$first" >"$out/odd.txt" || true
+grep -E "^[0-9]+ .*верно .*отчёт ≠" "$out/odd.txt" >/dev/null || fail "no «отчёт ≠» on a row: $(cat "$out/odd.txt")"
+[ "$(grep -cE "^[0-9]+ .*не таблица +0 +без табл\.$" "$out/odd.txt")" -eq 1 ] ||
+  fail "not one «без табл.» row (bare.pdf's): $(cat "$out/odd.txt")"
+grep -qF "отчёт ≠ — отчёт PDF не" "$out/odd.txt" || fail "the legend lacks the report codes"
 echo "PASS"

@@ -613,7 +613,7 @@ private slots:
         worked::Sheets sheets(',');
         QVERIFY(sheets.runBoth());
         talviro::LabReportTexts texts = labelTexts(sheets, "2,262");
-        texts.details = {"И. И. Иванов", "ТМ-21", "П. П. Петров", "", ""};
+        texts.details = {"И. И. Иванов", "ТМ-21", "П. П. Петров", "", "", "", "", ""};
         texts.university = QStringLiteral("Уральский технический университет");
         texts.department = QStringLiteral("Кафедра подъёмно-транспортных машин");
         texts.fingerprint = QStringLiteral("0000-0000");
@@ -739,7 +739,7 @@ private slots:
         worked::Sheets sheets('.');
         QVERIFY(sheets.runBoth());
         talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
-        texts.details = {"И. И. Иванов", "ТМ-21", "", "", "3"};
+        texts.details = {"И. И. Иванов", "ТМ-21", "", "", "3", "", "", ""};
         texts.style.workNumber = "3";
         texts.document = QByteArrayLiteral("\\xEF\\xBB\\xBFдокумент;1\\n");
         texts.fingerprint = QStringLiteral("7F3A-09C2");
@@ -798,7 +798,7 @@ private slots:
         QVERIFY(sheets.runBoth());
         talviro::LabReportTexts texts = labelTexts(sheets, "2,262");
         texts.analysis = sheets::analyseMeasurements(sheets.measurement, {}, ',');
-        texts.details = {"И. И. Иванов", "ТМ-21", "П. П. Петров", "", ""};
+        texts.details = {"И. И. Иванов", "ТМ-21", "П. П. Петров", "", "", "", "", ""};
         QTemporaryDir dir;
         for (const char *suffix : {"odt", "docx"}) {
             const QString path = dir.filePath(QStringLiteral("отчёт.%1").arg(QLatin1String(suffix)));

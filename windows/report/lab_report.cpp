@@ -152,6 +152,9 @@ void titlePage(ReportLayout &layout, const LabReportTexts &texts, const QDateTim
         layout.text(QStringLiteral("Вариант: %1").arg(q(details.variant)), 10.0, false, 1.5, Qt::AlignRight);
     if (!q(details.date).isEmpty())
         layout.text(QStringLiteral("Дата опыта: %1").arg(q(details.date)), 10.0, false, 1.5, Qt::AlignRight);
+    if (!q(details.recordBook).isEmpty())
+        layout.text(QStringLiteral("Номер зачётной книжки: %1").arg(q(details.recordBook)), 10.0, false, 1.5,
+                    Qt::AlignRight);
     layout.text(QStringLiteral("Дата отчёта: %1").arg(reportDate(when)), 10.0, false, 1.5, Qt::AlignRight);
     const QString city = q(texts.style.city);
     layout.spaceToBottom(10.0);
@@ -179,6 +182,8 @@ void titleBlock(ReportLayout &layout, const LabReportTexts &texts, const QDateTi
         layout.text(QStringLiteral("Вариант: %1").arg(q(details.variant)), 10.0, false, 0.8);
     if (!q(details.date).isEmpty())
         layout.text(QStringLiteral("Дата опыта: %1").arg(q(details.date)), 10.0, false, 0.8);
+    if (!q(details.recordBook).isEmpty())
+        layout.text(QStringLiteral("Номер зачётной книжки: %1").arg(q(details.recordBook)), 10.0, false, 0.8);
     layout.text(QStringLiteral("Дата отчёта: %1").arg(reportDate(when)), 10.0, false, 4.0);
 }
 

@@ -1,13 +1,17 @@
 #include "windows/session/check_sheet_command.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 #include <exception>
 #include <map>
 #include <thread>
 
 #include "cli/check_run.h"
+#include "cli/input_file.h"
+#include "cli/report_pdf.h"
 #include "cli/terminal_text.h"
 #include "sheets/number_text.h"
 #include "windows/platform/feature_module.h"
@@ -37,6 +41,28 @@ QString shortResult(std::string_view statement)
     if (const qsizetype level = result.indexOf(QStringLiteral(", P")); level >= 0)
         result.truncate(level);
     return result.isEmpty() ? QStringLiteral("—") : result;
+}
+
+// Writes the document a report PDF carries to target; the reason when it cannot.
+QString carriedDocument(const QString &reportPath, const QString &target)
+{
+    try {
+        const cli::ReportContents contents =
+            cli::readReportPdf(cli::readInputFile(reportPath.toStdString(), cli::kMaxReportBytes));
+        if (contents.problem)
+            return text(*contents.problem);
+        if (!contents.document)
+            return QStringLiteral("в отчёте нет приложенной таблицы измерений");
+        QFile out(target);
+        if (!out.open(QIODevice::WriteOnly) ||
+            out.write(contents.document->data(), static_cast<qint64>(contents.document->size())) !=
+                static_cast<qint64>(contents.document->size()) ||
+            !out.flush())
+            return QStringLiteral("не удаётся записать приложенную таблицу во временный файл: %1").arg(out.errorString());
+    } catch (const cli::FileError &error) {
+        return text(error.message);
+    }
+    return {};
 }
 
 std::vector<std::string> pathsOf(const QStringList &paths)
@@ -72,7 +98,7 @@ QString writeCheckSheetOf(const QStringList &paths, const QString &sheetPath, Fe
     try {
         const std::optional<cli::CheckedBatch> batch = cli::checkBatch(pathsOf(paths), profile, sep, jobs());
         if (!batch)
-            return QStringLiteral("В указанных папках нет ни одного документа (*.csv).");
+            return QStringLiteral("В указанных папках нет ни одного документа (*.csv) или отчёта (*.pdf).");
         CheckSheetTexts sheet;
         sheet.university = QString::fromStdString(profile.university);
         sheet.department = QString::fromStdString(profile.department);
@@ -134,7 +160,7 @@ QStringList writeReportsOf(const QStringList &paths, const QString &outFolder, F
     const std::optional<cli::CheckedBatch> batch = cli::checkBatch(pathsOf(paths), profile, sep, jobs());
     if (!batch) {
         failed = true;
-        return {QStringLiteral("В указанных папках нет ни одного документа (*.csv).")};
+        return {QStringLiteral("В указанных папках нет ни одного документа (*.csv) или отчёта (*.pdf).")};
     }
     if (!QDir().mkpath(outFolder)) {
         failed = true;
@@ -159,8 +185,19 @@ QStringList writeReportsOf(const QStringList &paths, const QString &outFolder, F
         for (int n = 2; taken.contains(unique.toLower()); ++n)
             unique = QStringLiteral("%1 (%2)").arg(name).arg(n);
         taken.insert(unique.toLower());
-        const QString failure = writeReportOf(file, QDir(outFolder).filePath(unique + QStringLiteral(".pdf")),
-                                              features, sep, profile);
+        const QString reportPath = QDir(outFolder).filePath(unique + QStringLiteral(".pdf"));
+        QString failure;
+        if (cli::isReportPath(file.toStdString())) {
+            // A report handed in: the new one is made from the document it carries.
+            QTemporaryDir folder;
+            const QString attached = folder.filePath(QString::fromUtf8(cli::kReportAttachment.data(),
+                                                                       cli::kReportAttachment.size()));
+            failure = carriedDocument(file, attached);
+            if (failure.isEmpty())
+                failure = writeReportOf(attached, reportPath, features, sep, profile);
+        } else {
+            failure = writeReportOf(file, reportPath, features, sep, profile);
+        }
         if (!failure.isEmpty())
             problems << QStringLiteral("%1: %2").arg(file, failure);
     }
