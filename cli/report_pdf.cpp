@@ -66,11 +66,11 @@ ReportContents readReportPdf(const std::string &bytes)
                 contents.statedFingerprint = stated.getUTF8Value();
         }
         QPDFEmbeddedFileDocumentHelper attachments(pdf);
-        const std::shared_ptr<QPDFFileSpecObjectHelper> spec =
+        const std::shared_ptr<QPDFFileSpecObjectHelper> fileEntry =
             attachments.getEmbeddedFile(std::string(kReportAttachment));
-        if (!spec)
+        if (!fileEntry)
             return contents;
-        QPDFObjectHandle stream = spec->getEmbeddedFileStream();
+        QPDFObjectHandle stream = fileEntry->getEmbeddedFileStream();
         if (!stream.isStream())
             return notAReport("приложение " + std::string(kReportAttachment) + " пусто");
         const std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_all);

@@ -1,14 +1,9 @@
 #include "windows/report/lab_report.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
-#include <QUrl>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLocale>
@@ -37,6 +32,9 @@
 #include "windows/report/odf_fonts.h"
 #include "windows/report/report_layout.h"
 #include "windows/report/report_pdf.h"
+#include "windows/report/report_results.h"
+#include "windows/report/word_conversion.h"
+#include "windows/report/report_title.h"
 
 namespace talviro {
 
@@ -74,118 +72,6 @@ void exclusionNotes(ReportLayout &layout, const LabReportTexts &texts, char sep)
                         8.5, false, 0.5);
 }
 
-constexpr const char *kWorkTitle = "Определение коэффициента трения ленты конвейера о барабан";
-
-QString q(const std::string &text)
-{
-    return QString::fromStdString(text).trimmed();
-}
-
-// The work's title: the department's, else the program's own.
-QString workTitle(const LabReportTexts &texts)
-{
-    const QString title = q(texts.style.workTitle);
-    return title.isEmpty() ? QString::fromUtf8(kWorkTitle) : title;
-}
-
-// "Отчёт по лабораторной работе № 3", without the number when the profile gives none.
-QString reportName(const LabReportTexts &texts)
-{
-    const QString number = q(texts.style.workNumber);
-    return number.isEmpty() ? QStringLiteral("Отчёт по лабораторной работе")
-                            : QStringLiteral("Отчёт по лабораторной работе № %1").arg(number);
-}
-
-// "Выполнил: студент гр. ТМ-21 И. И. Иванов"; empty when the document names neither.
-QString performedBy(const sheets::WorkDetails &details)
-{
-    if (q(details.student).isEmpty() && q(details.group).isEmpty())
-        return {};
-    QString line = QStringLiteral("Выполнил: студент");
-    if (!q(details.group).isEmpty())
-        line += QStringLiteral(" гр. ") + q(details.group);
-    if (!q(details.student).isEmpty())
-        line += QLatin1Char(' ') + q(details.student);
-    return line;
-}
-
-// "Проверил: доц. П. П. Петров"; empty when the document names no teacher.
-QString checkedBy(const LabReportTexts &texts)
-{
-    const QString teacher = q(texts.details.teacher);
-    if (teacher.isEmpty())
-        return {};
-    const QString position = q(texts.style.teacherPosition);
-    return QStringLiteral("Проверил: ") + (position.isEmpty() ? teacher : position + QLatin1Char(' ') + teacher);
-}
-
-QString reportDate(const QDateTime &when)
-{
-    return QLocale(QLocale::Russian, QLocale::Russia).toString(when.date(), QStringLiteral("dd.MM.yyyy"));
-}
-
-// The lines above the title: ministry, university, department, each only when the profile gives it.
-void issuerLines(ReportLayout &layout, const LabReportTexts &texts)
-{
-    for (const QString &line : {q(texts.style.ministry), texts.university.trimmed(), texts.department.trimmed()})
-        if (!line.isEmpty())
-            layout.text(line, 10.0, false, 0.8, Qt::AlignHCenter);
-}
-
-// A page of its own: who issues the work at the top, the title in the middle, who did it and who checks
-// it at the right, the city and the year at the foot.
-void titlePage(ReportLayout &layout, const LabReportTexts &texts, const QDateTime &when)
-{
-    issuerLines(layout, texts);
-    layout.space(60.0);
-    layout.text(reportName(texts), 14.0, true, 2.0, Qt::AlignHCenter);
-    layout.text(QStringLiteral("«%1»").arg(workTitle(texts)), 12.0, false, 2.0, Qt::AlignHCenter);
-    if (!q(texts.style.discipline).isEmpty())
-        layout.text(QStringLiteral("по дисциплине «%1»").arg(q(texts.style.discipline)), 10.0, false, 2.0,
-                    Qt::AlignHCenter);
-    layout.space(40.0);
-    for (const QString &line : {performedBy(texts.details), checkedBy(texts)})
-        if (!line.isEmpty())
-            layout.text(line, 10.0, false, 1.5, Qt::AlignRight);
-    const sheets::WorkDetails &details = texts.details;
-    if (!q(details.variant).isEmpty())
-        layout.text(QStringLiteral("Вариант: %1").arg(q(details.variant)), 10.0, false, 1.5, Qt::AlignRight);
-    if (!q(details.date).isEmpty())
-        layout.text(QStringLiteral("Дата опыта: %1").arg(q(details.date)), 10.0, false, 1.5, Qt::AlignRight);
-    if (!q(details.recordBook).isEmpty())
-        layout.text(QStringLiteral("Номер зачётной книжки: %1").arg(q(details.recordBook)), 10.0, false, 1.5,
-                    Qt::AlignRight);
-    layout.text(QStringLiteral("Дата отчёта: %1").arg(reportDate(when)), 10.0, false, 1.5, Qt::AlignRight);
-    const QString city = q(texts.style.city);
-    layout.spaceToBottom(10.0);
-    layout.text(city.isEmpty() ? QString::number(when.date().year())
-                               : QStringLiteral("%1 %2").arg(city).arg(when.date().year()),
-                10.0, false, 0.0, Qt::AlignHCenter);
-}
-
-// Without a title page: the same at the top of page 1, in brief.
-void titleBlock(ReportLayout &layout, const LabReportTexts &texts, const QDateTime &when)
-{
-    issuerLines(layout, texts);
-    layout.space(4.0);
-    layout.text(reportName(texts), 14.0, true, 1.5, Qt::AlignHCenter);
-    layout.text(QStringLiteral("«%1»").arg(workTitle(texts)), 12.0, false, 1.5, Qt::AlignHCenter);
-    if (!q(texts.style.discipline).isEmpty())
-        layout.text(QStringLiteral("по дисциплине «%1»").arg(q(texts.style.discipline)), 10.0, false, 1.5,
-                    Qt::AlignHCenter);
-    layout.space(3.0);
-    const sheets::WorkDetails &details = texts.details;
-    for (const QString &line : {performedBy(details), checkedBy(texts)})
-        if (!line.isEmpty())
-            layout.text(line, 10.0, false, 0.8);
-    if (!q(details.variant).isEmpty())
-        layout.text(QStringLiteral("Вариант: %1").arg(q(details.variant)), 10.0, false, 0.8);
-    if (!q(details.date).isEmpty())
-        layout.text(QStringLiteral("Дата опыта: %1").arg(q(details.date)), 10.0, false, 0.8);
-    if (!q(details.recordBook).isEmpty())
-        layout.text(QStringLiteral("Номер зачётной книжки: %1").arg(q(details.recordBook)), 10.0, false, 0.8);
-    layout.text(QStringLiteral("Дата отчёта: %1").arg(reportDate(when)), 10.0, false, 4.0);
-}
 
 // The face the report is set in: the profile's when it is installed (or stands in for one that is, as
 // Liberation Serif for Times New Roman), else the program's serif face, with a note.
@@ -209,7 +95,7 @@ QString withUnit(const QString &name, const LabReportTexts &texts, int column)
     const int quantity = column - sheets::mcol::D1;
     if (quantity < 0 || quantity >= sheets::kQuantityCount)
         return name;
-    const QString unit = q(texts.units[static_cast<std::size_t>(quantity)]);
+    const QString unit = reportText(texts.units[static_cast<std::size_t>(quantity)]);
     return unit.isEmpty() ? name : name + QStringLiteral(", ") + unit;
 }
 
@@ -218,7 +104,7 @@ QString valueWithUnit(const QString &value, const LabReportTexts &texts, int col
 {
     const int quantity = column - sheets::mcol::D1;
     const QString unit = quantity >= 0 && quantity < sheets::kQuantityCount
-                             ? q(texts.units[static_cast<std::size_t>(quantity)])
+                             ? reportText(texts.units[static_cast<std::size_t>(quantity)])
                              : QString();
     return unit.isEmpty() || value.isEmpty() ? value : value + QLatin1Char(' ') + unit;
 }
@@ -423,168 +309,7 @@ void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
                     8.5, false, 0.5);
 }
 
-void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const LabReportTexts &texts,
-                    char sep)
-{
-    layout.heading(QStringLiteral("5. Результаты измерений"));
-    const QByteArray student = texts.studentText.toUtf8();
-    std::optional<double> t;
-    try {
-        const double value = static_cast<double>(
-            sheets::readNumber(std::string_view(student.constData(), student.size()), sep));
-        if (std::isfinite(value))
-            t = value;
-    } catch (const sheets::CalcError &) {
-    }
-    std::optional<QString> confidence;
-    if (t)
-        confidence = QString::fromStdString(sheets::writeConfidence(sheets::confidenceLevel(*t), sep));
 
-    struct Block {
-        QString name;
-        QString mean, error;
-        int middleRow;
-    };
-    const Block blocks[] = {
-        {QStringLiteral("Сухая, чистая"), texts.dryMean, texts.dryError, 5},
-        {QStringLiteral("Влажная, чистая"), texts.wetMean, texts.wetError, 15},
-    };
-    const auto processed = [](const Block &b) { return !(b.mean.trimmed().isEmpty() && b.error.trimmed().isEmpty()); };
-    const QString typedT = texts.studentText.trimmed();
-
-    if (texts.analysis) {
-        const sheets::Analysis &a = *texts.analysis;
-        layout.text(QStringLiteral("Результат серии — итог анализа результатов (раздел 7): x = x̄ ± Δ, P = %1, "
-                                   "где x̄ — среднее опытов в обработке, Δ — доверительная граница погрешности "
-                                   "результата: случайной ε и неисключённой систематической (НСП) Θ(P).")
-                        .arg(fixedText(a.confidence, 2, sep)),
-                    9.5, false, 2.5);
-        for (std::size_t i = 0; i < 2; ++i) {
-            const sheets::SeriesAnalysis &series = a.series[i];
-            layout.text(QStringLiteral("%1: %2").arg(QString::fromStdString(series.name),
-                                                     QString::fromStdString(series.statementText)),
-                        10.5, true, 1.0);
-            // The figures as the analysis's lines in section 7 show them.
-            const sheets::SeriesFigures figures = sheets::seriesFigures(series, a.confidence, a.outlierScreen);
-            const auto shown = [sep](const sheets::ShownNumber &n) { return QString::fromStdString(n.text(sep)); };
-            QString details = QStringLiteral("n = %1").arg(series.n);
-            if (!series.excluded.empty())
-                details += QStringLiteral(" (%1)").arg(
-                    QString::fromStdString(sheets::experimentsPhrase(
-                        "исключён", "исключены", sheets::experimentNumbers(series.excluded, series.firstRow))));
-            details += QStringLiteral("; x̄ = %1; ε = %2 — доверительная граница случайной погрешности; %3; "
-                                      "Δ = %4")
-                           .arg(shown(figures.mean), shown(figures.eps),
-                                series.bigTheta > 0.0
-                                    ? QStringLiteral("Θ = %1").arg(shown(figures.theta))
-                                    : QStringLiteral("Θ = 0 — погрешность средств измерений не учтена"),
-                                shown(figures.delta));
-            layout.text(details, 9.0, false, 0.8);
-            const Block &b = blocks[i];
-            if (processed(b) && !typedT.isEmpty())
-                layout.text(QStringLiteral("Окно обработки (t = %1, все 10 опытов): Δx = %2 — только случайная "
-                                           "погрешность при введённом t, не итоговый результат.")
-                                .arg(typedT, b.error.trimmed()),
-                            9.0, false, 3.0);
-            else
-                layout.space(2.0);
-        }
-        layout.text(QStringLiteral("Δ округлено до двух значащих цифр, если его первая цифра 1 или 2, иначе до "
-                                   "одной; x̄ — до того же разряда."),
-                    9.0, false, 4.0);
-        return;
-    }
-
-    layout.text(QStringLiteral("Анализ результатов невозможен: %1 Итоговый результат с учётом НСП не определён; "
-                               "ниже — результат окна обработки, в нём только случайная погрешность.")
-                    .arg(texts.analysisFailure.trimmed()),
-                9.5, false, 2.5);
-    if (t)
-        layout.text(QStringLiteral("Коэффициент Стьюдента t = %1 (n = 10), доверительная вероятность %2")
-                        .arg(typedT, *confidence),
-                    10.0, false, 3.0);
-    else if (typedT.isEmpty())
-        layout.text(
-            QStringLiteral("Коэффициент Стьюдента не введён; доверительная вероятность не определена"), 10.0,
-            false, 3.0);
-    else
-        layout.text(
-            QStringLiteral("Коэффициент Стьюдента: «%1» — не число; доверительная вероятность не определена")
-                .arg(texts.studentText),
-            10.0, false, 3.0);
-
-    for (const Block &b : blocks) {
-        if (!processed(b)) {
-            layout.text(QStringLiteral("%1: статистическая обработка не выполнена").arg(b.name), 10.0, true,
-                        1.0);
-            continue;
-        }
-        // The rounded result with its P, labelled as the random error alone; the unrounded one, as the
-        // processing window shows it, follows for checking.
-        const auto statement = sheets::stateResult(summary.cell(sheets::scol::Mean, b.middleRow),
-                                                   summary.cell(sheets::scol::Error, b.middleRow), sep);
-        if (statement) {
-            QString line = QStringLiteral("%1: %2 (только случайная погрешность)")
-                               .arg(b.name, QString::fromStdString(sheets::writeResultStatement(*statement)));
-            if (confidence)
-                line += QStringLiteral(", ") + *confidence;
-            layout.text(line, 10.0, true, 1.0);
-        } else {
-            layout.text(QStringLiteral("%1: результат не может быть записан — x̄ или Δx не число").arg(b.name),
-                        10.0, true, 1.0);
-        }
-        layout.text(QStringLiteral("без округления: x̄ = %1; Δx = %2 — доверительная граница случайной "
-                                   "погрешности при введённом t")
-                        .arg(b.mean.trimmed(), b.error.trimmed()),
-                    9.0, false, 3.0);
-    }
-    layout.text(
-        QStringLiteral("Δx округлено до двух значащих цифр, если его первая цифра 1 или 2, иначе до одной; "
-                       "x̄ — до того же разряда."),
-        9.0, false, 4.0);
-}
-
-void analysisSection(ReportLayout &layout, const LabReportTexts &texts, char sep)
-{
-    if (!texts.analysis) {
-        layout.heading(QStringLiteral("7. Анализ результатов"));
-        layout.text(QStringLiteral("Анализ невозможен: %1").arg(texts.analysisFailure), 10.0);
-        return;
-    }
-    layout.heading(QStringLiteral("7. Анализ результатов (ГОСТ Р 8.736-2011), P = %1")
-                       .arg(fixedText(texts.analysis->confidence, 2, sep)));
-    for (const ReportLine &line : analysisSteps(*texts.analysis, sep)) {
-        switch (line.kind) {
-        case ReportLine::Kind::Heading:
-            layout.space(1.5);
-            layout.text(line.text, 10.5, true, 1.2);
-            break;
-        case ReportLine::Kind::Step:
-            layout.text(line.text, 8.5, false, 0.6);
-            break;
-        case ReportLine::Kind::Statement:
-            layout.text(line.text, 9.5, true, 1.2);
-            break;
-        case ReportLine::Kind::Remark:
-            layout.text(line.text, 8.5, false, 0.8);
-            break;
-        }
-    }
-}
-
-// Who did the work and who accepted it, each with a line to sign on, then the teacher's mark and date.
-void signatureBlock(ReportLayout &layout, const LabReportTexts &texts)
-{
-    const QString teacher = q(texts.details.teacher);
-    const QString position = q(texts.style.teacherPosition);
-    layout.keepTogether(7); // three lines and the space between them, on one page
-    layout.text(QStringLiteral("Работу выполнил: ______________________  %1").arg(q(texts.details.student)), 10.0,
-                false, 6.0);
-    layout.text(QStringLiteral("Работу принял: ______________________  %1")
-                    .arg(position.isEmpty() || teacher.isEmpty() ? teacher : position + QLatin1Char(' ') + teacher),
-                10.0, false, 6.0);
-    layout.text(QStringLiteral("Оценка ________  Дата ________"), 10.0, false, 0.0);
-}
 
 void closingSection(ReportLayout &layout, const LabReportTexts &texts, char sep)
 {
@@ -628,38 +353,8 @@ void writeReportParts(ReportLayout &layout, const sheets::TSheet &measurement, c
     layout.finish();
 }
 
-// The OpenDocument text converted to Word's format by LibreOffice, run headless in a profile of its own.
-QByteArray convertedToWord(const QByteArray &odt, const QString &failure)
-{
-    const QString office = wordConverter();
-    if (office.isEmpty())
-        throwUserError(failure, QStringLiteral("для формата DOCX нужен LibreOffice (soffice), он не установлен"));
-    QTemporaryDir work;
-    if (!work.isValid())
-        throwUserError(failure, QStringLiteral("не удалось завести временную папку"));
-    QFile source(work.filePath(QStringLiteral("report.odt")));
-    if (!source.open(QIODevice::WriteOnly) || source.write(odt) != odt.size())
-        throwUserError(failure, QStringLiteral("не удалось записать временный файл"));
-    source.close();
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
-                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("docx"),
-                           QStringLiteral("--outdir"), work.path(), source.fileName()});
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throwUserError(failure, QStringLiteral("LibreOffice не преобразовал отчёт в DOCX"));
-    QFile converted(work.filePath(QStringLiteral("report.docx")));
-    if (!converted.open(QIODevice::ReadOnly))
-        throwUserError(failure, QStringLiteral("LibreOffice не преобразовал отчёт в DOCX"));
-    return converted.readAll();
-}
-
 } // namespace
 
-QString wordConverter()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("soffice"));
-}
 
 QStringList writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
                            const LabReportTexts &texts, char decimalSeparator, const QDateTime &when)
@@ -674,21 +369,21 @@ QStringList writeLabReport(const QString &path, const sheets::TSheet &measuremen
     page.bottomMm = style.marginBottomMm;
     page.bodyPoints = style.fontSize;
     page.lineSpacing = style.lineSpacing;
-    page.family = reportFontFamily(q(style.fontFamily), notes);
+    page.family = reportFontFamily(reportText(style.fontFamily), notes);
     page.firstNumberedPage = 2;
     if (!texts.fingerprint.isEmpty())
         page.footerNote = QStringLiteral("Данные: %1").arg(texts.fingerprint);
 
     ReportMetadata metadata;
-    const QString student = q(texts.details.student);
+    const QString student = reportText(texts.details.student);
     metadata.title = student.isEmpty() ? reportName(texts) : QStringLiteral("%1 — %2").arg(reportName(texts), student);
     metadata.author = student;
     metadata.subject = workTitle(texts);
     QStringList keywords;
-    if (!q(texts.details.group).isEmpty())
-        keywords << QStringLiteral("группа %1").arg(q(texts.details.group));
-    if (!q(texts.details.variant).isEmpty())
-        keywords << QStringLiteral("вариант %1").arg(q(texts.details.variant));
+    if (!reportText(texts.details.group).isEmpty())
+        keywords << QStringLiteral("группа %1").arg(reportText(texts.details.group));
+    if (!reportText(texts.details.variant).isEmpty())
+        keywords << QStringLiteral("вариант %1").arg(reportText(texts.details.variant));
     metadata.keywords = keywords.join(QStringLiteral("; "));
     metadata.fingerprint = texts.fingerprint;
 

@@ -82,9 +82,9 @@ QByteArray completeReportPdf(const QByteArray &bytes, const ReportMetadata &m, c
         auto stream = QPDFEFStreamObjectHelper::createEFStream(pdf, document.toStdString());
         stream.setSubtype("text/csv");
         stream.setModDate(QDateTime::currentDateTimeUtc().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'")).toStdString());
-        auto spec = QPDFFileSpecObjectHelper::createFileSpec(pdf, attachmentName, stream);
-        spec.setDescription("Таблица измерений, по которой составлен отчёт");
-        QPDFEmbeddedFileDocumentHelper(pdf).replaceEmbeddedFile(attachmentName, spec);
+        auto fileEntry = QPDFFileSpecObjectHelper::createFileSpec(pdf, attachmentName, stream);
+        fileEntry.setDescription("Таблица измерений, по которой составлен отчёт");
+        QPDFEmbeddedFileDocumentHelper(pdf).replaceEmbeddedFile(attachmentName, fileEntry);
     }
 
     QPDFWriter writer(pdf);
