@@ -13,7 +13,7 @@
 #include <QMessageBox>
 #include <memory>
 
-#include "windows/platform/feature_module.h"
+#include "windows/session/feature_module.h"
 
 class QApplication;
 class QMessageBox;
