@@ -18,6 +18,7 @@
 #include "sheets/department_profile.h"
 #include "sheets/document.h"
 #include "sheets/friction.h"
+#include "sheets/processing.h"
 #include "sheets/sheet.h"
 
 namespace talviro {
@@ -40,9 +41,9 @@ public:
     const sheets::TSheet &measurements() const { return m_measurements; }
     // The grid writes typed cells straight into the sheet and then calls noteMeasurementsEdited().
     sheets::TSheet &measurements() { return m_measurements; }
-    const sheets::TSheet &summary() const { return m_summary; }
+    const sheets::TSheet &summary() const { return m_processed.summary; }
     QString studentText() const { return m_studentText; }
-    const ProcessingResults &results() const { return m_results; }
+    ProcessingResults results() const;
     // The Student text of the last processing run that completed, and its results as a lab report
     // states them; both empty before the first such run.
     QString processedStudentText() const { return m_processedStudentText; }
@@ -145,11 +146,10 @@ private:
 
     std::function<char()> m_separator;
     sheets::TSheet m_measurements;
-    sheets::TSheet m_summary;
+    sheets::ProcessingResult m_processed; // the summary sheet and the result texts
     QString m_studentText;
     sheets::DocumentExtras m_extras;
     sheets::DepartmentProfile m_profile;
-    ProcessingResults m_results;
     QString m_processedStudentText;
     QStringList m_statedResults;
     QString m_documentPath;
