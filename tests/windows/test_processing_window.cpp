@@ -323,8 +323,9 @@ private slots:
         BoxWatchdog watchdog;
         processingWindow()->hide();
         measurementWindow()->show();
-        fillExample(session().measurements());
-        reloadMeasurements();
+        sheets::TSheet sheet = session().measurements();
+        fillExample(sheet);
+        loadMeasurements(sheet);
         control<QPushButton>(measurementWindow(), "BitBtn6")->click();
         goToProcessing();
         control<QLineEdit>(processingWindow(), "Edit1")->setFocus();

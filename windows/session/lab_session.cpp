@@ -42,6 +42,7 @@ void LabSession::computeFriction()
 {
     m_failedCell = {};
     sheets::SheetCell at;
+    const sheets::TSheet before = m_measurements;
     runThen(
         [&] {
             try {
@@ -52,7 +53,8 @@ void LabSession::computeFriction()
             }
         },
             [&] {
-                setModified(true);
+                if (m_measurements != before)
+                    setModified(true);
                 analyse();
                 emit measurementsComputed();
                 emit analysisChanged();
@@ -210,10 +212,14 @@ void LabSession::setChoices(const sheets::AnalysisChoices &choices)
     emit analysisChanged();
 }
 
-void LabSession::noteMeasurementsEdited()
+bool LabSession::setMeasurementCell(int column, int row, const std::string &text)
 {
+    if (text == m_measurements.cell(column, row))
+        return false;
+    m_measurements.setCell(column, row, text);
     setModified(true);
     emit measurementsEdited();
+    return true;
 }
 
 void LabSession::setProfile(const sheets::DepartmentProfile &profile)
