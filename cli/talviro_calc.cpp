@@ -85,7 +85,8 @@ struct Work {
         }
         sheets::convertNumberTexts(measurement, separator, output);
         sheets::convertNumberTexts(processed.summary, separator, output);
-        for (std::string *text : {&processed.dryMean, &processed.dryError, &processed.wetMean, &processed.wetError})
+        for (std::string *text :
+             {&processed.dryMean, &processed.dryError, &processed.wetMean, &processed.wetError})
             *text = sheets::convertedNumberText(*text, separator, output);
         convertStudent(separator, output);
     }
@@ -132,7 +133,8 @@ void printSheets(std::ostream &out, const Work &work)
     out << '\n';
     sheets::TSheet results(4, 1);
     int k = 0;
-    for (const std::string &text : {processed.dryMean, processed.dryError, processed.wetMean, processed.wetError})
+    for (const std::string &text :
+         {processed.dryMean, processed.dryError, processed.wetMean, processed.wetError})
         results.setCell(k++, 0, text);
     out << sheets::csvRecord(results, 0) << '\n';
 }
@@ -168,7 +170,8 @@ void printSummary(std::ostream &out, const std::string &file, const Work &work, 
     // of the coefficient used.
     if (options.student) {
         out << "  Для отчёта:\n";
-        for (const std::string &text : sheets::resultLines(work.measurement, processed.summary, work.student, separator))
+        for (const std::string &text :
+             sheets::resultLines(work.measurement, processed.summary, work.student, separator))
             out << "    " << text << '\n';
     }
 }

@@ -11,9 +11,9 @@
 // run the friction calculation before the processing), the Student text up to a newline, then records
 // of one address byte and a text up to a newline. An address below 220 is a measurement cell of rows
 // 1-20 (column = address % 11), above it a cell of row 0.
-#include <utility>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
@@ -108,7 +108,8 @@ void checkFrictionWrites(const TSheet &before, const TSheet &after, char sep)
         }
 }
 
-void checkProcessingWrites(const TSheet &m, const TSheet &before, const sheets::ProcessingResult &result, char sep)
+void checkProcessingWrites(const TSheet &m, const TSheet &before, const sheets::ProcessingResult &result,
+                           char sep)
 {
     const TSheet &after = result.summary;
     for (int r = 0; r < after.rowCount(); ++r)
@@ -124,9 +125,10 @@ void checkProcessingWrites(const TSheet &m, const TSheet &before, const sheets::
             else
                 fuzz::checkFixedText(after.cell(c, r), sep, where);
         }
-    const std::pair<const char *, const std::string *> texts[] = {
-        {"dry mean", &result.dryMean}, {"dry error", &result.dryError},
-        {"wet mean", &result.wetMean}, {"wet error", &result.wetError}};
+    const std::pair<const char *, const std::string *> texts[] = {{"dry mean", &result.dryMean},
+                                                                  {"dry error", &result.dryError},
+                                                                  {"wet mean", &result.wetMean},
+                                                                  {"wet error", &result.wetError}};
     for (const auto &[name, text] : texts)
         if (!text->empty()) // a text the run did not come to stays empty
             fuzz::checkGeneralText(*text, sep, name);

@@ -133,8 +133,8 @@ void ProcessingError::rethrowError() const
     std::rethrow_exception(m_error);
 }
 
-ProcessingResult runProcessing(const TSheet &measurement, const std::string &studentText, char decimalSeparator,
-                               ProcessingResult start)
+ProcessingResult runProcessing(const TSheet &measurement, const std::string &studentText,
+                               char decimalSeparator, ProcessingResult start)
 {
     try {
         Run(measurement, start, decimalSeparator)(studentText);

@@ -46,7 +46,7 @@ private:
 // the first): the cells and texts the run writes are replaced, in the order of the run, the others kept.
 // Throws ProcessingError: the coefficient's text does not read (nothing written) or is 0 or less
 // (EStudentCoefficient, nothing written), or a cell or a step fails (what came before it is kept).
-ProcessingResult runProcessing(const TSheet &measurement, const std::string &studentText, char decimalSeparator,
-                               ProcessingResult start = {});
+ProcessingResult runProcessing(const TSheet &measurement, const std::string &studentText,
+                               char decimalSeparator, ProcessingResult start = {});
 
 } // namespace sheets

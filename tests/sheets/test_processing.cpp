@@ -161,7 +161,7 @@ TEST(ProcessingFailure, StopsAtTheFailingStepAndKeepsTheRest)
         bool meansCopied;
         int deviationRows;            // rows 1.. with new deviation and square cells
         int dryStatistics, wetStatistics; // new cells of columns 4 to 7 in the middle row
-        std::size_t texts;            // result texts written, in the order of the run
+        std::size_t texts;                // result texts written, in the order of the run
     } cases[] = {
         {"empty Student field", "", [](TSheet &) {}, "'' is not a valid floating point value", false, 0, 0, 0, 0},
         {"Student text with a comma", "2,3", [](TSheet &) {}, "'2,3' is not a valid floating point value", false, 0,

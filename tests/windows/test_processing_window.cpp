@@ -339,10 +339,8 @@ private slots:
         QVERIFY(session().summary() == core.summary);
         QCOMPARE(control<QLabel>(processingWindow(), "Label10")->text(), QStringLiteral("0.34839"));
         QCOMPARE(control<QLabel>(processingWindow(), "Label13")->text(), QStringLiteral("0.20087"));
-        QCOMPARE(control<QLabel>(processingWindow(), "Label11")->text().toStdString(),
-                 core.dryError);
-        QCOMPARE(control<QLabel>(processingWindow(), "Label14")->text().toStdString(),
-                 core.wetError);
+        QCOMPARE(control<QLabel>(processingWindow(), "Label11")->text().toStdString(), core.dryError);
+        QCOMPARE(control<QLabel>(processingWindow(), "Label14")->text().toStdString(), core.wetError);
         QCOMPARE(control<talviro::SheetView>(processingWindow(), "StringGrid1")
                      ->model()
                      ->data(cell(1, 15))

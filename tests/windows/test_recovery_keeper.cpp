@@ -31,10 +31,7 @@ struct Work {
     LabSession session{[] { return ','; }};
 
     // Types a cell as the grid does.
-    void type(int column, int row, const char *text)
-    {
-        session.setMeasurementCell(column, row, text);
-    }
+    void type(int column, int row, const char *text) { session.setMeasurementCell(column, row, text); }
 };
 
 // Writes a file until the disk holding it is full.

@@ -257,7 +257,8 @@ private slots:
         talviro::LabSession lab([] { return '.'; });
         for (int k = 0; k < 10; ++k)
             for (int first : {1, 11})
-                lab.setMeasurementCell(sheets::mcol::Coefficient, first + k, k % 2 ? "0.3009451" : "0.2990549");
+                lab.setMeasurementCell(sheets::mcol::Coefficient, first + k,
+                                       k % 2 ? "0.3009451" : "0.2990549");
         lab.setMeasurementCell(sheets::mcol::Mean, 5, "0.30000");
         lab.setMeasurementCell(sheets::mcol::Mean, 15, "0.30000");
         lab.setStudentText(QStringLiteral("3"));

@@ -35,7 +35,8 @@ public:
     using CellWriter = std::function<bool(int column, int row, const std::string &text)>;
 
     // An editable grid over sheet, written through write, and a read-only one.
-    SheetModel(const sheets::TSheet &sheet, CellWriter write, int fixedRows, int fixedColumns, QObject *parent);
+    SheetModel(const sheets::TSheet &sheet, CellWriter write, int fixedRows, int fixedColumns,
+               QObject *parent);
     SheetModel(const sheets::TSheet &sheet, int fixedRows, int fixedColumns, QObject *parent);
 
     int rowCount(const QModelIndex &parent = {}) const override;

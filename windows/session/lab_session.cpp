@@ -79,9 +79,8 @@ void LabSession::runProcessing()
             // field is changed afterwards.
             m_processedStudentText = m_studentText;
             m_statedResults.clear();
-            for (const std::string &line :
-                 sheets::resultLines(m_measurements, m_processed.summary, m_processedStudentText.toStdString(),
-                                     separator))
+            for (const std::string &line : sheets::resultLines(
+                     m_measurements, m_processed.summary, m_processedStudentText.toStdString(), separator))
                 m_statedResults << QString::fromStdString(line);
         },
         [&] {
