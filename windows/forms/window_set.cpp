@@ -173,7 +173,7 @@ void WindowSet::startRecovery(const QString &folder)
 {
     m_recovery = std::make_unique<RecoveryKeeper>(*m_session, folder);
     if (!m_recovery->start()) {
-        notify(QStringLiteral("В папке «%1» не удалось завести резервную копию (на диске нет места или нет "
+        notify(tr("В папке «%1» не удалось завести резервную копию (на диске нет места или нет "
                               "права записи). Несохранённые изменения не будут защищены от сбоя программы: "
                               "сохраняйте работу почаще.")
                    .arg(QDir::toNativeSeparators(folder)),
@@ -182,17 +182,17 @@ void WindowSet::startRecovery(const QString &folder)
     }
     connect(m_recovery.get(), &RecoveryKeeper::copyFailed, this, [this](const QString &message) {
         tellCopyState(message +
-                          QStringLiteral(" Пока копия не записывается, несохранённые изменения не защищены "
+                          tr(" Пока копия не записывается, несохранённые изменения не защищены "
                                          "от сбоя программы: сохраните работу."),
                       QStringLiteral("recoveryFailedNotice"));
     });
     connect(m_recovery.get(), &RecoveryKeeper::copyWorksAgain, this, [this] {
-        tellCopyState(QStringLiteral("Копия для восстановления снова записывается: несохранённые изменения "
+        tellCopyState(tr("Копия для восстановления снова записывается: несохранённые изменения "
                                      "опять защищены от сбоя программы."),
                       QStringLiteral("recoveryResumedNotice"));
     });
     for (const QString &damaged : m_recovery->damagedCopies())
-        notify(QStringLiteral("Резервная копия прошлого сеанса повреждена, и восстановить из неё таблицу "
+        notify(tr("Резервная копия прошлого сеанса повреждена, и восстановить из неё таблицу "
                               "нельзя. Она не удалена и сохранена в файле «%1».")
                    .arg(QDir::toNativeSeparators(damaged)),
                QStringLiteral("recoveryNotice"));

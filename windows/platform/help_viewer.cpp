@@ -50,7 +50,7 @@ public:
 
     void showTopic(const QString &helpFile, const HelpTopic &topic)
     {
-        const QString title = topic.title.isEmpty() ? QStringLiteral("Справка") : topic.title;
+        const QString title = topic.title.isEmpty() ? QCoreApplication::translate("HelpViewer", "Справка") : topic.title;
         setWindowTitle(title);
         m_browser->setSearchPaths({QFileInfo(helpFile).absolutePath()});
         m_browser->setMarkdown(topic.markdown);
@@ -139,7 +139,7 @@ void HelpViewer::showContext(QWidget *parent, int context)
     QStringList shown;
     for (const QString &candidate : candidates)
         shown.append(QDir::toNativeSeparators(candidate));
-    report(parent, QStringLiteral("Файл справки «%1» не найден. Он ищется здесь:\n%2")
+    report(parent, QCoreApplication::translate("HelpViewer", "Файл справки «%1» не найден. Он ищется здесь:\n%2")
                        .arg(kHelpFileName, shown.join(QLatin1Char('\n'))));
 }
 
@@ -148,18 +148,18 @@ void HelpViewer::showTopic(QWidget *parent, const QString &helpFile, int context
     const QString name = QDir::toNativeSeparators(helpFile);
     QFile file(helpFile);
     if (!QFileInfo(helpFile).isFile()) {
-        report(parent, QStringLiteral("Файл справки «%1» не найден.").arg(name));
+        report(parent, QCoreApplication::translate("HelpViewer", "Файл справки «%1» не найден.").arg(name));
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        report(parent, QStringLiteral("Файл справки «%1» не удалось открыть.").arg(name));
+        report(parent, QCoreApplication::translate("HelpViewer", "Файл справки «%1» не удалось открыть.").arg(name));
         return;
     }
     const QString text = QString::fromUtf8(file.readAll());
     const std::optional<HelpTopic> topic = findHelpTopic(text, context);
     if (!topic) {
         report(parent,
-               QStringLiteral("В файле справки «%1» нет раздела с номером %2.").arg(name).arg(context));
+               QCoreApplication::translate("HelpViewer", "В файле справки «%1» нет раздела с номером %2.").arg(name).arg(context));
         return;
     }
     if (!m_window) {
