@@ -44,7 +44,7 @@ struct Shown {
 // the stated results of the Student coefficient's tool tip. PENDING-CORE-TEXTS: remove this list (and
 // its use in isPendingCoreText) once the core's adaptor renders them in the chosen language.
 const char *const kPendingCoreTextWidgets[] = {
-    "dryStatistics", "wetStatistics", "dryResult", "wetResult", "dryExclusions",
+    "dryStatistics", "wetStatistics", "dryResult",       "wetResult", "dryExclusions",
     "wetExclusions", "comparison",    "analysisFailure", "Edit1",
 };
 const char *const kPendingCoreTextTables[] = {"dryExperiments", "wetExperiments"}; // the reasons' tool tips
@@ -56,7 +56,8 @@ bool isPendingCoreText(const QString &where)
             where.endsWith(QLatin1Char('/') + QLatin1String(name) + QLatin1String(" tool tip")))
             return true;
     for (const char *name : kPendingCoreTextTables)
-        if (where.contains(QLatin1Char('/') + QLatin1String(name)) && where.endsWith(QLatin1String(" tool tip")))
+        if (where.contains(QLatin1Char('/') + QLatin1String(name)) &&
+            where.endsWith(QLatin1String(" tool tip")))
             return true;
     return false;
 }
@@ -81,7 +82,8 @@ QString pathOf(const QWidget *widget)
 {
     QStringList names;
     for (const QObject *o = widget; o; o = o->parent())
-        names.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName());
+        names.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                : o->objectName());
     return names.join(QLatin1Char('/'));
 }
 
@@ -116,7 +118,8 @@ QList<Shown> textsOf(QWidget *window)
             out.push_back({where + QLatin1String(" placeholder"), edit->placeholderText()});
         else if (auto *bar = qobject_cast<QMenuBar *>(w)) {
             for (QAction *action : bar->actions()) {
-                out.push_back({where + QLatin1String(" > ") + action->objectName(), shownText(action->text())});
+                out.push_back(
+                    {where + QLatin1String(" > ") + action->objectName(), shownText(action->text())});
                 if (action->menu())
                     collectMenu(action->menu(), where + QLatin1String(" > ") + action->objectName(), out);
             }
@@ -147,11 +150,12 @@ const QRegularExpression kLatinWord(QStringLiteral("[A-Za-z][A-Za-z0-9]+"));
 bool latinAllowedInRussian(const QString &word)
 {
     static const QStringList allowed{
-        QStringLiteral("PDF"),    QStringLiteral("pdf"),  QStringLiteral("ODT"),  QStringLiteral("odt"),
-        QStringLiteral("DOCX"),   QStringLiteral("docx"), QStringLiteral("csv"),  QStringLiteral("talviro"),
-        QStringLiteral("OpenDocument"), QStringLiteral("Word"), QStringLiteral("About"), QStringLiteral("Form4"),
-        QStringLiteral("D1"),     QStringLiteral("D2"),   QStringLiteral("l1"),   QStringLiteral("l2"),
-        QStringLiteral("OK"),
+        QStringLiteral("PDF"),  QStringLiteral("pdf"),     QStringLiteral("ODT"),
+        QStringLiteral("odt"),  QStringLiteral("DOCX"),    QStringLiteral("docx"),
+        QStringLiteral("csv"),  QStringLiteral("talviro"), QStringLiteral("OpenDocument"),
+        QStringLiteral("Word"), QStringLiteral("About"),   QStringLiteral("Form4"),
+        QStringLiteral("D1"),   QStringLiteral("D2"),      QStringLiteral("l1"),
+        QStringLiteral("l2"),   QStringLiteral("OK"),
     };
     return allowed.contains(word);
 }
@@ -159,9 +163,10 @@ bool latinAllowedInRussian(const QString &word)
 // The error box's exception texts, which stay as they are in both languages.
 bool isFixedExceptionText(const QString &text)
 {
-    static const QRegularExpression fixed(QStringLiteral(
-        "^('.*' is not a valid floating point value|Invalid floating point operation|Floating point division by "
-        "zero|Floating point overflow)\\.?$"));
+    static const QRegularExpression fixed(
+        QStringLiteral("^('.*' is not a valid floating point value|Invalid floating point operation|Floating "
+                       "point division by "
+                       "zero|Floating point overflow)\\.?$"));
     return fixed.match(text).hasMatch();
 }
 
@@ -202,11 +207,15 @@ QString clipping(QWidget *w)
         if (label->wordWrap())
             needed = QSize(0, label->heightForWidth(label->width()));
         else
-            needed = metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::TextShowMnemonic, label->text()).size();
+            needed =
+                metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::TextShowMnemonic, label->text()).size();
         if (needed.width() <= room.width() && needed.height() <= room.height())
             return {};
         return QStringLiteral("needs %1 x %2, has %3 x %4")
-            .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+            .arg(needed.width())
+            .arg(needed.height())
+            .arg(room.width())
+            .arg(room.height());
     }
     if (auto *check = qobject_cast<QCheckBox *>(w)) {
         QStyleOptionButton option;
@@ -214,7 +223,8 @@ QString clipping(QWidget *w)
         option.text = check->text();
         const QRect room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
         const int needed = metrics.horizontalAdvance(withoutMnemonic(check->text()));
-        return needed <= room.width() ? QString() : QStringLiteral("needs %1, has %2").arg(needed).arg(room.width());
+        return needed <= room.width() ? QString()
+                                      : QStringLiteral("needs %1, has %2").arg(needed).arg(room.width());
     }
     if (auto *button = qobject_cast<QPushButton *>(w)) {
         if (button->text().isEmpty())
@@ -228,7 +238,8 @@ QString clipping(QWidget *w)
         int needed = metrics.horizontalAdvance(withoutMnemonic(button->text()));
         if (!button->icon().isNull())
             needed += button->iconSize().width() + 4;
-        return needed <= room.width() ? QString() : QStringLiteral("needs %1, has %2").arg(needed).arg(room.width());
+        return needed <= room.width() ? QString()
+                                      : QStringLiteral("needs %1, has %2").arg(needed).arg(room.width());
     }
     if (auto *group = qobject_cast<QGroupBox *>(w)) {
         if (group->title().isEmpty())
@@ -237,7 +248,8 @@ QString clipping(QWidget *w)
         option.initFrom(group);
         option.text = group->title();
         option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        const QRect label =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
         const QRect frame = group->rect();
         return label.right() < frame.right() - 1
                    ? QString()
@@ -299,7 +311,8 @@ class TestInterfaceLanguage : public QObject {
     {
         QVERIFY2(!texts.isEmpty(), what);
         const QStringList found = offences(texts, m_language);
-        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1:\n").arg(QLatin1String(what)) + found.join('\n')));
+        QVERIFY2(found.isEmpty(),
+                 qPrintable(QStringLiteral("%1:\n").arg(QLatin1String(what)) + found.join('\n')));
     }
     void expectNoClipping(QWidget *window)
     {
@@ -357,7 +370,8 @@ private slots:
     void qtTexts()
     {
         const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
-        QCOMPARE(cancel, m_language == Language::English ? QStringLiteral("Cancel") : QStringLiteral("Отмена"));
+        QCOMPARE(cancel,
+                 m_language == Language::English ? QStringLiteral("Cancel") : QStringLiteral("Отмена"));
     }
 
     void measurementWindow()
@@ -372,8 +386,9 @@ private slots:
     {
         control<QPushButton>(ui_test::measurementWindow(), "BitBtn9")->click();
         QVERIFY(QTest::qWaitForWindowExposed(ui_test::processingWindow()));
-        control<QLineEdit>(ui_test::processingWindow(), "Edit1")->setText(QStringLiteral("2.3").replace(
-            QLatin1Char('.'), QLatin1Char(session().decimalSeparator())));
+        control<QLineEdit>(ui_test::processingWindow(), "Edit1")
+            ->setText(
+                QStringLiteral("2.3").replace(QLatin1Char('.'), QLatin1Char(session().decimalSeparator())));
         control<QPushButton>(ui_test::processingWindow(), "BitBtn9")->click();
         keepPicture(ui_test::processingWindow(), "processing");
         expectNoOffence(textsOf(ui_test::processingWindow()), "the processing window");
@@ -423,7 +438,8 @@ private slots:
     {
         QWidget *processing = ui_test::processingWindow();
         // The work's details.
-        QList<Shown> texts = textsOfNextModal([&] { control<QAction>(processing, "workDetails")->trigger(); });
+        QList<Shown> texts =
+            textsOfNextModal([&] { control<QAction>(processing, "workDetails")->trigger(); });
         expectNoOffence(texts, "the work's details");
         talviro::WorkDetailsDialog details(session().details(), processing);
         details.show();
@@ -448,11 +464,12 @@ private slots:
         session().measurements().setCell(2, 1, "abc");
         reloadMeasurements();
         windowSet().showMeasurements();
-        texts = textsOfNextModal(
-            [&] { control<QPushButton>(ui_test::measurementWindow(), "BitBtn6")->click(); });
+        texts =
+            textsOfNextModal([&] { control<QPushButton>(ui_test::measurementWindow(), "BitBtn6")->click(); });
         expectNoOffence(texts, "the error box");
-        QVERIFY(std::any_of(texts.begin(), texts.end(),
-                            [](const Shown &s) { return s.text.contains(QLatin1String("not a valid floating point value")); }));
+        QVERIFY(std::any_of(texts.begin(), texts.end(), [](const Shown &s) {
+            return s.text.contains(QLatin1String("not a valid floating point value"));
+        }));
         loadExample(session().decimalSeparator());
     }
 };

@@ -78,12 +78,14 @@ QRect clientAreaRect(const QWidget *window)
 void printWindow(QPrinter &printer, QWidget *window)
 {
     if (!printer.isValid())
-        throwUserError(QCoreApplication::translate("WindowPrint", "Печать невозможна: %1 недоступен.").arg(printerDescription(printer)));
+        throwUserError(QCoreApplication::translate("WindowPrint", "Печать невозможна: %1 недоступен.")
+                           .arg(printerDescription(printer)));
 
     QPainter painter;
     if (!painter.begin(&printer))
-        throwUserError(QCoreApplication::translate("WindowPrint", "Печать невозможна: не удалось начать задание (%1).")
-                           .arg(printerDescription(printer)));
+        throwUserError(
+            QCoreApplication::translate("WindowPrint", "Печать невозможна: не удалось начать задание (%1).")
+                .arg(printerDescription(printer)));
 
     // The picture keeps its size on screen: one window pixel becomes printer dpi / window dpi dots.
     const qreal scaleX = qreal(printer.logicalDpiX()) / window->logicalDpiX();
@@ -93,16 +95,17 @@ void printWindow(QPrinter &printer, QWidget *window)
     window->render(&painter, QPoint(0, 0), QRegion(client),
                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
     if (!painter.end())
-        throwUserError(
-            QCoreApplication::translate("WindowPrint", "Печать не удалась: %1 не принял задание.").arg(printerDescription(printer)));
+        throwUserError(QCoreApplication::translate("WindowPrint", "Печать не удалась: %1 не принял задание.")
+                           .arg(printerDescription(printer)));
 
     if (printer.outputFormat() == QPrinter::NativeFormat) {
         const CupsStatus status = lastCupsStatus();
         if (status.refused) {
             const QString why =
                 status.reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(status.reason);
-            throwUserError(QCoreApplication::translate("WindowPrint", "Печать не удалась: %1 не принял задание%2.")
-                               .arg(printerDescription(printer), why));
+            throwUserError(
+                QCoreApplication::translate("WindowPrint", "Печать не удалась: %1 не принял задание%2.")
+                    .arg(printerDescription(printer), why));
         }
     }
 }

@@ -77,9 +77,8 @@ void AboutWindow::setupPanel(const QString &department)
     subject->resize(241, subject->heightForWidth(241));
     QLabel *developerCaption = addLabel(m_panel, tr("Разработчик:"), QPoint(23, 98));
     developerCaption->setObjectName(QStringLiteral("Label3"));
-    QLabel *developer =
-        addLabel(m_panel, department.isEmpty() ? tr(TALVIRO_DEVELOPER_DEPARTMENT) : department,
-                 QPoint(19, 120), true);
+    QLabel *developer = addLabel(
+        m_panel, department.isEmpty() ? tr(TALVIRO_DEVELOPER_DEPARTMENT) : department, QPoint(19, 120), true);
     developer->setObjectName(QStringLiteral("Label4"));
 }
 

@@ -127,8 +127,7 @@ void AnalysisWindow::setupSeries()
         auto *left = new QVBoxLayout;
         auto *table = new QTableWidget(kSeriesLength, 3, group);
         table->setObjectName(s == 0 ? QStringLiteral("dryExperiments") : QStringLiteral("wetExperiments"));
-        table->setHorizontalHeaderLabels(
-            {QStringLiteral("xᵢ"), tr("Промах?"), tr("Исключить")});
+        table->setHorizontalHeaderLabels({QStringLiteral("xᵢ"), tr("Промах?"), tr("Исключить")});
         table->verticalHeader()->setDefaultSectionSize(22);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -250,9 +249,7 @@ void AnalysisWindow::refresh()
                 const QString reason =
                     excluded ? QString::fromStdString(sheets::exclusionReason(series, row, sep)) : QString();
                 table->item(i, 0)->setText(fixedText(series.x[static_cast<std::size_t>(i)], 5, sep));
-                table->item(i, 1)->setText(excluded  ? tr("исключён")
-                                           : suspect ? tr("промах")
-                                                     : QString());
+                table->item(i, 1)->setText(excluded ? tr("исключён") : suspect ? tr("промах") : QString());
                 table->item(i, 2)->setCheckState(excluded ? Qt::Checked : Qt::Unchecked);
                 // An excluded experiment is greyed, its reason in the tool tip and below the table.
                 for (int c = 0; c < 3; ++c) {
@@ -261,8 +258,7 @@ void AnalysisWindow::refresh()
                     QFont font = item->font();
                     font.setStrikeOut(excluded && c == 0);
                     item->setFont(font);
-                    item->setToolTip(reason.isEmpty() ? QString()
-                                                      : tr("Опыт %1 %2").arg(i + 1).arg(reason));
+                    item->setToolTip(reason.isEmpty() ? QString() : tr("Опыт %1 %2").arg(i + 1).arg(reason));
                 }
             }
             QStringList sentences;
@@ -326,8 +322,7 @@ void AnalysisWindow::applyLimit(int quantity)
         }
         if (!(value >= 0.0) || !std::isfinite(value)) {
             m_choiceError->setText(
-                tr("Предел погрешности %1 должен быть неотрицательным числом, а не «%2».")
-                    .arg(name, text));
+                tr("Предел погрешности %1 должен быть неотрицательным числом, а не «%2».").arg(name, text));
             return; // the text stays in the field to be corrected; the choice is unchanged
         }
         limit = value;
@@ -356,13 +351,12 @@ void AnalysisWindow::toggleExclusion(int series, int index)
             return;
         }
         if (table->item(index, 1)->text().isEmpty()) {
-            QMessageBox question(
-                QMessageBox::Question, applicationTitle(),
-                tr("Опыт %1 серии «%2» не отмечен как промах. Всё равно исключить его "
-                               "из анализа?")
-                    .arg(index + 1)
-                    .arg(tr(kSeriesNames[series])),
-                QMessageBox::Yes | QMessageBox::No, this);
+            QMessageBox question(QMessageBox::Question, applicationTitle(),
+                                 tr("Опыт %1 серии «%2» не отмечен как промах. Всё равно исключить его "
+                                    "из анализа?")
+                                     .arg(index + 1)
+                                     .arg(tr(kSeriesNames[series])),
+                                 QMessageBox::Yes | QMessageBox::No, this);
             question.setObjectName(QStringLiteral("excludeQuestion"));
             question.setDefaultButton(QMessageBox::No);
             if (question.exec() != QMessageBox::Yes) {

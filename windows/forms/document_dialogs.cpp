@@ -28,7 +28,8 @@ QFileDialog *createDocumentDialog(QWidget *parent, QFileDialog::AcceptMode mode,
     if (mode == QFileDialog::AcceptOpen)
         dialog->setNameFilters({filter(kDocumentFilter), filter(kAllFilesFilter)});
     else
-        dialog->setNameFilters({filter(kOwnDocumentFilter), filter(kDocumentFilter), filter(kAllFilesFilter)});
+        dialog->setNameFilters(
+            {filter(kOwnDocumentFilter), filter(kDocumentFilter), filter(kAllFilesFilter)});
     return dialog;
 }
 

@@ -31,8 +31,7 @@ MeasurementWindow::MeasurementWindow(LabSession &session, std::function<FeatureM
     setFont(sansFont(kHeight8pt));
 
     m_commands = new WorkCommands(this, session, features,
-                                  {tr("&Открыть..."), tr("&Сохранить..."),
-                                   tr("&Печатать..."), tr("&Выход"),
+                                  {tr("&Открыть..."), tr("&Сохранить..."), tr("&Печатать..."), tr("&Выход"),
                                    tr("&Вызов справки"), tr("&О программе")});
     // F1 opens the window's help topic from any of its controls.
     m_helpKey = new QAction(this);
@@ -77,13 +76,11 @@ void MeasurementWindow::setupContents()
     setTextColor(m_grid, Qt::black);
     installGridEditing(m_grid, GridEditing::Mode::Editable); // clipboard, clearing, undo
 
-    m_computeButton =
-        newTextButton(m_dataGroup, "BitBtn6", tr("Рассчитать"), ButtonGlyph::All, Qt::black);
+    m_computeButton = newTextButton(m_dataGroup, "BitBtn6", tr("Рассчитать"), ButtonGlyph::All, Qt::black);
     m_computeButton->setGeometry(272, 488, 129, 33);
 
-    m_coefficientSymbol =
-        new PictureButton(pictureResource("Form1", "BitBtn1"),
-                          tr("x с индексом i: коэффициент трения опыта"), m_dataGroup);
+    m_coefficientSymbol = new PictureButton(pictureResource("Form1", "BitBtn1"),
+                                            tr("x с индексом i: коэффициент трения опыта"), m_dataGroup);
     m_coefficientSymbol->setObjectName(QStringLiteral("BitBtn1"));
     m_coefficientSymbol->setGeometry(637, 28, 14, 12);
     m_meanSymbol = new PictureButton(pictureResource("Form1", "BitBtn2"),

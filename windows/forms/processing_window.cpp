@@ -73,8 +73,7 @@ ProcessingWindow::ProcessingWindow(LabSession &session, std::function<FeatureMod
     setFont(sansFont(kHeight8pt));
 
     m_commands = new WorkCommands(this, session, features,
-                                  {tr("&Открыть"), tr("&Сохранить"),
-                                   tr("&Печатать"), tr("&Выход"),
+                                  {tr("&Открыть"), tr("&Сохранить"), tr("&Печатать"), tr("&Выход"),
                                    tr("&Вызов справки"), tr("&О пргограмме")});
     createActions();
     setupMenuBar();
@@ -129,58 +128,53 @@ void ProcessingWindow::setupContents()
 void ProcessingWindow::setupFormulaColumn(QWidget *client)
 {
     newLabel(client, "Label1", tr("Среднее арифметическое выборки:"), 0, 10);
-    m_meanFormula =
-        newPicture(client, "BitBtn1",
-                   tr("x с чертой равно сумме x с индексом i по i от 1 до n, делённой на n: "
+    m_meanFormula = newPicture(client, "BitBtn1",
+                               tr("x с чертой равно сумме x с индексом i по i от 1 до n, делённой на n: "
                                   "среднее арифметическое выборки"),
-                   {188, -2, 89, 49});
+                               {188, -2, 89, 49});
     newLabel(client, "Label2", tr("Отклонения:"), 1, 48);
-    m_deviationFormula =
-        newPicture(client, "BitBtn3",
-                   tr("дельта x с индексом i равно x с индексом i минус x с чертой: отклонения"),
-                   {182, 48, 97, 17});
+    m_deviationFormula = newPicture(
+        client, "BitBtn3", tr("дельта x с индексом i равно x с индексом i минус x с чертой: отклонения"),
+        {182, 48, 97, 17});
     newLabel(client, "Label3", tr("Квадраты отклонений"), 0, 81);
-    m_squareFormula =
-        newPicture(client, "BitBtn2", tr("дельта x с индексом i в квадрате: квадраты отклонений"),
-                   {199, 71, 41, 25});
+    m_squareFormula = newPicture(
+        client, "BitBtn2", tr("дельта x с индексом i в квадрате: квадраты отклонений"), {199, 71, 41, 25});
     QLabel *observationCaption =
         newLabel(client, "Label4", tr("Среднеквадратическое отклонение наблюдений"), 0, 106);
     observationCaption->setWordWrap(true);
     observationCaption->resize(
         124, observationCaption->heightForWidth(124)); // 124 × 26 in two lines with the window font
-    m_observationDeviationFormula = newPicture(
-        client, "BitBtn4",
-        tr("S с индексом x равно корню квадратному из суммы квадратов отклонений, "
-                       "делённой на n минус 1: среднее квадратическое отклонение результата наблюдения"),
-        {136, 102, 161, 33});
-    QLabel *resultCaption = newLabel(
-        client, "Label5", tr("Среднеквадратическое отклонение результатов измерений"), 1, 147);
+    m_observationDeviationFormula =
+        newPicture(client, "BitBtn4",
+                   tr("S с индексом x равно корню квадратному из суммы квадратов отклонений, "
+                      "делённой на n минус 1: среднее квадратическое отклонение результата наблюдения"),
+                   {136, 102, 161, 33});
+    QLabel *resultCaption =
+        newLabel(client, "Label5", tr("Среднеквадратическое отклонение результатов измерений"), 1, 147);
     resultCaption->setWordWrap(true);
     resultCaption->resize(181, resultCaption->heightForWidth(181));
-    m_resultDeviationFormula = newPicture(
-        client, "BitBtn6",
-        tr("S с индексом x с чертой равно S с индексом x, делённому на корень "
-                       "квадратный из n: среднее квадратическое отклонение среднего арифметического"),
-        {198, 150, 81, 26});
-    QLabel *studentCaption =
-        newLabel(client, "Label6", tr("Ввод коэффициента  Стьюдента"), 1, 192);
+    m_resultDeviationFormula =
+        newPicture(client, "BitBtn6",
+                   tr("S с индексом x с чертой равно S с индексом x, делённому на корень "
+                      "квадратный из n: среднее квадратическое отклонение среднего арифметического"),
+                   {198, 150, 81, 26});
+    QLabel *studentCaption = newLabel(client, "Label6", tr("Ввод коэффициента  Стьюдента"), 1, 192);
     m_studentField = new QLineEdit(client);
     m_studentField->setObjectName(QStringLiteral("Edit1"));
     m_studentField->setGeometry(197, 188, 33, 21);
     m_studentField->setAccessibleName(tr("Коэффициент Стьюдента t"));
     studentCaption->setBuddy(m_studentField);
     newLabel(client, "Label7", tr("Максимальная погрешность"), 0, 224);
-    m_errorFormula =
-        newPicture(client, "BitBtn7",
-                   tr("дельта x равно t с индексами гамма и n, умноженному на S с индексом x "
-                                  "с чертой: доверительная граница случайной погрешности; гамма — "
-                                  "доверительная вероятность P"),
-                   {174, 220, 89, 25});
+    m_errorFormula = newPicture(client, "BitBtn7",
+                                tr("дельта x равно t с индексами гамма и n, умноженному на S с индексом x "
+                                   "с чертой: доверительная граница случайной погрешности; гамма — "
+                                   "доверительная вероятность P"),
+                                {174, 220, 89, 25});
     newLabel(client, "Label9", tr("Относительная погрешность"), 0, 267);
     m_relativeErrorFormula =
         newPicture(client, "BitBtn5",
                    tr("k с индексом v равно дельта x, делённому на x с чертой, умноженному на "
-                                  "100 процентов: доверительная граница в процентах от среднего"),
+                      "100 процентов: доверительная граница в процентах от среднего"),
                    {163, 261, 120, 23});
 }
 
@@ -211,27 +205,26 @@ void ProcessingWindow::setupSummaryGroup(QWidget *client)
     installGridEditing(m_summaryGrid, GridEditing::Mode::ReadOnly); // Ctrl+C and "Копировать"
     m_summaryGrid->setAccessibleName(tr("Сводная таблица"));
 
-    auto *meanSymbol = newPicture(m_summaryGroup, "BitBtn11", tr("x с чертой: среднее серии"),
-                                  {128, 30, 10, 13});
-    auto *deviationSymbol = newPicture(
-        m_summaryGroup, "BitBtn12", tr("дельта x с индексом i: отклонение"), {173, 28, 28, 16});
+    auto *meanSymbol =
+        newPicture(m_summaryGroup, "BitBtn11", tr("x с чертой: среднее серии"), {128, 30, 10, 13});
+    auto *deviationSymbol =
+        newPicture(m_summaryGroup, "BitBtn12", tr("дельта x с индексом i: отклонение"), {173, 28, 28, 16});
     auto *squareSymbol =
-        newPicture(m_summaryGroup, "BitBtn17",
-                   tr("дельта x с индексом i в квадрате: квадрат отклонения"), {225, 25, 25, 23});
-    auto *observationDeviationSymbol =
-        newPicture(m_summaryGroup, "BitBtn13",
-                   tr("S с индексом x: среднее квадратическое отклонение результата наблюдения"),
-                   {270, 28, 25, 16});
-    auto *resultDeviationSymbol = newPicture(
-        m_summaryGroup, "BitBtn14",
-        tr("S с индексом x с чертой: среднее квадратическое отклонение среднего арифметического"),
-        {318, 27, 22, 17});
-    auto *errorSymbol = newPicture(m_summaryGroup, "BitBtn15",
-                                   tr("дельта x: доверительная граница случайной погрешности"),
-                                   {364, 27, 23, 16});
-    auto *relativeErrorSymbol = newPicture(
-        m_summaryGroup, "BitBtn16",
-        tr("k с индексом v: доверительная граница в процентах от среднего"), {421, 28, 19, 16});
+        newPicture(m_summaryGroup, "BitBtn17", tr("дельта x с индексом i в квадрате: квадрат отклонения"),
+                   {225, 25, 25, 23});
+    auto *observationDeviationSymbol = newPicture(
+        m_summaryGroup, "BitBtn13",
+        tr("S с индексом x: среднее квадратическое отклонение результата наблюдения"), {270, 28, 25, 16});
+    auto *resultDeviationSymbol =
+        newPicture(m_summaryGroup, "BitBtn14",
+                   tr("S с индексом x с чертой: среднее квадратическое отклонение среднего арифметического"),
+                   {318, 27, 22, 17});
+    auto *errorSymbol =
+        newPicture(m_summaryGroup, "BitBtn15", tr("дельта x: доверительная граница случайной погрешности"),
+                   {364, 27, 23, 16});
+    auto *relativeErrorSymbol =
+        newPicture(m_summaryGroup, "BitBtn16",
+                   tr("k с индексом v: доверительная граница в процентах от среднего"), {421, 28, 19, 16});
 
     // The pictures are the headings of columns 1 to 7.
     const PictureButton *columnSymbols[] = {
@@ -256,9 +249,9 @@ void ProcessingWindow::setupResultGroup(QWidget *client)
     m_resultGroup->setObjectName(QStringLiteral("GroupBox2"));
     m_resultGroup->setGeometry(0, 296, 225, 129);
 
-    auto *resultFormula = newPicture(
-        m_resultGroup, "BitBtn18",
-        tr("x равно x с чертой плюс-минус дельта x: результат измерения"), {85, 27, 81, 17});
+    auto *resultFormula =
+        newPicture(m_resultGroup, "BitBtn18",
+                   tr("x равно x с чертой плюс-минус дельта x: результат измерения"), {85, 27, 81, 17});
     QLabel *dryX = newLabel(m_resultGroup, "Label8", tr("х="), 30, 55);
     dryX->setFont(sansFont(kHeight10pt, true));
     dryX->setGeometry(30, 55, 16, 16);

@@ -31,7 +31,8 @@ QString studentTableDescription()
     QStringList levels;
     for (auto level : st::levelTexts)
         levels << text(level);
-    lines << StudentTableWindow::tr("Столбцы ε — доверительная вероятность P: %1. Строки — число измерений n.")
+    lines << StudentTableWindow::tr(
+                 "Столбцы ε — доверительная вероятность P: %1. Строки — число измерений n.")
                  .arg(levels.join(QStringLiteral("; ")));
     for (int n = st::firstN; n <= st::lastN; ++n) {
         QStringList values;

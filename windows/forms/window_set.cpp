@@ -174,26 +174,25 @@ void WindowSet::startRecovery(const QString &folder)
     m_recovery = std::make_unique<RecoveryKeeper>(*m_session, folder);
     if (!m_recovery->start()) {
         notify(tr("В папке «%1» не удалось завести резервную копию (на диске нет места или нет "
-                              "права записи). Несохранённые изменения не будут защищены от сбоя программы: "
-                              "сохраняйте работу почаще.")
+                  "права записи). Несохранённые изменения не будут защищены от сбоя программы: "
+                  "сохраняйте работу почаще.")
                    .arg(QDir::toNativeSeparators(folder)),
                QStringLiteral("recoveryNotice"));
         return;
     }
     connect(m_recovery.get(), &RecoveryKeeper::copyFailed, this, [this](const QString &message) {
-        tellCopyState(message +
-                          tr(" Пока копия не записывается, несохранённые изменения не защищены "
-                                         "от сбоя программы: сохраните работу."),
+        tellCopyState(message + tr(" Пока копия не записывается, несохранённые изменения не защищены "
+                                   "от сбоя программы: сохраните работу."),
                       QStringLiteral("recoveryFailedNotice"));
     });
     connect(m_recovery.get(), &RecoveryKeeper::copyWorksAgain, this, [this] {
         tellCopyState(tr("Копия для восстановления снова записывается: несохранённые изменения "
-                                     "опять защищены от сбоя программы."),
+                         "опять защищены от сбоя программы."),
                       QStringLiteral("recoveryResumedNotice"));
     });
     for (const QString &damaged : m_recovery->damagedCopies())
         notify(tr("Резервная копия прошлого сеанса повреждена, и восстановить из неё таблицу "
-                              "нельзя. Она не удалена и сохранена в файле «%1».")
+                  "нельзя. Она не удалена и сохранена в файле «%1».")
                    .arg(QDir::toNativeSeparators(damaged)),
                QStringLiteral("recoveryNotice"));
     if (!m_recovery->orphan())

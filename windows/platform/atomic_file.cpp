@@ -17,7 +17,8 @@ QString writeFailureReason(const QString &path, const QFileDevice &file, qint64 
 {
     const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.exists())
-        return QCoreApplication::translate("AtomicFile", "папка «%1» не существует").arg(QDir::toNativeSeparators(folder.filePath()));
+        return QCoreApplication::translate("AtomicFile", "папка «%1» не существует")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
     // A write cut short by a full disk sets no error code of its own: ask the file system too.
     const QStorageInfo storage(folder.absoluteFilePath());
     if (file.error() == QFileDevice::ResourceError ||

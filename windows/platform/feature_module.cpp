@@ -40,14 +40,17 @@ std::unique_ptr<FeatureModule> loadFeatureModule()
         library.setLoadHints(QLibrary::PreventUnloadHint);
         const auto entry = reinterpret_cast<EntryPoint>(library.resolve(kEntryPoint));
         if (!entry)
-            throwUserError(QCoreApplication::translate("FeatureModule", "Не удалось загрузить модуль графика, отчёта и печати «%1» (%2).")
-                               .arg(QDir::toNativeSeparators(candidate), library.errorString()));
+            throwUserError(
+                QCoreApplication::translate("FeatureModule",
+                                            "Не удалось загрузить модуль графика, отчёта и печати «%1» (%2).")
+                    .arg(QDir::toNativeSeparators(candidate), library.errorString()));
         return std::unique_ptr<FeatureModule>(entry());
     }
     QStringList shown;
     for (const QString &candidate : candidates)
         shown << QDir::toNativeSeparators(candidate);
-    throwUserError(QCoreApplication::translate("FeatureModule", "Модуль графика, отчёта и печати не найден. Он ищется здесь:\n%1")
+    throwUserError(QCoreApplication::translate(
+                       "FeatureModule", "Модуль графика, отчёта и печати не найден. Он ищется здесь:\n%1")
                        .arg(shown.join(QLatin1Char('\n'))));
 }
 

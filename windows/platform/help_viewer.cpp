@@ -50,7 +50,8 @@ public:
 
     void showTopic(const QString &helpFile, const HelpTopic &topic)
     {
-        const QString title = topic.title.isEmpty() ? QCoreApplication::translate("HelpViewer", "Справка") : topic.title;
+        const QString title =
+            topic.title.isEmpty() ? QCoreApplication::translate("HelpViewer", "Справка") : topic.title;
         setWindowTitle(title);
         m_browser->setSearchPaths({QFileInfo(helpFile).absolutePath()});
         m_browser->setMarkdown(topic.markdown);
@@ -139,8 +140,9 @@ void HelpViewer::showContext(QWidget *parent, int context)
     QStringList shown;
     for (const QString &candidate : candidates)
         shown.append(QDir::toNativeSeparators(candidate));
-    report(parent, QCoreApplication::translate("HelpViewer", "Файл справки «%1» не найден. Он ищется здесь:\n%2")
-                       .arg(kHelpFileName, shown.join(QLatin1Char('\n'))));
+    report(parent,
+           QCoreApplication::translate("HelpViewer", "Файл справки «%1» не найден. Он ищется здесь:\n%2")
+               .arg(kHelpFileName, shown.join(QLatin1Char('\n'))));
 }
 
 void HelpViewer::showTopic(QWidget *parent, const QString &helpFile, int context)
@@ -152,14 +154,17 @@ void HelpViewer::showTopic(QWidget *parent, const QString &helpFile, int context
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        report(parent, QCoreApplication::translate("HelpViewer", "Файл справки «%1» не удалось открыть.").arg(name));
+        report(parent,
+               QCoreApplication::translate("HelpViewer", "Файл справки «%1» не удалось открыть.").arg(name));
         return;
     }
     const QString text = QString::fromUtf8(file.readAll());
     const std::optional<HelpTopic> topic = findHelpTopic(text, context);
     if (!topic) {
         report(parent,
-               QCoreApplication::translate("HelpViewer", "В файле справки «%1» нет раздела с номером %2.").arg(name).arg(context));
+               QCoreApplication::translate("HelpViewer", "В файле справки «%1» нет раздела с номером %2.")
+                   .arg(name)
+                   .arg(context));
         return;
     }
     if (!m_window) {

@@ -34,7 +34,8 @@ QString notAFile(mode_t mode)
 
 QString unreadable(const QString &shown, const QString &why)
 {
-    return QCoreApplication::translate("DepartmentProfileFile", "Профиль кафедры «%1» не прочитан: %2 Программа работает без него.")
+    return QCoreApplication::translate("DepartmentProfileFile",
+                                       "Профиль кафедры «%1» не прочитан: %2 Программа работает без него.")
         .arg(shown, why);
 }
 
@@ -76,9 +77,10 @@ LoadedProfile loadDepartmentProfile()
             file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
         }
         if (!file.isOpen()) {
-            loaded.failure =
-                QCoreApplication::translate("DepartmentProfileFile", "Профиль кафедры «%1» не удалось открыть (%2).")
-                    .arg(shown, fd < 0 ? QString::fromLocal8Bit(std::strerror(openError)) : file.errorString());
+            loaded.failure = QCoreApplication::translate("DepartmentProfileFile",
+                                                         "Профиль кафедры «%1» не удалось открыть (%2).")
+                                 .arg(shown, fd < 0 ? QString::fromLocal8Bit(std::strerror(openError))
+                                                    : file.errorString());
             return loaded;
         }
         const QByteArray bytes = file.read(static_cast<qint64>(sheets::kMaxProfileBytes) + 1);

@@ -188,7 +188,7 @@ LabSession::Taken LabSession::takeDocument(sheets::TSheet measurements, sheets::
     Taken taken;
     if (form.mixed) {
         taken.note = tr("Числа документа записаны и с точкой, и с запятой; в таблице они показаны так, "
-                              "как записаны. Десятичный разделитель таблицы — %1.")
+                        "как записаны. Десятичный разделитель таблицы — %1.")
                    .arg(QString::fromUtf8(sheets::separatorName(seat)));
     } else if (form.found && form.separator != seat) {
         sheets::convertNumberTexts(measurements, form.separator, seat);

@@ -247,11 +247,12 @@ void RecoveryKeeper::removeCopy()
 
 bool askToRestore(QWidget *parent, const RecoveryCopy &copy)
 {
-    QMessageBox box(QMessageBox::Question, applicationTitle(),
-                    RecoveryKeeper::tr("Прошлый сеанс работы программы завершился непредвиденно. Восстановить "
-                                   "несохранённую таблицу измерений и коэффициент Стьюдента (копия от %1)?")
-                        .arg(copy.written.toString(QStringLiteral("dd.MM.yyyy hh:mm"))),
-                    QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(
+        QMessageBox::Question, applicationTitle(),
+        RecoveryKeeper::tr("Прошлый сеанс работы программы завершился непредвиденно. Восстановить "
+                           "несохранённую таблицу измерений и коэффициент Стьюдента (копия от %1)?")
+            .arg(copy.written.toString(QStringLiteral("dd.MM.yyyy hh:mm"))),
+        QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName(QStringLiteral("recoveryQuestion"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
