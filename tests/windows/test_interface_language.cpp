@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -19,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/windows/modal_watch.h"
@@ -27,6 +30,7 @@
 #include "windows/forms/document_dialogs.h"
 #include "windows/forms/work_details_dialog.h"
 #include "windows/platform/error_box.h"
+#include "windows/platform/help_viewer.h"
 #include "windows/platform/language.h"
 
 using namespace ui_test;
@@ -416,6 +420,27 @@ private slots:
         expectNoOffence(textsOf(analysis), "the analysis window");
         expectNoClipping(analysis);
         analysis->close();
+    }
+
+    // The help viewer in the language's help file: its title and controls (the topics are the file's).
+    void help()
+    {
+        // The help files as the package installs them, in a data folder of their own.
+        QTemporaryDir data;
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("talviro")));
+        const QString sources = qEnvironmentVariable("TALVIRO_TEST_SOURCE_DIR") + QLatin1String("/resources/");
+        for (const char *name : {"help.hlp", "help_en.hlp"})
+            QVERIFY(QFile::copy(sources + QLatin1String(name), data.filePath(QLatin1String("talviro/") + QLatin1String(name))));
+        qputenv("XDG_DATA_HOME", data.filePath(QStringLiteral("none")).toUtf8());
+        qputenv("XDG_DATA_DIRS", data.path().toUtf8());
+        BoxWatchdog watchdog;
+        windowSet().showHelp();
+        QWidget *viewer = windowSet().helpViewer().window();
+        QVERIFY2(viewer && watchdog.boxes().empty(), "no help file was found");
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        keepPicture(viewer, "help");
+        expectNoOffence(textsOf(viewer), "the help viewer");
+        viewer->close();
     }
 
     // PENDING-CHART-TEXTS: the chart's texts are translated with the report's; until that is merged the
