@@ -486,8 +486,7 @@ private slots:
         open->close();
 
         // An error in the table: the box's text is the fixed exception text, its title ours.
-        session().measurements().setCell(2, 1, "abc");
-        reloadMeasurements();
+        session().setMeasurementCell(2, 1, "abc");
         windowSet().showMeasurements();
         texts =
             textsOfNextModal([&] { control<QPushButton>(ui_test::measurementWindow(), "BitBtn6")->click(); });
