@@ -92,20 +92,24 @@ std::string statusText(const DocumentCheck &check)
         return std::string("ошибка") + (check.row >= 0 ? " " + cellText(check.row, check.column) : "") + ": " +
                check.message;
     case CheckStatus::NotADocument: return "не таблица измерений: " + check.message;
-    case CheckStatus::ResultsDiffer: {
-        constexpr std::size_t kShownCells = 3;
-        std::string text = "результаты не сходятся:";
-        for (std::size_t k = 0; k < check.differing.size() && k < kShownCells; ++k) {
-            const DifferingCell &cell = check.differing[k];
-            text += (k == 0 ? " " : "; ") + cellText(cell.row, cell.column) + " записано «" + sheets::quotedExcerpt(cell.saved) +
-                    "», по данным " + cell.computed;
-        }
-        if (check.differing.size() > kShownCells)
-            text += " и ещё " + std::to_string(check.differing.size() - kShownCells);
-        return text;
-    }
+    case CheckStatus::ResultsDiffer:
+        return "результаты не сходятся:" + (check.differing.empty() ? "" : " " + differingCellsText(check.differing));
     }
     return "";
+}
+
+std::string differingCellsText(const std::vector<DifferingCell> &cells)
+{
+    constexpr std::size_t kShownCells = 3;
+    std::string text;
+    for (std::size_t k = 0; k < cells.size() && k < kShownCells; ++k) {
+        const DifferingCell &cell = cells[k];
+        text += (k == 0 ? "" : "; ") + cellText(cell.row, cell.column) + " записано «" + sheets::quotedExcerpt(cell.saved) +
+                "», по данным " + cell.computed;
+    }
+    if (cells.size() > kShownCells)
+        text += " и ещё " + std::to_string(cells.size() - kShownCells);
+    return text;
 }
 
 std::string flagText(const CheckFlag &flag)

@@ -21,6 +21,7 @@
 #include "cli/terminal_text.h"
 #include "sheets/document.h"
 #include "sheets/number_text.h"
+#include "sheets/utf8.h"
 
 namespace cli {
 
@@ -57,18 +58,6 @@ std::string commaRecord(const std::vector<std::string> &fields)
         line += '"';
     }
     return line + '\n';
-}
-
-std::string capitalised(std::string text)
-{
-    // Statuses begin with a lower-case Cyrillic letter of two bytes ("ошибка", "не таблица", "результаты").
-    if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xD0 &&
-        static_cast<unsigned char>(text[1]) >= 0xB0 && static_cast<unsigned char>(text[1]) <= 0xBF)
-        text[1] = static_cast<char>(static_cast<unsigned char>(text[1]) - 0x20);
-    else if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xD1 &&
-             static_cast<unsigned char>(text[1]) >= 0x80 && static_cast<unsigned char>(text[1]) <= 0x8F)
-        text[0] = static_cast<char>(0xD0), text[1] = static_cast<char>(static_cast<unsigned char>(text[1]) + 0x20);
-    return text;
 }
 
 [[noreturn]] void failWrite(const std::string &path, int error)
@@ -225,7 +214,7 @@ std::string gradeFeedback(const DocumentCheck &check)
     switch (check.status) {
     case CheckStatus::Correct: text = "Расчёт верен."; break;
     case CheckStatus::CalculationError:
-        text = capitalised(statusText(check)) + " Исправьте данные и выполните расчёт заново.";
+        text = sheets::withCapitalFirst(statusText(check)) + " Исправьте данные и выполните расчёт заново.";
         break;
     case CheckStatus::NotADocument:
         text = "Файл не читается как таблица измерений: " + check.message +
@@ -233,7 +222,7 @@ std::string gradeFeedback(const DocumentCheck &check)
         break;
     case CheckStatus::ResultsDiffer:
         text = "Коэффициенты или средние в таблице не совпадают с рассчитанными по данным: " +
-               statusText(check).substr(std::string_view("результаты не сходятся: ").size()) +
+               differingCellsText(check.differing) +
                ". Выполните расчёт кнопкой «Рассчитать» и не исправляйте результаты вручную.";
         break;
     }
@@ -241,13 +230,13 @@ std::string gradeFeedback(const DocumentCheck &check)
     for (const CheckFlag &flag : check.flags)
         switch (flag.kind) {
         case sheets::CheckProblem::VariantConstants:
-            text += " " + capitalised(flag.detail) + ". Возьмите константы своего варианта и выполните расчёт заново.";
+            text += " " + sheets::withCapitalFirst(flag.detail) + ". Возьмите константы своего варианта и выполните расчёт заново.";
             break;
         case sheets::CheckProblem::VariantUnknown:
-            text += " " + capitalised(flag.detail) + ". Укажите свой вариант в сведениях о работе.";
+            text += " " + sheets::withCapitalFirst(flag.detail) + ". Укажите свой вариант в сведениях о работе.";
             break;
         case sheets::CheckProblem::LimitsBelowLab:
-            text += " " + capitalised(flag.detail) + ".";
+            text += " " + sheets::withCapitalFirst(flag.detail) + ".";
             break;
         default: break;
         }
