@@ -80,7 +80,7 @@ Language systemLanguage()
     return named == "en" ? Language::English : Language::Russian;
 }
 
-void setLanguage(Language language)
+void setLanguage(Language language, const std::string &catalogues)
 {
     g_language = language;
     // gettext reads LANGUAGE before the locale, but not in the "C" locale: there the messages' locale
@@ -89,7 +89,7 @@ void setLanguage(Language language)
     const char *messages = std::setlocale(LC_MESSAGES, "");
     if (messages == nullptr || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)
         std::setlocale(LC_MESSAGES, "C.UTF-8");
-    const std::string folder = catalogueFolder().string();
+    const std::string folder = catalogues.empty() ? catalogueFolder().string() : catalogues;
     g_bound = ::bindtextdomain(kDomain, folder.c_str()) != nullptr &&
               ::bind_textdomain_codeset(kDomain, "UTF-8") != nullptr;
 }

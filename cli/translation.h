@@ -21,10 +21,11 @@ std::optional<Language> languageNamed(std::string_view code);
 // otherwise, also for "C" and "C.UTF-8".
 Language systemLanguage();
 
-// Chooses the language of every text from now on and binds the catalogues: those of the build tree when
-// the program runs from it (<build>/locale beside <build>/cli), else <prefix>/share/locale. Called once,
-// before any thread is started: it sets LANGUAGE and, when it is "C", the LC_MESSAGES locale.
-void setLanguage(Language language);
+// Chooses the language of every text from now on and binds the catalogues: those of the folder given,
+// else those of the build tree when the program runs from it (<build>/locale beside <build>/cli), else
+// <prefix>/share/locale. Called before any thread is started: it sets LANGUAGE and, when it is "C",
+// the LC_MESSAGES locale.
+void setLanguage(Language language, const std::string &catalogues = {});
 Language currentLanguage();
 
 // The text in the current language.
