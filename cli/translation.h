@@ -36,6 +36,12 @@ const char *tr(const char *text);
 // forms are chosen here.
 std::string trn(const char *one, const char *few, const char *many, unsigned long long n);
 
+// The same for a text with a context (msgctxt), as the core's texts are marked (context "sheets"):
+// QT_TRANSLATE_NOOP("sheets", text) and QT_TRANSLATE_N_NOOP("sheets", text with %n). A counted text of
+// the core has one source text; its forms are the catalogue's, the source itself without one.
+std::string trc(const char *context, const char *text);
+std::string trnc(const char *context, const char *text, unsigned long long n);
+
 // The pattern with %1 … %9 replaced by the arguments, in one pass (an argument's own "%2" stays).
 std::string formatted(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 

@@ -114,6 +114,9 @@ TEST(CountedText, BothLanguagesWithTheBuildsCatalogues)
         for (const CountedCase &c : kCounted)
             EXPECT_EQ(counted(c.n), language == cli::Language::English ? c.english : c.russian) << c.n;
         EXPECT_STREQ(_("верно"), language == cli::Language::English ? "correct" : "верно");
+        // A context keeps texts apart: the command line's "верно" is not the core's.
+        EXPECT_EQ(cli::trc("sheets", "верно"), "верно");
+        EXPECT_EQ(cli::trnc("sheets", "%n опытов", 5), "5 опытов");
     }
     cli::setLanguage(cli::Language::Russian, TALVIRO_CATALOGUE_DIR);
     // The Russian forms come from the Russian catalogue when it is there.
@@ -128,6 +131,7 @@ TEST(CountedText, EnglishWithoutItsCatalogueKeepsTheSource)
     EXPECT_STREQ(_("верно"), "верно");
     EXPECT_EQ(counted(1), "1 работа");
     EXPECT_EQ(counted(5), "5 работ");
+    EXPECT_EQ(counted(22), "22 работы");
     cli::setLanguage(cli::Language::Russian, TALVIRO_CATALOGUE_DIR);
 }
 
