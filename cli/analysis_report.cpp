@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/json_writer.h"
+#include "cli/translation.h"
 #include "sheets/analysis_description.h"
 #include "sheets/analysis_text.h"
 #include "sheets/number_text.h"
@@ -17,9 +18,9 @@ struct DetailLine {
     std::string sheets::WorkDetails::*field;
 };
 constexpr DetailLine kDetails[] = {
-    {"Студент", &sheets::WorkDetails::student},     {"Группа", &sheets::WorkDetails::group},
-    {"Преподаватель", &sheets::WorkDetails::teacher}, {"Дата опыта", &sheets::WorkDetails::date},
-    {"Вариант", &sheets::WorkDetails::variant},
+    {N_("Студент"), &sheets::WorkDetails::student},     {N_("Группа"), &sheets::WorkDetails::group},
+    {N_("Преподаватель"), &sheets::WorkDetails::teacher}, {N_("Дата опыта"), &sheets::WorkDetails::date},
+    {N_("Вариант"), &sheets::WorkDetails::variant},
 };
 
 void printLines(std::ostream &out, const std::vector<sheets::AnalysisLine> &lines, char sep)
@@ -113,15 +114,18 @@ void printAnalysisText(std::ostream &out, const std::string &file, const std::st
 {
     out << file << '\n';
     if (!department.empty())
-        out << "  Кафедра: " << department << '\n';
+        out << "  " << formatted(_("Кафедра: %1"), {department}) << '\n';
     for (const DetailLine &line : kDetails)
         if (!(details.*line.field).empty())
-            out << "  " << line.label << ": " << details.*line.field << '\n';
+            out << "  " << _(line.label) << ": " << details.*line.field << '\n';
     if (outcome.failure) {
-        out << "  ошибка: " << outcome.failure->message;
+        out << "  " << formatted(_("ошибка: %1"), {outcome.failure->message});
         if (outcome.failure->row >= 0)
-            out << " (строка " << outcome.failure->row
-                << (outcome.failure->column >= 0 ? ", столбец " + std::to_string(outcome.failure->column) : "")
+            out << " ("
+                << (outcome.failure->column >= 0
+                        ? formatted(_("строка %1, столбец %2"),
+                                    {std::to_string(outcome.failure->row), std::to_string(outcome.failure->column)})
+                        : formatted(_("строка %1"), {std::to_string(outcome.failure->row)}))
                 << ')';
         out << '\n';
         return;
@@ -130,7 +134,8 @@ void printAnalysisText(std::ostream &out, const std::string &file, const std::st
     const int hundredths = static_cast<int>(std::lround(a.confidence * 100));
     out << "  P = 0" << sep << hundredths / 10 << hundredths % 10 << '\n';
     for (const sheets::SeriesAnalysis &series : a.series) {
-        out << "  " << series.name << " (строки " << series.firstRow << "–" << series.firstRow + 9 << ")\n";
+        out << "  " << series.name << " ("
+            << formatted(_("строки %1–%2"), {std::to_string(series.firstRow), std::to_string(series.firstRow + 9)}) << ")\n";
         auto lines = sheets::describeSeries(series, a.confidence, a.outlierScreen);
         lines.erase(lines.begin()); // the heading: the series is named above with its rows
         out << "    n = " << series.n;

@@ -14,25 +14,25 @@ namespace cli {
 
 namespace {
 
-constexpr std::array<const char *, 11> kColumnNames{"№", "состояние ленты", "D1", "D2", "l1", "l2",
+constexpr std::array<const char *, 11> kColumnNames{"№", N_("состояние ленты"), "D1", "D2", "l1", "l2",
                                                     "H", "R",               "a",  "x",  "x̄"};
 
 // What each kind of warning is called in the table and the summary.
 const char *flagTitle(sheets::CheckProblem kind)
 {
     switch (kind) {
-    case sheets::CheckProblem::CopiedReadings: return "совпадающие показания";
-    case sheets::CheckProblem::WorkedExample: return "показания из примера методички";
-    case sheets::CheckProblem::UniformReadings: return "равные или равномерные показания";
-    case sheets::CheckProblem::LowScatter: return "разброс меньше, чем позволяет шкала";
-    case sheets::CheckProblem::SameStudent: return "тот же студент в нескольких работах";
-    case sheets::CheckProblem::OutlierKept: return "промах оставлен в серии";
-    case sheets::CheckProblem::ExclusionWithoutOutlier: return "опыт исключён без признаков промаха";
-    case sheets::CheckProblem::VariantConstants: return "константы не соответствуют варианту";
-    case sheets::CheckProblem::VariantUnknown: return "вариант не указан или неизвестен";
-    case sheets::CheckProblem::LimitsBelowLab: return "пределы погрешности ниже лабораторных";
-    case sheets::CheckProblem::ReportChanged: return "отчёт не сходится с приложенной таблицей";
-    case sheets::CheckProblem::NoDocument: return "в отчёте нет таблицы измерений";
+    case sheets::CheckProblem::CopiedReadings: return _("совпадающие показания");
+    case sheets::CheckProblem::WorkedExample: return _("показания из примера методички");
+    case sheets::CheckProblem::UniformReadings: return _("равные или равномерные показания");
+    case sheets::CheckProblem::LowScatter: return _("разброс меньше, чем позволяет шкала");
+    case sheets::CheckProblem::SameStudent: return _("тот же студент в нескольких работах");
+    case sheets::CheckProblem::OutlierKept: return _("промах оставлен в серии");
+    case sheets::CheckProblem::ExclusionWithoutOutlier: return _("опыт исключён без признаков промаха");
+    case sheets::CheckProblem::VariantConstants: return _("константы не соответствуют варианту");
+    case sheets::CheckProblem::VariantUnknown: return _("вариант не указан или неизвестен");
+    case sheets::CheckProblem::LimitsBelowLab: return _("пределы погрешности ниже лабораторных");
+    case sheets::CheckProblem::ReportChanged: return _("отчёт не сходится с приложенной таблицей");
+    case sheets::CheckProblem::NoDocument: return _("в отчёте нет таблицы измерений");
     default: return "";
     }
 }
@@ -63,10 +63,16 @@ std::string padded(const std::string &text, std::size_t width)
 
 std::string cellText(int row, int column)
 {
-    std::string text = "в строке " + std::to_string(row);
-    if (column >= 0)
-        text += ", столбце " + std::to_string(column) + " (" + kColumnNames[static_cast<std::size_t>(column)] + ")";
-    return text;
+    if (column < 0)
+        return formatted(_("в строке %1"), {std::to_string(row)});
+    return formatted(_("в строке %1, столбце %2 (%3)"),
+                     {std::to_string(row), std::to_string(column), _(kColumnNames[static_cast<std::size_t>(column)])});
+}
+
+// The series as a text names it: "сухая серия".
+std::string seriesName(int series)
+{
+    return series == 0 ? _("сухая серия") : _("влажная серия");
 }
 
 void writeStrings(JsonWriter &json, const std::vector<std::string> &texts)
@@ -87,25 +93,31 @@ void writeSeries(JsonWriter &json, int series)
 std::string statusText(const DocumentCheck &check)
 {
     switch (check.status) {
-    case CheckStatus::Correct: return "верно";
+    case CheckStatus::Correct: return _("верно");
     case CheckStatus::CalculationError:
-        return std::string("ошибка") + (check.row >= 0 ? " " + cellText(check.row, check.column) : "") + ": " +
-               check.message;
-    case CheckStatus::NotADocument: return "не таблица измерений: " + check.message;
-    case CheckStatus::ResultsDiffer: {
-        constexpr std::size_t kShownCells = 3;
-        std::string text = "результаты не сходятся:";
-        for (std::size_t k = 0; k < check.differing.size() && k < kShownCells; ++k) {
-            const DifferingCell &cell = check.differing[k];
-            text += (k == 0 ? " " : "; ") + cellText(cell.row, cell.column) + " записано «" + sheets::quotedExcerpt(cell.saved) +
-                    "», по данным " + cell.computed;
-        }
-        if (check.differing.size() > kShownCells)
-            text += " и ещё " + std::to_string(check.differing.size() - kShownCells);
-        return text;
-    }
+        return check.row >= 0 ? formatted(_("ошибка %1: %2"), {cellText(check.row, check.column), check.message})
+                              : formatted(_("ошибка: %1"), {check.message});
+    case CheckStatus::NotADocument: return formatted(_("не таблица измерений: %1"), {check.message});
+    case CheckStatus::ResultsDiffer:
+        return check.differing.empty() ? std::string(_("результаты не сходятся:"))
+                                       : formatted(_("результаты не сходятся: %1"), {differingCellsText(check.differing)});
     }
     return "";
+}
+
+std::string differingCellsText(const std::vector<DifferingCell> &cells)
+{
+    constexpr std::size_t kShownCells = 3;
+    std::string text;
+    for (std::size_t k = 0; k < cells.size() && k < kShownCells; ++k) {
+        const DifferingCell &cell = cells[k];
+        text += (k == 0 ? "" : "; ") + formatted(_("%1 записано «%2», по данным %3"),
+                                                 {cellText(cell.row, cell.column), sheets::quotedExcerpt(cell.saved),
+                                                  cell.computed});
+    }
+    if (cells.size() > kShownCells)
+        text += formatted(_(" и ещё %1"), {std::to_string(cells.size() - kShownCells)});
+    return text;
 }
 
 std::string flagText(const CheckFlag &flag)
@@ -121,13 +133,13 @@ std::string flagText(const CheckFlag &flag)
     if (flag.series >= 0 || detail) {
         text += " (";
         if (flag.series >= 0)
-            text += std::string(kSeriesNames[static_cast<std::size_t>(flag.series)]) + " серия";
+            text += seriesName(flag.series);
         if (detail)
             text += (flag.series >= 0 ? ": " : "") + flag.detail;
         text += ")";
     }
     if (flag.cluster != 0)
-        text += ": группа " + std::to_string(flag.cluster);
+        text += formatted(_(": группа %1"), {std::to_string(flag.cluster)});
     return text;
 }
 
@@ -221,10 +233,10 @@ std::string levelOf(std::string_view statement)
 const char *shortStatus(CheckStatus status)
 {
     switch (status) {
-    case CheckStatus::Correct: return "верно";
-    case CheckStatus::CalculationError: return "ошибка";
-    case CheckStatus::NotADocument: return "не таблица";
-    case CheckStatus::ResultsDiffer: return "не сходится";
+    case CheckStatus::Correct: return _("верно");
+    case CheckStatus::CalculationError: return _("ошибка");
+    case CheckStatus::NotADocument: return _("не таблица");
+    case CheckStatus::ResultsDiffer: return _("не сходится");
     }
     return "";
 }
@@ -238,43 +250,43 @@ std::string rowCodes(const GradebookRow &row)
         if (cluster != 0 && std::find(clusters.begin(), clusters.end(), cluster) == clusters.end())
             clusters.push_back(cluster);
     for (std::uint32_t cluster : clusters)
-        codes.push_back("копия " + std::to_string(cluster));
+        codes.push_back(formatted(_("копия %1"), {std::to_string(cluster)}));
     const std::pair<sheets::CheckProblem, const char *> own[] = {
-        {sheets::CheckProblem::WorkedExample, "пример"},      {sheets::CheckProblem::UniformReadings, "ровные"},
-        {sheets::CheckProblem::LowScatter, "разброс"},
-        {sheets::CheckProblem::OutlierKept, "промах"},
-        {sheets::CheckProblem::ExclusionWithoutOutlier, "искл."},
-        {sheets::CheckProblem::VariantConstants, "константы"},
-        {sheets::CheckProblem::VariantUnknown, "вариант?"}, {sheets::CheckProblem::LimitsBelowLab, "Δ лаб."},
-        {sheets::CheckProblem::ReportChanged, "отчёт ≠"},  {sheets::CheckProblem::NoDocument, "без табл."}};
+        {sheets::CheckProblem::WorkedExample, N_("пример")},      {sheets::CheckProblem::UniformReadings, N_("ровные")},
+        {sheets::CheckProblem::LowScatter, N_("разброс")},
+        {sheets::CheckProblem::OutlierKept, N_("промах")},
+        {sheets::CheckProblem::ExclusionWithoutOutlier, N_("искл.")},
+        {sheets::CheckProblem::VariantConstants, N_("константы")},
+        {sheets::CheckProblem::VariantUnknown, N_("вариант?")}, {sheets::CheckProblem::LimitsBelowLab, N_("Δ лаб.")},
+        {sheets::CheckProblem::ReportChanged, N_("отчёт ≠")},  {sheets::CheckProblem::NoDocument, N_("без табл.")}};
     for (const auto &[kind, code] : own)
         if (hasProblem(row.problems, kind))
-            codes.emplace_back(code);
+            codes.emplace_back(_(code));
     if (!row.otherAttempts.empty())
-        codes.push_back("попыток " + std::to_string(row.otherAttempts.size() + 1));
+        codes.push_back(formatted(_("попыток %1"), {std::to_string(row.otherAttempts.size() + 1)}));
     std::string text;
     for (const std::string &code : codes)
         text += (text.empty() ? "" : ", ") + code;
     return text;
 }
 
-constexpr const char *kLegend =
+constexpr const char *kLegend = N_(
     "Отметки: копия N — показания совпадают с другими работами (группа N ниже); пример — показания из\n"
     "  примера методички; ровные — равные или равномерные показания; разброс — разброс меньше, чем позволяет\n"
     "  шкала; промах — промах оставлен в серии; искл. — опыт исключён без признаков промаха; константы — не\n"
     "  те константы варианта; вариант? — вариант не указан или неизвестен; Δ лаб. —\n"
     "  пределы погрешности ниже лабораторных, Δ рассчитана с лабораторными; отчёт ≠ — отчёт PDF не\n"
     "  сходится с приложенной к нему таблицей; без табл. — в отчёте PDF нет таблицы измерений; попыток N —\n"
-    "  работ студента, в строке та, что засчитана.\n";
+    "  работ студента, в строке та, что засчитана.\n");
 
 std::string seriesOf(int series)
 {
-    return series >= 0 ? std::string(" (") + kSeriesNames[static_cast<std::size_t>(series)] + " серия)" : "";
+    return series >= 0 ? " (" + seriesName(series) + ")" : "";
 }
 
 std::string groupName(const std::string &group)
 {
-    return group.empty() ? "без группы" : terminalSafe(group);
+    return group.empty() ? _("без группы") : terminalSafe(group);
 }
 
 } // namespace
@@ -285,9 +297,9 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
     const auto who = [&](const GradebookRow &row) {
         return terminalSafe(row.student.empty() ? fileOf(row.document) : std::string(row.student));
     };
-    out << padded("№", 4) << padded("Студент", 28) << "  " << padded("Группа", 10) << "  " << padded("Вар.", 4) << "  "
-        << padded("Сухая, x̄ ± Δ", 18) << "  " << padded("Влажная, x̄ ± Δ", 18) << "  " << padded("P", 4) << "  " << padded("Состояние", 11)
-        << "  " << padded("Баллы", 5) << "  " << (report.marks ? padded("Оценка", 10) + "  " : "") << "Отметки\n";
+    out << padded("№", 4) << padded(_("Студент"), 28) << "  " << padded(_("Группа"), 10) << "  " << padded(_("Вар."), 4) << "  "
+        << padded(_("Сухая, x̄ ± Δ"), 18) << "  " << padded(_("Влажная, x̄ ± Δ"), 18) << "  " << padded("P", 4) << "  " << padded(_("Состояние"), 11)
+        << "  " << padded(_("Баллы"), 5) << "  " << (report.marks ? padded(_("Оценка"), 10) + "  " : "") << _("Отметки") << '\n';
     bool anyCodes = false;
     for (std::size_t k = 0; k < report.book.rowCount(); ++k) {
         const GradebookRow row = report.book.row(k);
@@ -305,7 +317,7 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
         out << line << '\n';
     }
     if (anyCodes)
-        out << '\n' << kLegend;
+        out << '\n' << _(kLegend);
 
     // The remarks, a student at a time: what is wrong, the warnings, the other attempts.
     bool headed = false;
@@ -321,9 +333,9 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
         }
         for (int series = 0; series < 2; ++series)
             if (const std::uint32_t cluster = row.copyCluster[static_cast<std::size_t>(series)])
-                lines += "     совпадающие показания" + seriesOf(series) + ": группа " + std::to_string(cluster) + '\n';
+                lines += "     " + formatted(_("совпадающие показания%1: группа %2"), {seriesOf(series), std::to_string(cluster)}) + '\n';
         if (!row.otherAttempts.empty()) {
-            lines += "     другие попытки:";
+            lines += std::string("     ") + _("другие попытки:");
             for (std::size_t i = 0; i < row.otherAttempts.size(); ++i)
                 lines += (i == 0 ? " " : ", ") + terminalSafe(fileOf(row.otherAttempts[i]));
             lines += '\n';
@@ -331,7 +343,7 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
         if (lines.empty())
             continue;
         if (!headed)
-            out << "\nЗамечания по работам (это повод посмотреть работу, а не оценка):\n";
+            out << '\n' << _("Замечания по работам (это повод посмотреть работу, а не оценка):") << '\n';
         headed = true;
         out << "  " << k + 1 << ". " << who(row);
         if (!row.group.empty())
@@ -342,24 +354,28 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
     }
 
     if (!report.clusters.empty()) {
-        out << "\nСовпадающие показания:\n";
+        out << '\n' << _("Совпадающие показания:") << '\n';
         for (const BatchWarning &cluster : report.clusters) {
-            out << "  совпадающие показания, группа " << cluster.cluster << seriesOf(cluster.series) << ": "
-                << trn("%n работа", "%n работы", "%n работ", cluster.files.size()) << " —";
+            out << "  "
+                << formatted(_("совпадающие показания, группа %1%2: %3 —"),
+                             {std::to_string(cluster.cluster), seriesOf(cluster.series),
+                              trn("%n работа", "%n работы", "%n работ", cluster.files.size())});
             for (std::size_t i = 0; i < cluster.files.size(); ++i)
                 out << (i == 0 ? " " : ", ") << terminalSafe(cluster.files[i]);
             out << '\n';
         }
     }
 
-    out << "\nПо группам:\n";
+    out << '\n' << _("По группам:") << '\n';
     for (const GroupSummary &group : report.groups) {
-        out << "  " << groupName(group.group) << ": студентов " << group.students << "; верно " << group.statuses[0]
-            << ", ошибка " << group.statuses[1] << ", не таблица " << group.statuses[2] << ", не сходится "
-            << group.statuses[3] << "; средний балл "
-            << sheets::writeNumber(group.meanPoints, sheets::Notation::General, 3, 0, sep);
+        out << "  "
+            << formatted(_("%1: студентов %2; верно %3, ошибка %4, не таблица %5, не сходится %6; средний балл %7"),
+                         {groupName(group.group), std::to_string(group.students), std::to_string(group.statuses[0]),
+                          std::to_string(group.statuses[1]), std::to_string(group.statuses[2]),
+                          std::to_string(group.statuses[3]),
+                          sheets::writeNumber(group.meanPoints, sheets::Notation::General, 3, 0, sep)});
         if (!group.marks.empty()) {
-            out << "; оценки:";
+            out << _("; оценки:");
             for (std::size_t i = 0; i < group.marks.size(); ++i)
                 out << (i == 0 ? " " : ", ") << "«" << group.marks[i].first << "» — " << group.marks[i].second;
         }
@@ -367,19 +383,25 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
     }
 
     const BatchSummary &s = report.summary;
-    out << "\nДокументов: " << s.documents << ", студентов: " << report.book.rowCount() << ". Верно: " << s.statuses[0]
-        << ", из них без предупреждений: " << s.unflaggedCorrect << ". Ошибка: " << s.statuses[1]
-        << ". Не таблица измерений: " << s.statuses[2] << ". Результаты не сходятся: " << s.statuses[3] << ".\n";
+    out << '\n'
+        << formatted(_("Документов: %1, студентов: %2. Верно: %3, из них без предупреждений: %4. Ошибка: %5. Не таблица "
+                       "измерений: %6. Результаты не сходятся: %7."),
+                     {std::to_string(s.documents), std::to_string(report.book.rowCount()), std::to_string(s.statuses[0]),
+                      std::to_string(s.unflaggedCorrect), std::to_string(s.statuses[1]), std::to_string(s.statuses[2]),
+                      std::to_string(s.statuses[3])})
+        << '\n';
     bool anyWarning = false;
     for (int kind = static_cast<int>(sheets::CheckProblem::CopiedReadings); kind < sheets::kCheckProblemCount; ++kind)
         if (const std::size_t count = s.flagged[static_cast<std::size_t>(kind)]) {
             if (!anyWarning)
-                out << "Предупреждения (это повод посмотреть работу, а не оценка):\n";
+                out << _("Предупреждения (это повод посмотреть работу, а не оценка):") << '\n';
             anyWarning = true;
-            out << "  " << flagTitle(static_cast<sheets::CheckProblem>(kind)) << " — документов: " << count << '\n';
+            out << "  "
+                << formatted(_("%1 — документов: %2"), {flagTitle(static_cast<sheets::CheckProblem>(kind)), std::to_string(count)})
+                << '\n';
         }
     if (!anyWarning)
-        out << "Предупреждений нет.\n";
+        out << _("Предупреждений нет.") << '\n';
 }
 
 std::string summaryJson(const BatchSummary &s, const std::vector<GroupSummary> &groups)

@@ -20,6 +20,9 @@ namespace cli {
 
 // "ошибка в строке 3, столбце 3 (D2): …", "верно", … — the status as the table and the grades file say it.
 std::string statusText(const DocumentCheck &check);
+// The cells whose saved results the data do not give, as the status names them: "в строке 3, столбце 9
+// (x) записано «0,35», по данным 0,348; …", the first three and how many more.
+std::string differingCellsText(const std::vector<DifferingCell> &cells);
 // "совпадающие показания (сухая серия): группа 3", "константы не соответствуют варианту 2: …", …
 std::string flagText(const CheckFlag &flag);
 

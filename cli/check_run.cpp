@@ -25,6 +25,7 @@
 #include "cli/output_stream.h"
 #include "cli/progress_bar.h"
 #include "cli/report_pdf.h"
+#include "cli/translation.h"
 #include "sheets/document.h"
 
 namespace cli {
@@ -175,7 +176,7 @@ private:
         if (contents.problem) {
             text.problem = contents.problem;
         } else if (!contents.document) {
-            text.problem = "в отчёте нет приложенной таблицы измерений (" + std::string(kReportAttachment) + ")";
+            text.problem = formatted(_("в отчёте нет приложенной таблицы измерений (%1)"), {kReportAttachment});
             text.report->noDocument = true;
         } else {
             text.bytes = std::move(*contents.document);
@@ -413,8 +414,11 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
         try {
             // Refused before anything is written.
             if (const auto document = documentAsGrades(*options.grades, documents)) {
-                std::cerr << "talviro-calc: ведомость " << *options.grades << " — это проверяемый документ "
-                          << *document << "; ведомость его заменила бы, укажите для неё другой файл\n";
+                std::cerr << "talviro-calc: "
+                          << formatted(_("ведомость %1 — это проверяемый документ %2; ведомость его заменила бы, укажите "
+                                         "для неё другой файл"),
+                                       {*options.grades, *document})
+                          << '\n';
                 return 2;
             }
             grades.emplace(*options.grades, options.moodle ? GradesFormat::Moodle : GradesFormat::Table);
@@ -429,7 +433,7 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
     Batch batch(std::move(documents), separators);
     if (batch.size() == 0) {
         // Only folders were given, and none holds a *.csv: there is nothing the teacher could count on.
-        std::cerr << "talviro-calc: в указанных папках нет ни одного документа (*.csv) или отчёта (*.pdf)\n";
+        std::cerr << "talviro-calc: " << _("в указанных папках нет ни одного документа (*.csv) или отчёта (*.pdf)") << '\n';
         return 1;
     }
 
@@ -446,7 +450,7 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
         if (!spool->usable()) {
             printJsonLines(out, batch, profile, separators, jobs);
         } else if (!spool->print(out, batch)) {
-            std::cerr << "talviro-calc: не удаётся прочитать временный файл проверки\n";
+            std::cerr << "talviro-calc: " << _("не удаётся прочитать временный файл проверки") << '\n';
             return 2;
         }
         out << summaryJson(summary, groups) << '\n';

@@ -223,7 +223,7 @@ Options parseArguments(int argc, char **argv)
     std::set<int> seen;
     bool check = false, analysis = false;
     opterr = 0; // the messages below are ours
-    optind = 1;
+    optind = 0; // glibc starts afresh, also after a call that stopped inside a group of short options
     for (;;) {
         const int id = getopt_long(argc, argv, ":hV", kLongOptions, nullptr);
         if (id == -1)

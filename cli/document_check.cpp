@@ -6,6 +6,7 @@
 #include <ctime>
 #include <span>
 
+#include "cli/translation.h"
 #include "sheets/analysis.h"
 #include "sheets/analysis_text.h"
 #include "sheets/calculation_message.h"
@@ -145,7 +146,7 @@ std::optional<const char *> uniformity(const std::array<double, kSeriesSize> &v)
     for (std::size_t k = 1; k + 1 < v.size(); ++k)
         if (std::fabs((v[k + 1] - v[k]) - step) > 1e-9 * scale)
             return std::nullopt;
-    return std::fabs(step) <= 1e-9 * scale ? "все равны" : "идут с равным шагом";
+    return std::fabs(step) <= 1e-9 * scale ? _("все равны") : _("идут с равным шагом");
 }
 
 // Two significant digits, in the general format of the program's labels.
@@ -197,8 +198,9 @@ std::string otherConstants(const sheets::TSheet &sheet, const sheets::LabVariant
             if (!typed || std::fabs(*typed - expected) <= 1e-9 * std::max(1.0, std::fabs(expected)))
                 continue;
             text += (text.empty() ? "" : "; ") +
-                    std::string(sheets::kQuantityNames[static_cast<std::size_t>(c) + 2]) + " = " +
-                    sheets::writeGeneral(*typed, output) + ", а не " + sheets::writeGeneral(expected, output);
+                    formatted(_("%1 = %2, а не %3"), {sheets::kQuantityNames[static_cast<std::size_t>(c) + 2],
+                                                      sheets::writeGeneral(*typed, output),
+                                                      sheets::writeGeneral(expected, output)});
             break;
         }
     }
@@ -215,14 +217,14 @@ const sheets::LabVariant *checkVariant(DocumentCheck &check, const sheets::TShee
     if (!variant) {
         check.flags.push_back({sheets::CheckProblem::VariantUnknown, -1,
                                check.details.variant.empty()
-                                   ? std::string("вариант не указан")
-                                   : "варианта «" + check.details.variant + "» нет в профиле кафедры",
+                                   ? std::string(_("вариант не указан"))
+                                   : formatted(_("варианта «%1» нет в профиле кафедры"), {check.details.variant}),
                                {}});
         return nullptr;
     }
     if (const std::string other = otherConstants(sheet, *variant, sep, output); !other.empty())
         check.flags.push_back({sheets::CheckProblem::VariantConstants, -1,
-                               "константы не соответствуют варианту " + variant->name + ": " + other, {}});
+                               formatted(_("константы не соответствуют варианту %1: %2"), {variant->name, other}), {}});
     return variant;
 }
 
@@ -239,16 +241,17 @@ sheets::AnalysisChoices checkedChoices(DocumentCheck &check, const sheets::Analy
         if (!lab[q])
             continue;
         if (own.instrumentError[q] && *own.instrumentError[q] < *lab[q])
-            below += (below.empty() ? "" : "; ") + std::string(sheets::kQuantityNames[q]) + " = " +
-                     sheets::writeGeneral(*own.instrumentError[q], output) + ", а в лаборатории " +
-                     sheets::writeGeneral(*lab[q], output);
+            below += (below.empty() ? "" : "; ") +
+                     formatted(_("%1 = %2, а в лаборатории %3"), {sheets::kQuantityNames[q],
+                                                                  sheets::writeGeneral(*own.instrumentError[q], output),
+                                                                  sheets::writeGeneral(*lab[q], output)});
         if (!own.instrumentError[q] || *own.instrumentError[q] < *lab[q])
             choices.instrumentError[q] = lab[q];
     }
     if (!below.empty()) {
         check.labLimits = true;
         check.flags.push_back({sheets::CheckProblem::LimitsBelowLab, -1,
-                               "пределы погрешности ниже лабораторных: " + below + "; Δ рассчитана с лабораторными",
+                               formatted(_("пределы погрешности ниже лабораторных: %1; Δ рассчитана с лабораторными"), {below}),
                                {}});
     }
     return choices;
@@ -275,15 +278,16 @@ void addScreenFlags(DocumentCheck &check, const sheets::SeriesAnalysis &a, int s
     for (int row : a.suspects) {
         const double value = std::fabs(a.x[static_cast<std::size_t>(row - a.firstRow)] - a.mean) / a.s;
         check.flags.push_back({sheets::CheckProblem::OutlierKept, series,
-                               "опыт " + std::to_string(row - a.firstRow + 1) + ": G = " + g(value) + " > G_T = " +
-                                   g(a.grubbsCritical),
+                               formatted(_("опыт %1: G = %2 > G_T = %3"),
+                                         {std::to_string(row - a.firstRow + 1), g(value), g(a.grubbsCritical)}),
                                {}});
     }
     for (const sheets::Exclusion &e : a.exclusions)
         if (e.reason == sheets::ExclusionReason::NoGrossError)
             check.flags.push_back({sheets::CheckProblem::ExclusionWithoutOutlier, series,
-                                   "опыт " + std::to_string(e.row - a.firstRow + 1) +
-                                       (e.g ? ": G = " + g(*e.g) + " ≤ G_T = " + g(e.critical) : std::string(": S = 0")),
+                                   e.g ? formatted(_("опыт %1: G = %2 ≤ G_T = %3"),
+                                                   {std::to_string(e.row - a.firstRow + 1), g(*e.g), g(e.critical)})
+                                       : formatted(_("опыт %1: S = 0"), {std::to_string(e.row - a.firstRow + 1)}),
                                    {}});
 }
 
@@ -295,20 +299,20 @@ void addOwnFlags(DocumentCheck &check, const sheets::TSheet &sheet, char sep, ch
         if (!readings)
             continue;
         if (isWorkedExample(readingsFingerprint(*readings), series))
-            check.flags.push_back({sheets::CheckProblem::WorkedExample, series, "показания из примера методички", {}});
+            check.flags.push_back({sheets::CheckProblem::WorkedExample, series, _("показания из примера методички"), {}});
         for (const auto &[name, values] : {std::pair{"D1", &readings->d1}, std::pair{"D2", &readings->d2}})
             if (const auto how = uniformity(*values))
                 check.flags.push_back(
-                    {sheets::CheckProblem::UniformReadings, series, std::string("показания ") + name + " " + *how, {}});
+                    {sheets::CheckProblem::UniformReadings, series, formatted(_("показания %1 %2"), {name, *how}), {}});
         if (!check.analysis.analysis)
             continue;
         const sheets::SeriesAnalysis &a = check.analysis.analysis->series[static_cast<std::size_t>(series)];
         addScreenFlags(check, a, series, sep);
         if (const auto effect = smallestStepEffect(sheet, a, *readings, sep); effect && a.s < 0.1 * *effect)
             check.flags.push_back({sheets::CheckProblem::LowScatter, series,
-                                   "разброс коэффициентов S = " + shortText(a.s, output) +
-                                       " меньше десятой доли изменения от одного деления шкалы (" +
-                                       shortText(*effect, output) + ")",
+                                   formatted(_("разброс коэффициентов S = %1 меньше десятой доли изменения от одного "
+                                               "деления шкалы (%2)"),
+                                             {shortText(a.s, output), shortText(*effect, output)}),
                                    {}});
     }
 }
@@ -478,7 +482,7 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         sheets::loadDocument(text.bytes, saved, extras);
     } catch (const sheets::DocumentError &e) {
         check.status = CheckStatus::NotADocument;
-        check.message = text.report ? "приложенная к отчёту таблица: " + std::string(e.what()) : std::string(e.what());
+        check.message = text.report ? formatted(_("приложенная к отчёту таблица: %1"), {e.what()}) : std::string(e.what());
         check.row = e.line();
         check.handedIn = text.modified;
         check.analysis.failure = AnalysisFailure{check.message};
@@ -494,8 +498,9 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         const std::string &stated = text.report->statedFingerprint;
         if (stated != attached)
             check.flags.push_back({sheets::CheckProblem::ReportChanged, -1,
-                                   stated.empty() ? "отчёт не называет отпечатка данных, у таблицы " + attached
-                                                  : "в отчёте отпечаток " + stated + ", у приложенной таблицы " + attached,
+                                   stated.empty()
+                                       ? formatted(_("отчёт не называет отпечатка данных, у таблицы %1"), {attached})
+                                       : formatted(_("в отчёте отпечаток %1, у приложенной таблицы %2"), {stated, attached}),
                                    {}});
     }
 

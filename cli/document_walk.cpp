@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cli/input_file.h"
+#include "cli/translation.h"
 
 namespace cli {
 
@@ -35,13 +36,13 @@ public:
     {
         const FolderId id{info.st_dev, info.st_ino};
         if (std::find(m_open.begin(), m_open.end(), id) != m_open.end()) {
-            documents.add(path, "Ссылка ведёт в папку, которая уже просматривается: петля символических ссылок.");
+            documents.add(path, _("Ссылка ведёт в папку, которая уже просматривается: петля символических ссылок."));
             return;
         }
         DIR *dir = ::opendir(path.c_str());
         if (dir == nullptr) {
             const int error = errno;
-            documents.add(path, error == EACCES ? "Нет прав на чтение папки." : fileErrorText(error));
+            documents.add(path, error == EACCES ? _("Нет прав на чтение папки.") : fileErrorText(error));
             return;
         }
         // The names in one buffer: a folder may hold thousands. Each keeps whether the folder says it is

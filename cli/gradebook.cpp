@@ -4,6 +4,7 @@
 
 #include "cli/check_report.h"
 #include "cli/grades_file.h"
+#include "cli/translation.h"
 #include "sheets/analysis.h"
 
 namespace cli {
@@ -19,8 +20,16 @@ std::string_view markName(const std::string &mark)
     return {};
 }
 
-constexpr std::string_view kCorrect = "верно";
-constexpr std::string_view kCorrectFeedback = "Расчёт верен.";
+// The texts of a correct work, which the rows share (the catalogue's texts live as long as the program).
+std::string_view correctStatus()
+{
+    return _("верно");
+}
+
+std::string_view correctFeedback()
+{
+    return _("Расчёт верен.");
+}
 
 bool acrossDocuments(sheets::CheckProblem kind)
 {
@@ -189,10 +198,10 @@ GradebookRow Gradebook::rowOf(std::size_t counted) const
     row.results = {e.text(Dry), e.text(Wet)};
     row.status = e.status;
     row.statusText =
-        e.status == CheckStatus::Correct && e.text(StatusText).empty() ? kCorrect : e.text(StatusText);
+        e.status == CheckStatus::Correct && e.text(StatusText).empty() ? correctStatus() : e.text(StatusText);
     row.points = points(e);
     row.mark = markName(sheets::markOf(m_profile.marks, row.points));
-    row.feedback = e.text(Feedback).empty() ? kCorrectFeedback : e.text(Feedback);
+    row.feedback = e.text(Feedback).empty() ? correctFeedback() : e.text(Feedback);
     row.notes = e.text(Notes);
     row.problems = e.problems;
     row.copyCluster = e.copyCluster;

@@ -19,8 +19,10 @@
 #include "cli/check_report.h"
 #include "cli/input_file.h"
 #include "cli/terminal_text.h"
+#include "cli/translation.h"
 #include "sheets/document.h"
 #include "sheets/number_text.h"
+#include "sheets/utf8.h"
 
 namespace cli {
 
@@ -59,16 +61,13 @@ std::string commaRecord(const std::vector<std::string> &fields)
     return line + '\n';
 }
 
-std::string capitalised(std::string text)
+// The phrase as it begins a sentence of the feedback. The Russian phrases may begin with a quantity's
+// name, which stays as written; the English ones begin with a word.
+std::string sentenceStart(const std::string &phrase)
 {
-    // Statuses begin with a lower-case Cyrillic letter of two bytes ("ошибка", "не таблица", "результаты").
-    if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xD0 &&
-        static_cast<unsigned char>(text[1]) >= 0xB0 && static_cast<unsigned char>(text[1]) <= 0xBF)
-        text[1] = static_cast<char>(static_cast<unsigned char>(text[1]) - 0x20);
-    else if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xD1 &&
-             static_cast<unsigned char>(text[1]) >= 0x80 && static_cast<unsigned char>(text[1]) <= 0x8F)
-        text[0] = static_cast<char>(0xD0), text[1] = static_cast<char>(static_cast<unsigned char>(text[1]) + 0x20);
-    return text;
+    if (currentLanguage() == Language::English && !phrase.empty() && phrase[0] >= 'a' && phrase[0] <= 'z')
+        return static_cast<char>(phrase[0] - 'a' + 'A') + phrase.substr(1);
+    return sheets::withCapitalFirst(phrase);
 }
 
 [[noreturn]] void failWrite(const std::string &path, int error)
@@ -76,15 +75,15 @@ std::string capitalised(std::string text)
     std::string why;
     switch (error) {
     case EACCES:
-    case EPERM: why = "нет прав на запись в папку."; break;
+    case EPERM: why = _("нет прав на запись в папку."); break;
     case ENOENT:
-    case ENOTDIR: why = "нет такой папки."; break;
+    case ENOTDIR: why = _("нет такой папки."); break;
     case ENOSPC:
-    case EDQUOT: why = "на диске нет места."; break;
-    case EROFS: why = "диск открыт только для чтения."; break;
-    default: why = std::string("ошибка ввода-вывода (") + std::strerror(error) + ")."; break;
+    case EDQUOT: why = _("на диске нет места."); break;
+    case EROFS: why = _("диск открыт только для чтения."); break;
+    default: why = formatted(_("ошибка ввода-вывода (%1)."), {std::strerror(error)}); break;
     }
-    throw FileError{"Не удаётся записать ведомость " + path + ": " + why};
+    throw FileError{formatted(_("Не удаётся записать ведомость %1: %2"), {path, why})};
 }
 
 constexpr std::string_view kTemporaryMark = ".talviro-";
@@ -175,7 +174,7 @@ std::string gradesTarget(const std::string &path)
         if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return target;
         if (links == 40)
-            throw FileError{"Не удаётся записать ведомость " + path + ": символические ссылки образуют петлю."};
+            throw FileError{formatted(_("Не удаётся записать ведомость %1: %2"), {path, _("символические ссылки образуют петлю.")})};
         std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
         const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
         if (length < 0)
@@ -223,31 +222,33 @@ std::string gradeFeedback(const DocumentCheck &check)
 {
     std::string text;
     switch (check.status) {
-    case CheckStatus::Correct: text = "Расчёт верен."; break;
+    case CheckStatus::Correct: text = _("Расчёт верен."); break;
     case CheckStatus::CalculationError:
-        text = capitalised(statusText(check)) + " Исправьте данные и выполните расчёт заново.";
+        text = formatted(_("%1 Исправьте данные и выполните расчёт заново."), {sentenceStart(statusText(check))});
         break;
     case CheckStatus::NotADocument:
-        text = "Файл не читается как таблица измерений: " + check.message +
-               " Сохраните работу в программе заново и сдайте этот файл.";
+        text = formatted(_("Файл не читается как таблица измерений: %1 Сохраните работу в программе заново и сдайте этот "
+                           "файл."),
+                         {check.message});
         break;
     case CheckStatus::ResultsDiffer:
-        text = "Коэффициенты или средние в таблице не совпадают с рассчитанными по данным: " +
-               statusText(check).substr(std::string_view("результаты не сходятся: ").size()) +
-               ". Выполните расчёт кнопкой «Рассчитать» и не исправляйте результаты вручную.";
+        text = formatted(_("Коэффициенты или средние в таблице не совпадают с рассчитанными по данным: %1. Выполните "
+                           "расчёт кнопкой «Рассчитать» и не исправляйте результаты вручную."),
+                         {differingCellsText(check.differing)});
         break;
     }
     // What the work itself gets wrong against the lab's variant and limits; the warnings stay unsaid.
     for (const CheckFlag &flag : check.flags)
         switch (flag.kind) {
         case sheets::CheckProblem::VariantConstants:
-            text += " " + capitalised(flag.detail) + ". Возьмите константы своего варианта и выполните расчёт заново.";
+            text += " " + formatted(_("%1. Возьмите константы своего варианта и выполните расчёт заново."),
+                                    {sentenceStart(flag.detail)});
             break;
         case sheets::CheckProblem::VariantUnknown:
-            text += " " + capitalised(flag.detail) + ". Укажите свой вариант в сведениях о работе.";
+            text += " " + formatted(_("%1. Укажите свой вариант в сведениях о работе."), {sentenceStart(flag.detail)});
             break;
         case sheets::CheckProblem::LimitsBelowLab:
-            text += " " + capitalised(flag.detail) + ".";
+            text += " " + sentenceStart(flag.detail) + ".";
             break;
         default: break;
         }
@@ -261,10 +262,10 @@ GradesFile::GradesFile(std::string path, GradesFormat format)
     const std::string folder = slash == std::string::npos ? "" : m_target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? m_target : m_target.substr(slash + 1);
     if (name.empty())
-        throw FileError{"Не удаётся записать ведомость " + m_path + ": это путь к папке, а не к файлу."};
+        throw FileError{formatted(_("Не удаётся записать ведомость %1: %2"), {m_path, _("это путь к папке, а не к файлу.")})};
     struct stat info {};
     if (::stat(m_target.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        throw FileError{"Не удаётся записать ведомость " + m_path + ": это не обычный файл."};
+        throw FileError{formatted(_("Не удаётся записать ведомость %1: %2"), {m_path, _("это не обычный файл.")})};
     std::string pattern =
         folder + "." + name + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-XXXXXX";
     if (pattern.size() > PATH_MAX)

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/translation.h"
+
 namespace cli {
 
 namespace {
@@ -17,14 +19,14 @@ void requireRegular(const struct stat &info)
     if (S_ISREG(info.st_mode))
         return;
     if (S_ISDIR(info.st_mode))
-        throw FileError{"Это папка, а не файл."};
+        throw FileError{_("Это папка, а не файл.")};
     if (S_ISFIFO(info.st_mode))
-        throw FileError{"Это именованный канал, а не файл."};
+        throw FileError{_("Это именованный канал, а не файл.")};
     if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-        throw FileError{"Это устройство, а не файл."};
+        throw FileError{_("Это устройство, а не файл.")};
     if (S_ISSOCK(info.st_mode))
-        throw FileError{"Это сокет, а не файл."};
-    throw FileError{"Это не обычный файл."};
+        throw FileError{_("Это сокет, а не файл.")};
+    throw FileError{_("Это не обычный файл.")};
 }
 
 std::string readAll(int fd, std::size_t limit)
@@ -36,7 +38,7 @@ std::string readAll(int fd, std::size_t limit)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw FileError{"Не удаётся прочитать файл: " + fileErrorText(errno)};
+            throw FileError{formatted(_("Не удаётся прочитать файл: %1"), {fileErrorText(errno)})};
         if (got == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(got));
@@ -53,18 +55,18 @@ std::string fileErrorText(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return "Нет такого файла.";
+        return _("Нет такого файла.");
     case EACCES:
     case EPERM:
-        return "Нет прав на чтение файла.";
+        return _("Нет прав на чтение файла.");
     case ELOOP:
-        return "Символические ссылки образуют петлю.";
+        return _("Символические ссылки образуют петлю.");
     case EISDIR:
-        return "Это папка, а не файл.";
+        return _("Это папка, а не файл.");
     case ENAMETOOLONG:
-        return "Слишком длинный путь.";
+        return _("Слишком длинный путь.");
     default:
-        return std::string("Ошибка ввода-вывода (") + std::strerror(error) + ").";
+        return formatted(_("Ошибка ввода-вывода (%1)."), {std::strerror(error)});
     }
 }
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "cli/translation.h"
+
 namespace cli {
 
 namespace {
@@ -59,10 +61,10 @@ std::string outputErrorText(int error)
 {
     switch (error) {
     case ENOSPC:
-    case EDQUOT: return "на диске нет места";
-    case EBADF: return "стандартный вывод закрыт";
-    case EPIPE: return "программа, читавшая вывод, завершилась";
-    default: return std::string("ошибка ввода-вывода (") + std::strerror(error) + ")";
+    case EDQUOT: return _("на диске нет места");
+    case EBADF: return _("стандартный вывод закрыт");
+    case EPIPE: return _("программа, читавшая вывод, завершилась");
+    default: return formatted(_("ошибка ввода-вывода (%1)"), {std::strerror(error)});
     }
 }
 
@@ -106,8 +108,8 @@ std::optional<std::string> standardOutputFailure()
         g_outputError = EIO;
     if (g_outputError == 0)
         return std::nullopt;
-    return "talviro-calc: не удаётся записать результаты в стандартный вывод: " + outputErrorText(g_outputError) +
-           ".";
+    return "talviro-calc: " +
+           formatted(_("не удаётся записать результаты в стандартный вывод: %1."), {outputErrorText(g_outputError)});
 }
 
 int StandardOutput::finish(int code)

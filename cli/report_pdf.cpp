@@ -10,16 +10,16 @@
 #include <qpdf/QPDFFileSpecObjectHelper.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
+#include "cli/translation.h"
+
 namespace cli {
 
 namespace {
 
-constexpr std::string_view kNotAReport = "не отчёт Тальвиро: ";
-
 ReportContents notAReport(const std::string &why)
 {
     ReportContents contents;
-    contents.problem = std::string(kNotAReport) + why;
+    contents.problem = formatted(_("не отчёт Тальвиро: %1"), {why});
     return contents;
 }
 
@@ -46,10 +46,10 @@ bool isReportPath(std::string_view path)
 ReportContents readReportPdf(const std::string &bytes)
 {
     if (bytes.size() > kMaxReportBytes)
-        return notAReport("файл больше " + std::to_string(kMaxReportBytes / (1024 * 1024)) + " МиБ");
+        return notAReport(formatted(_("файл больше %1 МиБ"), {std::to_string(kMaxReportBytes / (1024 * 1024))}));
     // A PDF begins with its header within the first kilobyte.
     if (bytes.substr(0, 1024).find("%PDF-") == std::string::npos)
-        return notAReport("файл не в формате PDF");
+        return notAReport(_("файл не в формате PDF"));
     ReportContents contents;
     try {
         QPDF pdf;
@@ -57,7 +57,7 @@ ReportContents readReportPdf(const std::string &bytes)
         pdf.setAttemptRecovery(false);
         pdf.processMemoryFile("report", bytes.data(), bytes.size());
         if (pdf.isEncrypted())
-            return notAReport("файл PDF зашифрован");
+            return notAReport(_("файл PDF зашифрован"));
 
         QPDFObjectHandle info = pdf.getTrailer().getKey("/Info");
         if (info.isDictionary()) {
@@ -72,15 +72,15 @@ ReportContents readReportPdf(const std::string &bytes)
             return contents;
         QPDFObjectHandle stream = fileEntry->getEmbeddedFileStream();
         if (!stream.isStream())
-            return notAReport("приложение " + std::string(kReportAttachment) + " пусто");
+            return notAReport(formatted(_("приложение %1 пусто"), {kReportAttachment}));
         const std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_all);
         contents.document.emplace(reinterpret_cast<const char *>(data->getBuffer()), data->getSize());
     } catch (const QPDFExc &e) {
         if (e.getErrorCode() == qpdf_e_password)
-            return notAReport("файл PDF зашифрован");
-        return notAReport("файл PDF повреждён (" + faultOf(e) + ")");
+            return notAReport(_("файл PDF зашифрован"));
+        return notAReport(formatted(_("файл PDF повреждён (%1)"), {faultOf(e)}));
     } catch (const std::exception &e) {
-        return notAReport(std::string("файл PDF повреждён (") + e.what() + ")");
+        return notAReport(formatted(_("файл PDF повреждён (%1)"), {e.what()}));
     }
     return contents;
 }

@@ -4,6 +4,8 @@
 // calculation, the analysis of the results as text or JSON; or checks a whole batch (check_run.h).
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -76,9 +78,9 @@ struct Work {
                 e.message() == sheets::EConvertError(student).message()) {
                 // The coefficient as the user typed it, with the output's separator.
                 const std::string typed = sheets::convertedNumberText(student, separator, output);
-                error = "коэффициент Стьюдента " + sheets::quotedText(typed) + " — не число";
+                error = cli::formatted(_("коэффициент Стьюдента %1 — не число"), {sheets::quotedText(typed)});
                 if (sheets::convertedNumberText(typed, output == ',' ? '.' : ',', output) != typed)
-                    *error += std::string("; десятичный разделитель — ") + sheets::separatorName(output);
+                    *error += cli::formatted(_("; десятичный разделитель — %1"), {sheets::separatorName(output)});
                 *error += '.';
             } else {
                 error = sheets::errorBoxText(sheets::calculationMessage(e, at, measurement, separator).sentence());
@@ -145,19 +147,28 @@ void printSummary(std::ostream &out, const std::string &file, const Work &work, 
 {
     out << file << '\n';
     if (work.error) {
-        out << "  ошибка: " << *work.error << '\n';
+        out << "  " << cli::formatted(_("ошибка: %1"), {*work.error}) << '\n';
         return;
     }
     struct Line {
-        const char *name;
+        std::string name;
         int middleRow;
         const std::string &mean, &error;
     };
     const sheets::ProcessingResult &processed = work.processed;
-    const Line lines[] = {
-        {"Сухая, чистая:  ", 5, processed.dryMean, processed.dryError},
-        {"Влажная, чистая:", 15, processed.wetMean, processed.wetError},
+    Line lines[] = {
+        {_("Сухая, чистая:"), 5, processed.dryMean, processed.dryError},
+        {_("Влажная, чистая:"), 15, processed.wetMean, processed.wetError},
     };
+    // The names padded to one width, so that the results stand in a column.
+    const auto characters = [](const std::string &text) {
+        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+    };
+    const std::size_t width = std::max(characters(lines[0].name), characters(lines[1].name));
+    for (Line &line : lines)
+        line.name += std::string(width - characters(line.name), ' ');
     for (const Line &line : lines) {
         out << "  " << line.name << ' ';
         if (options.student)
@@ -170,7 +181,7 @@ void printSummary(std::ostream &out, const std::string &file, const Work &work, 
     // when its first digit is 1 or 2, else to one, the mean to the same place, and the confidence level
     // of the coefficient used.
     if (options.student) {
-        out << "  Для отчёта:\n";
+        out << "  " << _("Для отчёта:") << '\n';
         for (const std::string &text :
              sheets::resultLines(work.measurement, processed.summary, work.student, separator))
             out << "    " << text << '\n';
@@ -222,10 +233,10 @@ int run(const Options &options)
         try {
             profile = sheets::readDepartmentProfile(cli::readInputFile(*profilePath, sheets::kMaxProfileBytes));
         } catch (const cli::FileError &e) {
-            std::cerr << kProgram << ": профиль кафедры " << *profilePath << ": " << e.message << '\n';
+            std::cerr << kProgram << ": " << cli::formatted(_("профиль кафедры %1: %2"), {*profilePath, e.message}) << '\n';
             return 2;
         } catch (const sheets::ProfileError &e) {
-            std::cerr << kProgram << ": профиль кафедры " << *profilePath << ": " << e.what() << '\n';
+            std::cerr << kProgram << ": " << cli::formatted(_("профиль кафедры %1: %2"), {*profilePath, e.what()}) << '\n';
             return 2;
         }
     }
@@ -255,9 +266,11 @@ int run(const Options &options)
         const sheets::NumberForm form = sheets::documentNumberForm(work.measurement, work.extras, separator);
         const char documentSeparator = options.separator ? *options.separator : form.separator;
         if (form.mixed && !options.separator)
-            std::cerr << kProgram << ": " << options.files[k] << ": числа записаны и с точкой, и с запятой; они читаются "
-                      << sheets::separatorWith(documentSeparator) << ", как "
-                      << (form.stated ? "указано в документе" : "записано большинство") << '\n';
+            std::cerr << kProgram << ": " << options.files[k] << ": "
+                      << cli::formatted(form.stated ? _("числа записаны и с точкой, и с запятой; они читаются %1, как указано в документе")
+                                                    : _("числа записаны и с точкой, и с запятой; они читаются %1, как записано большинство"),
+                                        {sheets::separatorWith(documentSeparator)})
+                      << '\n';
         if (options.mode == Mode::Analysis || options.mode == Mode::Json) {
             work.analyse(options, profile, documentSeparator, separator);
             if (options.mode == Mode::Json)
@@ -290,6 +303,8 @@ int run(const Options &options)
 
 int main(int argc, char **argv)
 {
+    // Before anything is written: every message is in this language.
+    cli::setLanguage(cli::languageArgument(argc, argv).value_or(cli::systemLanguage()));
     const bool outputOpen = cli::prepareStandardStreams();
     cli::StandardOutput output;
     if (!outputOpen)
@@ -298,7 +313,6 @@ int main(int argc, char **argv)
     {
         // Every message may quote a text of a student's file.
         const cli::TerminalSafeStream safeErrors(std::cerr);
-        cli::setLanguage(cli::languageArgument(argc, argv).value_or(cli::systemLanguage()));
         Options options;
         try {
             options = cli::parseArguments(argc, argv);

@@ -36,6 +36,15 @@ unsigned long russianForm(unsigned long long n)
     return n % 10 == 1 && n % 100 != 11 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2;
 }
 
+// The form with each "%n" replaced by n.
+std::string withCount(std::string form, unsigned long long n)
+{
+    const std::string number = std::to_string(n);
+    for (std::size_t at = form.find("%n"); at != std::string::npos; at = form.find("%n", at + number.size()))
+        form.replace(at, 2, number);
+    return form;
+}
+
 std::filesystem::path catalogueFolder()
 {
     std::error_code error;
@@ -80,7 +89,7 @@ Language systemLanguage()
     return named == "en" ? Language::English : Language::Russian;
 }
 
-void setLanguage(Language language)
+void setLanguage(Language language, const std::string &catalogues)
 {
     g_language = language;
     // gettext reads LANGUAGE before the locale, but not in the "C" locale: there the messages' locale
@@ -89,7 +98,7 @@ void setLanguage(Language language)
     const char *messages = std::setlocale(LC_MESSAGES, "");
     if (messages == nullptr || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)
         std::setlocale(LC_MESSAGES, "C.UTF-8");
-    const std::string folder = catalogueFolder().string();
+    const std::string folder = catalogues.empty() ? catalogueFolder().string() : catalogues;
     g_bound = ::bindtextdomain(kDomain, folder.c_str()) != nullptr &&
               ::bind_textdomain_codeset(kDomain, "UTF-8") != nullptr;
 }
@@ -111,18 +120,35 @@ std::string trn(const char *one, const char *few, const char *many, unsigned lon
     const char *forms[] = {one, few, many};
     const char *form = forms[russianForm(n)];
     if (g_bound) {
-        // A catalogue's form; gettext gives back the source's own when it has none.
+        // A catalogue's form; gettext gives back the source's own when it has none, and then the
+        // Russian form stands.
         const char *found = ::dngettext(kDomain, one, many, static_cast<unsigned long>(n));
         if (found != one && found != many)
             form = found;
-        else if (g_language == Language::English)
-            form = n == 1 ? one : many;
     }
-    std::string text = form;
-    const std::string number = std::to_string(n);
-    for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + number.size()))
-        text.replace(at, 2, number);
-    return text;
+    return withCount(form, n);
+}
+
+std::string trc(const char *context, const char *text)
+{
+    if (!g_bound)
+        return text;
+    // gettext keeps a text's context before it, joined by EOT, and gives back the key it has no entry for.
+    const std::string key = std::string(context) + '\004' + text;
+    const char *found = ::dgettext(kDomain, key.c_str());
+    return found == key.c_str() ? std::string(text) : std::string(found);
+}
+
+std::string trnc(const char *context, const char *text, unsigned long long n)
+{
+    std::string form = text;
+    if (g_bound) {
+        const std::string key = std::string(context) + '\004' + text;
+        const char *found = ::dngettext(kDomain, key.c_str(), key.c_str(), static_cast<unsigned long>(n));
+        if (found != key.c_str())
+            form = found;
+    }
+    return withCount(std::move(form), n);
 }
 
 std::string formatted(std::string_view pattern, std::initializer_list<std::string_view> arguments)

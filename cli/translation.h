@@ -21,10 +21,11 @@ std::optional<Language> languageNamed(std::string_view code);
 // otherwise, also for "C" and "C.UTF-8".
 Language systemLanguage();
 
-// Chooses the language of every text from now on and binds the catalogues: those of the build tree when
-// the program runs from it (<build>/locale beside <build>/cli), else <prefix>/share/locale. Called once,
-// before any thread is started: it sets LANGUAGE and, when it is "C", the LC_MESSAGES locale.
-void setLanguage(Language language);
+// Chooses the language of every text from now on and binds the catalogues: those of the folder given,
+// else those of the build tree when the program runs from it (<build>/locale beside <build>/cli), else
+// <prefix>/share/locale. Called before any thread is started: it sets LANGUAGE and, when it is "C",
+// the LC_MESSAGES locale.
+void setLanguage(Language language, const std::string &catalogues = {});
 Language currentLanguage();
 
 // The text in the current language.
@@ -34,6 +35,12 @@ const char *tr(const char *text);
 // msgid_plural, and each catalogue has all the forms of its language. Without a catalogue the Russian
 // forms are chosen here.
 std::string trn(const char *one, const char *few, const char *many, unsigned long long n);
+
+// The same for a text with a context (msgctxt), as the core's texts are marked (context "sheets"):
+// QT_TRANSLATE_NOOP("sheets", text) and QT_TRANSLATE_N_NOOP("sheets", text with %n). A counted text of
+// the core has one source text; its forms are the catalogue's, the source itself without one.
+std::string trc(const char *context, const char *text);
+std::string trnc(const char *context, const char *text, unsigned long long n);
 
 // The pattern with %1 … %9 replaced by the arguments, in one pass (an argument's own "%2" stays).
 std::string formatted(std::string_view pattern, std::initializer_list<std::string_view> arguments);

@@ -8,10 +8,12 @@ endfunction()
 set(TALVIRO_CORE_TEST_TIMEOUT 120 CACHE STRING "Seconds that one core test may take")
 
 # One place registers a core test: a GoogleTest executable linked to the core, labelled "core".
+# LINK names more libraries: talviro_cli for the command-line tool's tests.
 function(talviro_add_core_test source)
+  cmake_parse_arguments(PARSE_ARGV 1 TEST "" "" "LINK")
   get_filename_component(name ${source} NAME_WE)
   add_executable(${name} ${source})
-  target_link_libraries(${name} PRIVATE talviro_sheets GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE talviro_sheets ${TEST_LINK} GTest::gtest_main)
   talviro_warnings(${name})
   gtest_discover_tests(${name} PROPERTIES LABELS core TIMEOUT ${TALVIRO_CORE_TEST_TIMEOUT} DISCOVERY_TIMEOUT 30)
 endfunction()

@@ -49,4 +49,27 @@ std::string quotedExcerpt(std::string_view text)
     return std::string(text);
 }
 
+std::string withCapitalFirst(std::string_view text)
+{
+    std::string result(text);
+    if (result.size() < 2)
+        return result;
+    const auto lead = static_cast<unsigned char>(result[0]);
+    const auto next = static_cast<unsigned char>(result[1]);
+    // а–п are D0 B0–BF, р–я D1 80–8F, ё D1 91; А–П are D0 90–9F, Р–Я D0 A0–AF, Ё D0 81.
+    char32_t letter = 0;
+    if (lead == 0xD0 && next >= 0xB0 && next <= 0xBF)
+        letter = 0x0430 + (next - 0xB0);
+    else if (lead == 0xD1 && next >= 0x80 && next <= 0x8F)
+        letter = 0x0440 + (next - 0x80);
+    else if (lead == 0xD1 && next == 0x91)
+        letter = 0x0451;
+    if (letter == 0)
+        return result;
+    const char32_t capital = letter == 0x0451 ? 0x0401 : letter - 0x20;
+    result[0] = static_cast<char>(0xC0 | (capital >> 6));
+    result[1] = static_cast<char>(0x80 | (capital & 0x3F));
+    return result;
+}
+
 } // namespace sheets

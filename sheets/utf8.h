@@ -19,4 +19,10 @@ constexpr std::size_t kQuotedCharacters = 80;
 // is cut only before the first byte of a character (a byte that is not a UTF-8 continuation byte).
 std::string quotedExcerpt(std::string_view text);
 
+// The text with its first character in upper case when that is a lower-case letter of the Russian
+// alphabet (а–я, ё), as a sentence begins with a phrase that stands inside other texts in lower case.
+// Any other text is as it was: a Latin letter is left, since a phrase may begin with a quantity's name
+// ("l1"), written as it is.
+std::string withCapitalFirst(std::string_view text);
+
 } // namespace sheets

@@ -73,5 +73,81 @@ rc=$?
 printf '%s\n' "talviro-calc: ключу --lang нужен язык ru или en, а не «de»" "Подробнее: talviro-calc --help" |
     cmp -s - "$work/err" || fail "stderr: $(cat "$work/err")"
 
+# The Cyrillic words of the documents' own data: the values of their records after the headings (a
+# student's name, a group), which the table may show cut ("Петро…").
+data_words() {
+    for document in "$@"; do tail -n +2 "$document" | cut -d ';' -f 2-; done |
+        LC_ALL=C.UTF-8 grep -oP '[\x{0400}-\x{04FF}]+' | sort -u
+}
+# UNTIL-I26CORE: the core's own sentences are still Russian until branch i26core renders them through
+# the catalogue; they are taken out of the output before it is checked. The integrator removes this
+# list (and its use below) once i26core is merged.
+core_texts=(
+    "пусто, а нужно число."
+    "Строка 2: документ кончается, число записей — 1, а нужно 21."
+)
+# Fails on every Cyrillic word of the file that is not (the start of) a word of the documents' data.
+expect_no_own_cyrillic() { # file, documents...
+    local file=$1 text word
+    shift
+    text=$(cat "$file")
+    for core in "${core_texts[@]}"; do text=${text//"$core"/}; done
+    data_words "$@" >"$work/data-words"
+    for word in $(LC_ALL=C.UTF-8 grep -oP '[\x{0400}-\x{04FF}]+' <<<"$text" | sort -u); do
+        grep -q "^$word" "$work/data-words" || fail "a Cyrillic word of the program's own: $word"
+    done
+}
+
+documents=$(find "$data/group" -name '*.csv' | sort)
+for form in "LANGUAGE=en" "--lang=en"; do
+    name="the recheck in English ($form)"
+    variables=() arguments=()
+    case $form in --*) arguments=("$form") ;; *) variables=("$form") ;; esac
+    (cd "$data" && env "${variables[@]}" LANG=ru_RU.UTF-8 "$calc" "${arguments[@]}" --check --decimal-separator . \
+        --grades "$work/grades.csv" group) >"$work/out" 2>"$work/err"
+    rc=$?
+    [ $rc -eq 1 ] || fail "exit code $rc"
+    [ ! -s "$work/err" ] || fail "stderr: $(cat "$work/err")"
+    # shellcheck disable=SC2086
+    expect_no_own_cyrillic "$work/out" $documents
+    grep -qF "Documents: 12, students: 11. Correct: 9, of them without warnings: 2." "$work/out" || fail "no summary"
+    grep -qF "matching readings, group 1 (dry series): 2 documents — group/02-petrov.csv, group/03-sidorov.csv" \
+        "$work/out" || fail "no matching readings"
+    # The feedback, the eleventh column, in English; the headings and the status codes stay as they are.
+    cut -d ';' -f 11 "$work/grades.csv" | tail -n +2 >"$work/feedback"
+    # shellcheck disable=SC2086
+    expect_no_own_cyrillic "$work/feedback" $documents
+    grep -qxF "The calculation is correct." "$work/feedback" || fail "feedback: $(head -3 "$work/feedback")"
+done
+
+name="the recheck's JSON in English: the flags' texts"
+(cd "$data" && "$calc" --lang en --check --json --decimal-separator . group) >"$work/out" 2>"$work/err"
+grep -o '"text":"[^"]*"' "$work/out" >"$work/texts"
+[ -s "$work/texts" ] || fail "no flag texts"
+! cyrillic "$work/texts" || fail "Cyrillic in the flags' texts"
+grep -qF '"series":"сухая","text":"matching readings (dry series): group 1"' "$work/out" || fail "the series code changed"
+
+# A count agrees with its number in both languages: copies of one document with different students
+# make one group of matching readings a series.
+for n in 2 5 11 21 22; do
+    folder=$work/copies-$n
+    mkdir -p "$folder"
+    for k in $(seq "$n"); do
+        sed "s/^Студент;.*/Студент;Студент $k/" "$data/group/02-petrov.csv" >"$folder/$k.csv"
+    done
+    case $n in
+    2 | 22) ru="$n работы" en="$n documents" ;;
+    21) ru="$n работа" en="$n documents" ;;
+    *) ru="$n работ" en="$n documents" ;;
+    esac
+    name="the count of $n documents, in Russian"
+    "$calc" --check --no-profile --decimal-separator . "$folder" >"$work/out" 2>/dev/null
+    grep -qF "совпадающие показания, группа 1 (сухая серия): $ru — " "$work/out" ||
+        fail "$(grep 'группа 1' "$work/out")"
+    name="the count of $n documents, in English"
+    "$calc" --lang en --check --no-profile --decimal-separator . "$folder" >"$work/out" 2>/dev/null
+    grep -qF "matching readings, group 1 (dry series): $en — " "$work/out" || fail "$(grep 'group 1' "$work/out")"
+done
+
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
 echo "all language tests passed"

@@ -5,28 +5,8 @@
 set -u
 calc=$1
 data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# No profile of this seat reaches the runs: talviro-calc looks for one where the window does.
-export XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/system-config"
-failures=0
-name=""
+source "$(dirname "$0")/cli_test_helpers.sh"
 
-run() {
-    "$calc" "$@" >"$work/out" 2>"$work/err"
-    rc=$?
-}
-fail() {
-    echo "FAIL [$name]: $*"
-    failures=$((failures + 1))
-}
-expect_rc() { [ "$rc" -eq "$1" ] || fail "exit code $rc, expected $1"; }
-expect_text() { # stream, exact expected text
-    printf '%s' "$2" >"$work/expected"
-    cmp -s "$work/$1" "$work/expected" || { fail "$1 differs"; diff "$work/expected" "$work/$1" | head -20; }
-}
-expect_empty() { [ ! -s "$work/$1" ] || fail "$1 not empty: $(head -c 300 "$work/$1")"; }
-expect_contains() { grep -qF -- "$2" "$work/$1" || fail "$1 lacks '$2': $(head -c 300 "$work/$1")"; }
 # No C0 control but the line end, no C1 control, no bidirectional control.
 expect_terminal_safe() {
     if LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$work/$1"; then fail "a control character reached $1"; fi
@@ -310,8 +290,4 @@ expect_rc 0
 [ -e "$work/stop/.notes.talviro-text" ] || fail "another file was removed"
 grep -q "08-no-details.csv" "$work/stop/g.csv" || fail "the gradebook was not written"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all talviro-calc safety checks passed"
+finish "talviro-calc safety checks"

@@ -37,6 +37,9 @@ if [ "$check" = metadata ]; then
     grep -q "<$tag>[A-Za-z]" "$metainfo" || fail "no English <$tag>"
     grep -q "<$tag xml:lang=\"ru\">" "$metainfo" || fail "no Russian <$tag>"
   done
+  for language in ru en; do
+    grep -q "<lang>$language</lang>" "$metainfo" || fail "no <lang>$language</lang> in <languages>"
+  done
   for key in Name Comment; do
     grep -q "^$key=[A-Za-z]" "$desktop" || fail "no English $key"
     grep -q "^$key\[ru\]=" "$desktop" || fail "no Russian $key"
@@ -75,6 +78,7 @@ contents)
     usr/share/applications/talviro.desktop usr/share/metainfo/org.talviro.Talviro.metainfo.xml usr/share/mime/packages/talviro.xml \
     usr/share/icons/hicolor/scalable/apps/talviro.svg \
     usr/share/man/man1/talviro.1.gz usr/share/man/man1/talviro-calc.1.gz usr/share/doc/talviro/copyright usr/share/doc/talviro/examples/profile.ini \
+    usr/share/man/ru/man1/talviro.1.gz usr/share/man/ru/man1/talviro-calc.1.gz \
     usr/share/locale/en/LC_MESSAGES/talviro-calc.mo usr/share/locale/ru/LC_MESSAGES/talviro-calc.mo; do
     [ -f "$root/$path" ] || fail "missing /$path"
   done
@@ -90,7 +94,7 @@ contents)
   done
   # The metadata as installed: its launchable names the desktop entry beside it.
   appstreamcli validate-tree --no-net "$root" || fail "the installed metadata does not validate"
-  for page in "$root"/usr/share/man/man1/*.gz; do
+  for page in "$root"/usr/share/man/man1/*.gz "$root"/usr/share/man/ru/man1/*.gz; do
     gzip -t "$page" || fail "$page is not gzip"
   done
   ;;

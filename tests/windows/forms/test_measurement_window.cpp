@@ -806,7 +806,9 @@ private slots:
             control<QAction>(measurementWindow(), "N2")->trigger();
         QTRY_VERIFY(!question.isEmpty());
         QCOMPARE(question, QStringLiteral("saveChangesQuestion:Сохранить изменения?"));
-        QCOMPARE(QFile::exists(path), saved);
+        // The save dialog follows the answer on its own turn of the event loop: on a loaded machine (the
+        // sanitised build) it may not have been answered yet.
+        QTRY_COMPARE(QFile::exists(path), saved);
         QCOMPARE(session().isModified(), !saved);
         QCOMPARE(sheetText(2, 3), typed); // nothing lost: the sheet is as typed
         if (command == QLatin1String("close")) {

@@ -168,6 +168,8 @@ private slots:
                 QProcess calc;
                 QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
                 environment.insert(QStringLiteral("LANG"), QLatin1String(seat.locale));
+                // One language on every seat: the texts would follow an English locale, the numbers must not.
+                environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ru"));
                 environment.remove(QStringLiteral("LC_ALL"));
                 environment.remove(QStringLiteral("LC_NUMERIC"));
                 calc.setProcessEnvironment(environment);
