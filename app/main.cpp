@@ -19,6 +19,7 @@
 #include "windows/session/department_profile_file.h"
 #include "windows/session/recovery_keeper.h"
 #include "windows/session/report_command.h"
+#include "windows/platform/core_text.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ bool profileFor(const QString &path, sheets::DepartmentProfile &profile)
     try {
         profile = sheets::readDepartmentProfile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const sheets::ProfileError &error) {
-        std::fprintf(stderr, "talviro: профиль кафедры %s: %s\n", qUtf8Printable(path), error.what());
+        std::fprintf(stderr, "talviro: профиль кафедры %s: %s\n", qUtf8Printable(path),
+                     qUtf8Printable(talviro::coreText(error.text())));
         return false;
     }
     return true;

@@ -13,6 +13,7 @@
 #include "cli/analysis_report.h"
 #include "cli/check_run.h"
 #include "cli/command_line.h"
+#include "cli/core_text.h"
 #include "cli/input_file.h"
 #include "cli/locale_separator.h"
 #include "cli/profile_location.h"
@@ -92,10 +93,11 @@ struct Work {
                 const std::string typed = sheets::convertedNumberText(io.studentText(), separator, output);
                 error = "коэффициент Стьюдента " + sheets::quotedText(typed) + " — не число";
                 if (sheets::convertedNumberText(typed, output == ',' ? '.' : ',', output) != typed)
-                    *error += std::string("; десятичный разделитель — ") + sheets::separatorName(output);
+                    *error += std::string("; десятичный разделитель — ") + cli::coreText(sheets::separatorName(output));
                 *error += '.';
             } else {
-                error = sheets::errorBoxText(sheets::calculationMessage(e, at, measurement, separator).sentence());
+                error = cli::coreText(
+                    sheets::boxSentence(sheets::calculationMessage(e, at, measurement, separator).sentence()));
             }
         }
         sheets::convertNumberTexts(measurement, separator, output);
@@ -126,9 +128,11 @@ struct Work {
                 sheets::analyseMeasurements(measurement, choices, output, sheets::analysisOptions(profile));
         } catch (const sheets::CalcError &e) {
             const sheets::CalculationMessage message = sheets::calculationMessage(e, at, measurement, separator);
-            analysis.failure = cli::AnalysisFailure{sheets::errorBoxText(message.sentence()), at.row, at.column};
+            analysis.failure = cli::AnalysisFailure{cli::coreText(sheets::boxSentence(message.sentence())), at.row,
+                                                    at.column, cli::messageCode(message.why)};
         } catch (const sheets::AnalysisError &e) {
-            analysis.failure = cli::AnalysisFailure{sheets::errorBoxText(e.message()), e.row(), e.column()};
+            analysis.failure = cli::AnalysisFailure{cli::coreText(sheets::boxSentence(e.text())), e.row(), e.column(),
+                                                    cli::messageCode(e.text())};
         }
         if (analysis.failure)
             error = analysis.failure->message;
@@ -179,8 +183,9 @@ void printSummary(std::ostream &out, const std::string &file, const Work &work, 
     // of the coefficient used.
     if (options.student) {
         out << "  Для отчёта:\n";
-        for (const std::string &text : sheets::resultLines(work.measurement, work.summary, work.io.studentText(), separator))
-            out << "    " << text << '\n';
+        for (const sheets::CodedText &text :
+             sheets::resultLines(work.measurement, work.summary, work.io.studentText(), separator))
+            out << "    " << cli::coreText(text) << '\n';
     }
 }
 
@@ -232,7 +237,7 @@ int run(const Options &options)
             std::cerr << kProgram << ": профиль кафедры " << *profilePath << ": " << e.message << '\n';
             return 2;
         } catch (const sheets::ProfileError &e) {
-            std::cerr << kProgram << ": профиль кафедры " << *profilePath << ": " << e.what() << '\n';
+            std::cerr << kProgram << ": профиль кафедры " << *profilePath << ": " << cli::coreText(e.text()) << '\n';
             return 2;
         }
     }
@@ -252,7 +257,7 @@ int run(const Options &options)
             std::cerr << kProgram << ": " << file << ": " << e.message << '\n';
             return 2;
         } catch (const sheets::DocumentError &e) {
-            std::cerr << kProgram << ": " << file << ": " << e.what() << '\n';
+            std::cerr << kProgram << ": " << file << ": " << cli::coreText(e.text()) << '\n';
             return 2;
         }
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sheets/analysis_choices.h"
+#include "sheets/coded_text.h"
 #include "sheets/sheet.h"
 
 namespace sheets {
@@ -20,14 +21,16 @@ namespace sheets {
 inline constexpr std::size_t kMaxDocumentBytes = 1024 * 1024;
 
 // A file that is not a document. line() is the 1-based line where the fault was found (0 for the whole
-// file); what() is a Russian sentence naming the line and the fault.
+// file); what() is a Russian sentence naming the line and the fault, text() the same as a code.
 class DocumentError : public std::runtime_error {
 public:
-    DocumentError(int line, const std::string &message);
+    DocumentError(int line, const CodedText &text);
     int line() const noexcept { return m_line; }
+    const CodedText &text() const noexcept { return m_text; }
 
 private:
     int m_line;
+    CodedText m_text;
 };
 
 // What the key records after the sheet hold.
@@ -88,9 +91,9 @@ std::string convertedNumberText(std::string_view text, char from, char to);
 int convertNumberTexts(TSheet &sheet, char from, char to);
 
 // "запятая" or "точка", as messages name a separator.
-const char *separatorName(char separator);
+CodedText separatorName(char separator);
 // "с запятой" or "с точкой": how numbers are written.
-const char *separatorWith(char separator);
+CodedText separatorWith(char separator);
 
 // One CSV record of the document's dialect (fields quoted only where needed), without the line end.
 std::string csvRecord(const TSheet &sheet, int row);
