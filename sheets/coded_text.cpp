@@ -220,6 +220,8 @@ const std::vector<TextTemplate> kTemplates = {
      QT_TRANSLATE_NOOP("sheets", "баллы (%1) должны быть неотрицательным числом, а не %2")},
     {C::ProfileAttemptInvalid, "profile.attempt",
      QT_TRANSLATE_NOOP("sheets", "какая из работ студента засчитывается (attempt), задаётся как latest или best, а не %1")},
+    {C::ProfileLanguageInvalid, "profile.language",
+     QT_TRANSLATE_NOOP("sheets", "язык интерфейса (language) задаётся как ru или en, а не %1")},
     {C::ProfileConstantInvalid, "profile.constant",
      QT_TRANSLATE_NOOP("sheets", "константа %1 варианта %2 должна быть числом, а не %3")},
     {C::ProfileConstantMissing, "profile.constant_missing",

@@ -57,7 +57,7 @@ enum class TextCode : std::uint16_t {
     // Errors and notes of a department profile
     ProfileTooLarge, ProfileContinuation, ProfileQuoteNotClosed, ProfileLineUnknown, ProfileNoKey,
     ProfileCommaList, ProfileBadCode, ProfileBadEscape, ProfileScreenInvalid, ProfileControlInName,
-    ProfilePointsInvalid, ProfileAttemptInvalid, ProfileConstantInvalid, ProfileConstantMissing,
+    ProfilePointsInvalid, ProfileAttemptInvalid, ProfileLanguageInvalid, ProfileConstantInvalid, ProfileConstantMissing,
     ProfileMarksAndPass, ProfileMarkMissing, ProfileMarkOrder, ProfileReportNumber, ProfileTitlePage,
     ProfileBracketMissing, ProfileTextAfterSection, ProfileVariantNumber, ProfileVariantRepeated,
     ProfileKeyRepeated, ProfileConstantNotSet, ProfileUnitMm, ProfileUnitPt,
