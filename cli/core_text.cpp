@@ -2,6 +2,8 @@
 
 #include <libintl.h>
 
+#include "cli/translation.h"
+
 namespace cli {
 
 namespace {
@@ -12,14 +14,19 @@ constexpr const char *kTextDomain = "talviro-calc";
 
 std::string coreText(const sheets::CodedText &text)
 {
+    // Russian is the source: the core's own table gives it, plural forms included.
+    if (currentLanguage() == Language::Russian)
+        return sheets::russianText(text);
     const auto lookup = [](const sheets::TextTemplate &entry,
                            std::optional<long long> count) -> std::optional<std::string> {
-        // gettext hands back the very pointer it was given when the catalogue has no translation.
+        // The core's texts carry the context "sheets": gettext keys them "sheets\4<text>", and hands
+        // back the very key it was given when the catalogue has no translation.
+        const std::string key = std::string("sheets\4") + entry.source;
         const char *translated =
-            count ? dngettext(kTextDomain, entry.source, entry.source,
+            count ? dngettext(kTextDomain, key.c_str(), key.c_str(),
                               static_cast<unsigned long>(*count < 0 ? -*count : *count))
-                  : dgettext(kTextDomain, entry.source);
-        if (translated == entry.source)
+                  : dgettext(kTextDomain, key.c_str());
+        if (translated == key.c_str())
             return std::nullopt;
         return std::string(translated);
     };
