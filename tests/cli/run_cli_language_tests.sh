@@ -73,5 +73,30 @@ rc=$?
 printf '%s\n' "talviro-calc: ключу --lang нужен язык ru или en, а не «de»" "Подробнее: talviro-calc --help" |
     cmp -s - "$work/err" || fail "stderr: $(cat "$work/err")"
 
+
+# The core's texts: the analysis's worked lines (indented by four) and its JSON's sentences in English,
+# their codes the same in both languages; in Russian the lines are the source's.
+name="the analysis's lines in English"
+run_analysis() {
+    "$calc" "$@" "$data/worked.csv" --decimal-separator . --instrument-error D1=0.5 --instrument-error D2=0.5 \
+        --exclude 3 --exclude 5
+}
+run_analysis --lang en --analysis >"$work/out" 2>"$work/err" || fail "exit code $?"
+grep '^    ' "$work/out" >"$work/lines"
+[ "$(wc -l <"$work/lines")" -ge 40 ] || fail "only $(wc -l <"$work/lines") lines"
+! cyrillic "$work/lines" "$work/err" || fail "Cyrillic in the English lines"
+grep -qxF '    n = 8 (experiments 3 and 5 excluded)' "$work/lines" || fail "no count line"
+run_analysis --lang ru --analysis >"$work/out" 2>"$work/err" || fail "exit code $?"
+grep -qxF '    n = 8 (исключены опыты 3 и 5)' "$work/out" || fail "no Russian count line"
+
+name="the analysis's JSON in English"
+run_analysis --lang en --json >"$work/en.json" 2>"$work/err" || fail "exit code $?"
+run_analysis --lang ru --json >"$work/ru.json" 2>"$work/err" || fail "exit code $?"
+grep -qF '"sentence":"At P = 0.95 the state of the belt changes the friction coefficient' "$work/en.json" ||
+    fail "no English sentence"
+codes() { grep -oE '"(note_codes|sentence_codes|name_code)":(\[[^]]*\]|"[^"]*")' "$1"; }
+[ -n "$(codes "$work/en.json")" ] && [ "$(codes "$work/en.json")" = "$(codes "$work/ru.json")" ] ||
+    fail "the codes differ: $(codes "$work/en.json") / $(codes "$work/ru.json")"
+
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
 echo "all language tests passed"
