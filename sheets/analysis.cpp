@@ -27,12 +27,12 @@ struct SeriesPlace {
 constexpr SeriesPlace kSeries[] = {{"Сухая, чистая", TextCode::SeriesDry, 1}, {"Влажная, чистая", TextCode::SeriesWet, 11}};
 
 // A number for a sentence: five significant digits, as the result labels show numbers.
-std::string shown(double value, char sep)
+CodedText shown(double value, char sep)
 {
     if (std::isinf(value))
         return value > 0 ? "∞" : "−∞";
     if (std::isnan(value))
-        return std::string(kUndefinedWord);
+        return {TextCode::Undefined};
     return writeGeneral(value, sep);
 }
 

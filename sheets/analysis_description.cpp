@@ -350,7 +350,11 @@ LineRole lineRole(LineCode code)
 CodedText lineMessage(const AnalysisLine &line, char sep)
 {
     using C = TextCode;
-    const auto v = [&](std::size_t i) { return CodedText(line.numbers.at(i).text(sep)); };
+    // A value that is not defined is said in words, every other one is its digits.
+    const auto v = [&](std::size_t i) {
+        const ShownNumber &n = line.numbers.at(i);
+        return std::isnan(n.value) ? CodedText(TextCode::Undefined) : CodedText(n.text(sep));
+    };
     const auto list = [&](std::size_t from, std::size_t to, const char *join, const char *suffix) {
         std::string text;
         for (std::size_t i = from; i < to; ++i)

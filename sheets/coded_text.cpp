@@ -31,6 +31,7 @@ const std::vector<TextTemplate> kTemplates = {
     {C::WrittenWithPoint, "separator.written_with_point", QT_TRANSLATE_NOOP("sheets", "с точкой")},
     {C::NoResult, "result.none", QT_TRANSLATE_NOOP("sheets", "нет результата")},
     {C::TitledResult, "result.titled", QT_TRANSLATE_NOOP("sheets", "%1: %2")},
+    {C::Undefined, "number.undefined", QT_TRANSLATE_NOOP("sheets", "не определено")},
 
     {C::SeriesHeading, "analysis.series", QT_TRANSLATE_NOOP("sheets", "%1: n = %2")},
     {C::SeriesHeadingExcluded, "analysis.series_excluded", QT_TRANSLATE_NOOP("sheets", "%1: n = %2 (%3)")},

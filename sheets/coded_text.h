@@ -24,7 +24,7 @@ enum class TextCode : std::uint16_t {
     // Joins and small words
     ListItem, ListLast, Sentences, Sentence, WhereWhy,
     SeriesDry, SeriesWet, SeparatorComma, SeparatorPoint, SeparatorUnknown, WrittenWithComma, WrittenWithPoint,
-    NoResult, TitledResult,
+    NoResult, TitledResult, Undefined,
 
     // The analysis's lines
     SeriesHeading, SeriesHeadingExcluded, ExperimentsExcluded,

@@ -608,5 +608,9 @@
         <source>университета</source>
         <translation>university</translation>
     </message>
+    <message>
+        <source>не определено</source>
+        <translation>undefined</translation>
+    </message>
 </context>
 </TS>

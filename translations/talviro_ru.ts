@@ -611,5 +611,9 @@
         <source>университета</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>не определено</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
