@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "windows/forms/window_set.h"
+#include "windows/platform/core_text.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
 #include "windows/platform/feature_module.h"
@@ -20,7 +21,6 @@
 #include "windows/session/department_profile_file.h"
 #include "windows/session/recovery_keeper.h"
 #include "windows/session/report_command.h"
-#include "windows/platform/core_text.h"
 
 namespace {
 

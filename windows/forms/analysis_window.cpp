@@ -20,11 +20,11 @@
 #include "sheets/distribution_quantiles.h"
 #include "sheets/errors.h"
 #include "sheets/number_text.h"
+#include "windows/platform/core_text.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
 #include "windows/session/lab_session.h"
 #include "windows/widgets/default_button.h"
-#include "windows/platform/core_text.h"
 
 namespace talviro {
 

@@ -7,8 +7,8 @@
 #include <exception>
 
 #include "sheets/errors.h"
-#include "windows/platform/user_error.h"
 #include "windows/platform/core_text.h"
+#include "windows/platform/user_error.h"
 
 namespace talviro {
 

@@ -5,8 +5,8 @@
 
 #include "sheets/analysis_description.h"
 #include "sheets/analysis_text.h"
-#include "windows/platform/decimal_separator.h"
 #include "windows/platform/core_text.h"
+#include "windows/platform/decimal_separator.h"
 
 namespace talviro {
 

@@ -25,6 +25,7 @@
 #include "sheets/result_statement.h"
 #include "sheets/summary_sheet.h"
 #include "windows/platform/atomic_file.h"
+#include "windows/platform/core_text.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/user_error.h"
 #include "windows/report/analysis_steps.h"
@@ -35,7 +36,6 @@
 #include "windows/report/report_results.h"
 #include "windows/report/word_conversion.h"
 #include "windows/report/report_title.h"
-#include "windows/platform/core_text.h"
 
 namespace talviro {
 

@@ -7,8 +7,8 @@
 
 #include "sheets/document.h"
 #include "windows/platform/atomic_file.h"
-#include "windows/platform/user_error.h"
 #include "windows/platform/core_text.h"
+#include "windows/platform/user_error.h"
 
 namespace talviro {
 

@@ -9,8 +9,8 @@
 #include "sheets/processing.h"
 #include "sheets/result_statement.h"
 #include "sheets/summary_sheet.h"
-#include "windows/session/document_file.h"
 #include "windows/platform/core_text.h"
+#include "windows/session/document_file.h"
 
 namespace talviro {
 

@@ -6,11 +6,11 @@
 #include "sheets/calculation_message.h"
 #include "sheets/errors.h"
 #include "sheets/result_statement.h"
+#include "windows/platform/core_text.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/feature_module.h"
 #include "windows/platform/user_error.h"
 #include "windows/session/lab_session.h"
-#include "windows/platform/core_text.h"
 
 namespace talviro {
 
