@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "windows/forms/window_set.h"
+#include "windows/platform/core_text.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
 #include "windows/platform/language.h"
@@ -174,7 +175,8 @@ bool profileFor(const QString &path, sheets::DepartmentProfile &profile)
     try {
         profile = sheets::readDepartmentProfile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const sheets::ProfileError &error) {
-        std::fprintf(stderr, "talviro: профиль кафедры %s: %s\n", qUtf8Printable(path), error.what());
+        std::fprintf(stderr, "talviro: профиль кафедры %s: %s\n", qUtf8Printable(path),
+                     qUtf8Printable(talviro::coreText(error.text())));
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "cli/core_text.h"
 #include "cli/json_writer.h"
 #include "cli/translation.h"
 #include "sheets/analysis_description.h"
@@ -27,7 +28,7 @@ void printLines(std::ostream &out, const std::vector<sheets::AnalysisLine> &line
 {
     for (const sheets::AnalysisLine &line : lines)
         out << (sheets::lineRole(line.code) == sheets::LineRole::Heading ? "  " : "    ")
-            << sheets::lineText(line, sep) << '\n';
+            << coreText(sheets::lineMessage(line, sep)) << '\n';
 }
 
 const char *thetaMethodKey(sheets::ThetaMethod method)
@@ -51,7 +52,7 @@ void writeSeries(JsonWriter &json, const sheets::SeriesAnalysis &s)
         json.endArray();
     };
     json.beginObject();
-    json.key("name").value(s.name);
+    json.key("name").value(coreText(s.title));
     json.key("n").value(static_cast<int>(s.n));
     json.key("x").beginArray();
     for (double x : s.x)
@@ -101,9 +102,14 @@ void writeSeries(JsonWriter &json, const sheets::SeriesAnalysis &s)
     json.key("relative_error").value(s.relativeError);
     json.key("statement").value(s.statementText);
     json.key("notes").beginArray();
-    for (const std::string &note : s.notes)
-        json.value(note);
+    for (const sheets::CodedText &note : s.notes)
+        json.value(coreText(note));
     json.endArray();
+    json.key("note_codes").beginArray();
+    for (const sheets::CodedText &note : s.notes)
+        json.value(messageCode(note));
+    json.endArray();
+    json.key("name_code").value(sheets::textCodeName(s.title.code));
     json.endObject();
 }
 
@@ -134,13 +140,13 @@ void printAnalysisText(std::ostream &out, const std::string &file, const std::st
     const int hundredths = static_cast<int>(std::lround(a.confidence * 100));
     out << "  P = 0" << sep << hundredths / 10 << hundredths % 10 << '\n';
     for (const sheets::SeriesAnalysis &series : a.series) {
-        out << "  " << series.name << " ("
+        out << "  " << coreText(series.title) << " ("
             << formatted(_("строки %1–%2"), {std::to_string(series.firstRow), std::to_string(series.firstRow + 9)}) << ")\n";
         auto lines = sheets::describeSeries(series, a.confidence, a.outlierScreen);
         lines.erase(lines.begin()); // the heading: the series is named above with its rows
         out << "    n = " << series.n;
         if (!series.excluded.empty())
-            out << " (" << sheets::experimentsPhrase("исключён", "исключены", sheets::experimentNumbers(series.excluded, series.firstRow)) << ')';
+            out << " (" << coreText(sheets::excludedExperiments(series)) << ')';
         out << '\n';
         printLines(out, lines, sep);
     }
@@ -207,13 +213,22 @@ void writeAnalysisFields(JsonWriter &json, const std::string &file, const std::s
         json.key("f").value(c.f);
         json.key("f_critical").value(c.fCritical);
         json.key("variances_differ").value(c.variancesDiffer);
-        json.key("sentence").value(c.sentence);
+        json.key("sentence").value(coreText(c.sentence));
+        json.key("sentence_codes").beginArray();
+        for (const sheets::CodedText &part : c.sentence.args)
+            json.value(messageCode(part));
+        json.endArray();
         json.endObject();
     } else {
         json.null();
     }
     json.key("comparison_note");
-    a && !a->comparison ? json.value(a->comparisonSentence) : json.null();
+    a && !a->comparison ? json.value(coreText(a->comparisonSentence)) : json.null();
+    json.key("comparison_note_code");
+    a && !a->comparison ? json.value(messageCode(a->comparisonSentence)) : json.null();
+    // The codes of the texts above, the same in every language; added last, after the fields they name.
+    json.key("error_code");
+    outcome.failure && !outcome.failure->code.empty() ? json.value(outcome.failure->code) : json.null();
 }
 
 } // namespace cli

@@ -16,6 +16,7 @@ struct AnalysisFailure {
     std::string message;
     int row = -1;
     int column = -1;
+    std::string code; // the message's code ("analysis_error.too_few"); empty for the calculation's own texts
 };
 
 // Exactly one of analysis and failure is set.

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <span>
 
+#include "cli/core_text.h"
 #include "cli/translation.h"
 #include "sheets/analysis.h"
 #include "sheets/analysis_text.h"
@@ -337,13 +338,13 @@ std::vector<DifferingCell> differingCells(const sheets::TSheet &saved, char save
     return cells;
 }
 
-void failFriction(DocumentCheck &check, const std::string &message, sheets::SheetCell at)
+void failFriction(DocumentCheck &check, const sheets::CodedText &message, sheets::SheetCell at)
 {
     check.status = CheckStatus::CalculationError;
-    check.message = message;
+    check.message = coreText(message);
     check.row = at.row;
     check.column = at.column;
-    check.analysis.failure = AnalysisFailure{message, at.row, at.column};
+    check.analysis.failure = AnalysisFailure{check.message, at.row, at.column, messageCode(message)};
 }
 
 } // namespace
@@ -470,7 +471,7 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         check.message = *text.problem;
         check.row = 0;
         check.handedIn = text.modified;
-        check.analysis.failure = AnalysisFailure{check.message};
+        check.analysis.failure = AnalysisFailure{check.message, -1, -1, {}};
         if (text.report && text.report->noDocument)
             check.flags.push_back({sheets::CheckProblem::NoDocument, -1, {}, {}});
         return check;
@@ -482,10 +483,11 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         sheets::loadDocument(text.bytes, saved, extras);
     } catch (const sheets::DocumentError &e) {
         check.status = CheckStatus::NotADocument;
-        check.message = text.report ? formatted(_("приложенная к отчёту таблица: %1"), {e.what()}) : std::string(e.what());
+        const std::string why = coreText(e.text());
+        check.message = text.report ? formatted(_("приложенная к отчёту таблица: %1"), {why}) : why;
         check.row = e.line();
         check.handedIn = text.modified;
-        check.analysis.failure = AnalysisFailure{check.message};
+        check.analysis.failure = AnalysisFailure{check.message, -1, -1, messageCode(e.text())};
         return check;
     }
     check.details = extras.details;
@@ -520,9 +522,9 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         check.analysis.analysis = sheets::analyseMeasurements(sheet, choices, sheetSep, sheets::analysisOptions(profile));
     } catch (const sheets::CalcError &e) {
         // The table and the feedback name the cell themselves.
-        failFriction(check, sheets::errorBoxText(sheets::calculationMessage(e, at, sheet, sep).why), at);
+        failFriction(check, sheets::boxSentence(sheets::calculationMessage(e, at, sheet, sep).why), at);
     } catch (const sheets::AnalysisError &e) {
-        failFriction(check, sheets::errorBoxText(e.message()), {e.row(), e.column()});
+        failFriction(check, sheets::boxSentence(e.text()), {e.row(), e.column()});
     }
     if (check.status == CheckStatus::Correct) {
         check.differing = differingCells(saved, sep, sheet, sheetSep);

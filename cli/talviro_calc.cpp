@@ -14,6 +14,7 @@
 #include "cli/analysis_report.h"
 #include "cli/check_run.h"
 #include "cli/command_line.h"
+#include "cli/core_text.h"
 #include "cli/input_file.h"
 #include "cli/locale_separator.h"
 #include "cli/profile_location.h"
@@ -80,10 +81,11 @@ struct Work {
                 const std::string typed = sheets::convertedNumberText(student, separator, output);
                 error = cli::formatted(_("коэффициент Стьюдента %1 — не число"), {sheets::quotedText(typed)});
                 if (sheets::convertedNumberText(typed, output == ',' ? '.' : ',', output) != typed)
-                    *error += cli::formatted(_("; десятичный разделитель — %1"), {sheets::separatorName(output)});
+                    *error += cli::formatted(_("; десятичный разделитель — %1"), {cli::coreText(sheets::separatorName(output))});
                 *error += '.';
             } else {
-                error = sheets::errorBoxText(sheets::calculationMessage(e, at, measurement, separator).sentence());
+                error = cli::coreText(
+                    sheets::boxSentence(sheets::calculationMessage(e, at, measurement, separator).sentence()));
             }
         }
         sheets::convertNumberTexts(measurement, separator, output);
@@ -116,9 +118,11 @@ struct Work {
                 sheets::analyseMeasurements(measurement, choices, output, sheets::analysisOptions(profile));
         } catch (const sheets::CalcError &e) {
             const sheets::CalculationMessage message = sheets::calculationMessage(e, at, measurement, separator);
-            analysis.failure = cli::AnalysisFailure{sheets::errorBoxText(message.sentence()), at.row, at.column};
+            analysis.failure = cli::AnalysisFailure{cli::coreText(sheets::boxSentence(message.sentence())), at.row,
+                                                    at.column, cli::messageCode(message.why)};
         } catch (const sheets::AnalysisError &e) {
-            analysis.failure = cli::AnalysisFailure{sheets::errorBoxText(e.message()), e.row(), e.column()};
+            analysis.failure = cli::AnalysisFailure{cli::coreText(sheets::boxSentence(e.text())), e.row(), e.column(),
+                                                    cli::messageCode(e.text())};
         }
         if (analysis.failure)
             error = analysis.failure->message;
@@ -182,9 +186,9 @@ void printSummary(std::ostream &out, const std::string &file, const Work &work, 
     // of the coefficient used.
     if (options.student) {
         out << "  " << _("Для отчёта:") << '\n';
-        for (const std::string &text :
+        for (const sheets::CodedText &text :
              sheets::resultLines(work.measurement, processed.summary, work.student, separator))
-            out << "    " << text << '\n';
+            out << "    " << cli::coreText(text) << '\n';
     }
 }
 
@@ -236,7 +240,7 @@ int run(const Options &options)
             std::cerr << kProgram << ": " << cli::formatted(_("профиль кафедры %1: %2"), {*profilePath, e.message}) << '\n';
             return 2;
         } catch (const sheets::ProfileError &e) {
-            std::cerr << kProgram << ": " << cli::formatted(_("профиль кафедры %1: %2"), {*profilePath, e.what()}) << '\n';
+            std::cerr << kProgram << ": " << cli::formatted(_("профиль кафедры %1: %2"), {*profilePath, cli::coreText(e.text())}) << '\n';
             return 2;
         }
     }
@@ -256,7 +260,7 @@ int run(const Options &options)
             std::cerr << kProgram << ": " << file << ": " << e.message << '\n';
             return 2;
         } catch (const sheets::DocumentError &e) {
-            std::cerr << kProgram << ": " << file << ": " << e.what() << '\n';
+            std::cerr << kProgram << ": " << file << ": " << cli::coreText(e.text()) << '\n';
             return 2;
         }
     }

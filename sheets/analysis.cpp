@@ -21,17 +21,18 @@ constexpr int kSeriesSize = 10;
 
 struct SeriesPlace {
     const char *name;
+    TextCode title;
     int firstRow;
 };
-constexpr SeriesPlace kSeries[] = {{"Сухая, чистая", 1}, {"Влажная, чистая", 11}};
+constexpr SeriesPlace kSeries[] = {{"Сухая, чистая", TextCode::SeriesDry, 1}, {"Влажная, чистая", TextCode::SeriesWet, 11}};
 
 // A number for a sentence: five significant digits, as the result labels show numbers.
-std::string shown(double value, char sep)
+CodedText shown(double value, char sep)
 {
     if (std::isinf(value))
         return value > 0 ? "∞" : "−∞";
     if (std::isnan(value))
-        return std::string(kUndefinedWord);
+        return {TextCode::Undefined};
     return writeGeneral(value, sep);
 }
 
@@ -57,18 +58,18 @@ std::string roundTripText(double value, char sep)
 }
 
 // A cell's number: an empty cell and a text that is not a number are errors of that cell.
-double readCell(const TSheet &m, int column, int row, const std::string &whatIsMissing, char sep)
+double readCell(const TSheet &m, int column, int row, const CodedText &whatIsMissing, char sep)
 {
     const std::string &text = m.cell(column, row);
     if (text.empty())
-        throw AnalysisError("В строке " + std::to_string(row) + " " + whatIsMissing + ".", row, column);
+        throw AnalysisError(CodedText(TextCode::CellMissing, {std::to_string(row), whatIsMissing}), row, column);
     try {
         const double value = storeDouble(readNumber(text, sep));
         if (!std::isfinite(value))
             throw EOverflow();
         return value;
     } catch (const CalcError &e) {
-        throw AnalysisError(e.message(), row, column);
+        throw AnalysisError(e.text(), row, column);
     }
 }
 
@@ -88,36 +89,32 @@ std::string gAgainstCritical(double g, double critical, char sep)
 void writeScreenNotes(SeriesAnalysis &series, bool screenOn, char sep)
 {
     for (const Exclusion &e : series.exclusions) {
-        const std::string experiment = "Опыт " + std::to_string(e.row - series.firstRow + 1);
-        if (e.reason == ExclusionReason::GrossError)
-            series.notes.push_back(experiment + " исключён как промах (" + gAgainstCritical(*e.g, e.critical, sep) + ").");
-        else if (e.g)
-            series.notes.push_back(experiment + " исключён без признаков промаха (" +
-                                   gAgainstCritical(*e.g, e.critical, sep) + ").");
-        else
-            series.notes.push_back(experiment + " исключён без признаков промаха (S = 0: проверка на грубые "
-                                                "погрешности не проводилась).");
+        const std::string experiment = std::to_string(e.row - series.firstRow + 1);
+        const CodedText reason = e.reason == ExclusionReason::GrossError
+                                     ? CodedText(TextCode::ReasonGrossWithG, {gAgainstCritical(*e.g, e.critical, sep)})
+                                 : e.g ? CodedText(TextCode::ReasonWithoutG, {gAgainstCritical(*e.g, e.critical, sep)})
+                                       : CodedText(TextCode::ReasonWithoutS0);
+        series.notes.push_back({TextCode::ExperimentExcluded, {experiment, reason}});
     }
     if (!screenOn) {
-        series.notes.push_back("Проверка на грубые погрешности отключена: подозрительные опыты не отмечаются.");
+        series.notes.push_back({TextCode::GrubbsOff});
         return;
     }
     if (!series.gMax) {
-        series.notes.push_back("Все значения серии одинаковы (S = 0): проверка на грубые погрешности не "
-                               "проводится.");
+        series.notes.push_back({TextCode::GrubbsNotRun});
         return;
     }
     for (int row : series.suspects) {
         const double g = std::fabs(series.x[static_cast<std::size_t>(row - series.firstRow)] - series.mean) / series.s;
-        series.notes.push_back("Опыт " + std::to_string(row - series.firstRow + 1) + " подозрителен (" +
-                               gAgainstCritical(g, series.grubbsCritical, sep) + "), но оставлен в серии.");
+        series.notes.push_back({TextCode::SuspectKept, {std::to_string(row - series.firstRow + 1),
+                                                        gAgainstCritical(g, series.grubbsCritical, sep)}});
     }
 }
 
 } // namespace
 
-AnalysisError::AnalysisError(const std::string &message, int row, int column)
-    : std::runtime_error(message), m_message(message), m_row(row), m_column(column)
+AnalysisError::AnalysisError(const CodedText &text, int row, int column)
+    : std::runtime_error(russianText(text)), m_message(russianText(text)), m_text(text), m_row(row), m_column(column)
 {
 }
 
@@ -133,11 +130,10 @@ double checkedConfidence(double confidence, char decimalSeparator)
 {
     if (const std::optional<double> level = confidenceLevelOf(confidence))
         return *level;
-    const std::string levels = writeLevel(kConfidenceLevels[0], decimalSeparator) + ", " +
-                               writeLevel(kConfidenceLevels[1], decimalSeparator) + " или " +
-                               writeLevel(kConfidenceLevels[2], decimalSeparator);
-    throw AnalysisError("Доверительная вероятность может быть только " + levels + ", а не " +
-                        shown(confidence, decimalSeparator) + ".");
+    throw AnalysisError(CodedText(TextCode::ConfidenceOnly, {writeLevel(kConfidenceLevels[0], decimalSeparator),
+                                                            writeLevel(kConfidenceLevels[1], decimalSeparator),
+                                                            writeLevel(kConfidenceLevels[2], decimalSeparator),
+                                                            shown(confidence, decimalSeparator)}));
 }
 
 double sampleMean(std::span<const double> x)
@@ -189,14 +185,13 @@ GrubbsScreen grubbsScreen(std::span<const double> x, double mean, double s, doub
 SampleStatistics sampleStatistics(std::span<const double> x, double confidence)
 {
     if (x.size() < 3)
-        throw AnalysisError("В серии осталось опытов: " + std::to_string(x.size()) +
-                            ", а для обработки нужно не меньше трёх.");
+        throw AnalysisError(CodedText(TextCode::TooFewLeft, {std::to_string(x.size())}));
     SampleStatistics st;
     st.n = x.size();
     st.mean = sampleMean(x);
     st.s = sampleDeviation(x, st.mean);
     if (!std::isfinite(st.mean) || !std::isfinite(st.s))
-        throw AnalysisError("Значения серии выходят за пределы диапазона чисел.");
+        throw AnalysisError(CodedText(TextCode::SeriesOutOfRange));
     st.sMean = meanDeviation(st.s, st.n);
     st.t = studentTwoSided(confidence, static_cast<double>(st.n - 1));
     st.eps = st.t * st.sMean;
@@ -210,16 +205,15 @@ std::array<double, kQuantityCount> frictionPartials(const FormulaPoint &p)
     const double d1 = at(Quantity::D1), d2 = at(Quantity::D2), l1 = at(Quantity::L1), l2 = at(Quantity::L2),
                  h = at(Quantity::H), r = at(Quantity::R), a = at(Quantity::A);
     if (a == 0.0)
-        throw AnalysisError("Постоянная a равна нулю: погрешность средств измерений не определена.");
-    const std::string outOfRange = "Погрешность средств измерений выходит за пределы диапазона чисел.";
+        throw AnalysisError(CodedText(TextCode::ZeroConstantA));
+    const CodedText outOfRange(TextCode::InstrumentOutOfRange);
     // x = (ln(w + u) − ln(w − u)) / a with u = H·l1·D1, w = R·l2·D2.
     const double u = h * l1 * d1;
     const double w = r * l2 * d2;
     if (!std::isfinite(u) || !std::isfinite(w))
         throw AnalysisError(outOfRange);
     if (!(w > std::fabs(u)))
-        throw AnalysisError("При средних показаниях серии R·l2·D2 не больше H·l1·D1: погрешность средств "
-                            "измерений не определена.");
+        throw AnalysisError(CodedText(TextCode::InstrumentUndefined));
     // With ρ = u/w (|ρ| < 1): ∂x/∂u = 2w/((w − u)(w + u)a) = 2/((w − u)(1 + ρ)a), ∂x/∂w = −ρ·∂x/∂u. No
     // product of two readings is formed, so readings near the square root of the largest double do not
     // overflow, and ln((w + u)/(w − u)) = ln(1 + ρ) − ln(1 − ρ).
@@ -257,7 +251,7 @@ instrumentContributions(const std::array<double, kQuantityCount> &partials,
     for (std::size_t q = 0; q < theta.size(); ++q) {
         theta[q] = limits[q] ? std::fabs(partials[q]) * *limits[q] : 0.0;
         if (!std::isfinite(theta[q]) || (theta[q] == 0.0 && limits[q] && *limits[q] > 0.0 && partials[q] != 0.0))
-            throw AnalysisError("Погрешность средств измерений выходит за пределы диапазона чисел.");
+            throw AnalysisError(CodedText(TextCode::InstrumentOutOfRange));
     }
     return theta;
 }
@@ -460,20 +454,16 @@ std::optional<SeriesComparison> compareSeries(const SampleSummary &first, const 
         return shown;
     };
     const double shownDifference = fiveDecimals(first.mean) - fiveDecimals(second.mean);
-    const std::string level = "При P = " + writeLevel(confidence, sep);
+    const std::string level = writeLevel(confidence, sep);
     const std::string tPart = "|t| = " + significantDigits(std::fabs(c.t), 4, sep) + (c.significant ? " > " : " ≤ ") +
                               fixedDecimals(c.critical, 4, sep);
     const std::string d = fixedDecimals(shownDifference, 5, sep);
-    if (c.significant)
-        c.sentence = level + " состояние ленты изменяет коэффициент трения: разность средних " + d + " значима (" +
-                     tPart + ").";
-    else
-        c.sentence = level + " нельзя утверждать, что состояние ленты изменяет коэффициент трения: разность "
-                             "средних " + d + " незначима (" + tPart + ").";
     const std::string fPart = "F = " + significantDigits(c.f, 4, sep) + (c.variancesDiffer ? " > " : " ≤ ") +
                               significantDigits(c.fCritical, 4, sep);
-    c.sentence += c.variancesDiffer ? " Разброс в сериях различается значимо (" + fPart + ")."
-                                    : " Различие разброса в сериях незначимо (" + fPart + ").";
+    c.sentence = CodedText(
+        TextCode::Sentences,
+        {CodedText(c.significant ? TextCode::ComparisonSignificant : TextCode::ComparisonNotSignificant, {level, d, tPart}),
+         CodedText(c.variancesDiffer ? TextCode::VariancesDiffer : TextCode::VariancesSame, {fPart})});
     return c;
 }
 
@@ -540,18 +530,17 @@ Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &c
         if (!limit)
             continue;
         if (!std::isfinite(*limit) || *limit < 0.0)
-            throw AnalysisError("Предел погрешности " + quantityName(q) +
-                                " должен быть неотрицательным числом, а не " + shown(*limit, sep) + ".");
+            throw AnalysisError(CodedText(TextCode::LimitNotNonNegative, {quantityName(q), shown(*limit, sep)}));
         anyLimit = anyLimit || *limit > 0.0;
     }
     for (int row : choices.excludedRows)
         if (row < 1 || row > 2 * kSeriesSize)
-            throw AnalysisError("Исключить можно только опыт в строках 1–20, а не в строке " +
-                                std::to_string(row) + ".");
+            throw AnalysisError(CodedText(TextCode::ExcludedRowOutside, {std::to_string(row)}));
 
     for (std::size_t k = 0; k < analysis.series.size(); ++k) {
         SeriesAnalysis &series = analysis.series[k];
         series.name = kSeries[k].name;
+        series.title = CodedText(kSeries[k].title);
         series.firstRow = kSeries[k].firstRow;
         const int first = series.firstRow, last = first + kSeriesSize - 1;
 
@@ -560,14 +549,14 @@ Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &c
                 std::find(series.excluded.begin(), series.excluded.end(), row) == series.excluded.end()) {
                 series.excluded.push_back(row);
                 if (static_cast<int>(series.excluded.size()) > kMaxExclusionsPerSeries)
-                    throw AnalysisError("В серии «" + series.name + "» исключено больше " +
-                                        std::to_string(kMaxExclusionsPerSeries) + " опытов.", row, -1);
+                    throw AnalysisError(CodedText(TextCode::TooManyExcluded, kMaxExclusionsPerSeries, {series.title}),
+                                        row, -1);
             }
         std::sort(series.excluded.begin(), series.excluded.end());
 
         std::vector<double> values;
         for (int row = first; row <= last; ++row) {
-            const double x = readCell(measurement, mcol::Coefficient, row, "нет коэффициента трения", sep);
+            const double x = readCell(measurement, mcol::Coefficient, row, CodedText(TextCode::MissingCoefficient), sep);
             series.x[static_cast<std::size_t>(row - first)] = x;
             if (std::find(series.excluded.begin(), series.excluded.end(), row) != series.excluded.end())
                 continue;
@@ -595,14 +584,14 @@ Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &c
             FormulaPoint point{};
             double d1 = 0.0, d2 = 0.0;
             for (int row : series.rows) {
-                d1 += readCell(measurement, mcol::D1, row, "нет показания D1", sep);
-                d2 += readCell(measurement, mcol::D2, row, "нет показания D2", sep);
+                d1 += readCell(measurement, mcol::D1, row, CodedText(TextCode::MissingReading, {"D1"}), sep);
+                d2 += readCell(measurement, mcol::D2, row, CodedText(TextCode::MissingReading, {"D2"}), sep);
             }
             point[static_cast<std::size_t>(Quantity::D1)] = d1 / static_cast<double>(series.n);
             point[static_cast<std::size_t>(Quantity::D2)] = d2 / static_cast<double>(series.n);
             for (int q = static_cast<int>(Quantity::L1); q < kQuantityCount; ++q)
                 point[static_cast<std::size_t>(q)] =
-                    readCell(measurement, mcol::D1 + q, first, "не задана постоянная " + quantityName(q), sep);
+                    readCell(measurement, mcol::D1 + q, first, CodedText(TextCode::MissingConstant, {quantityName(q)}), sep);
             series.point = point;
             try {
                 series.partials = frictionPartials(point);
@@ -610,14 +599,14 @@ Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &c
                 for (std::size_t q = 0; q < series.limits.size(); ++q)
                     series.limits[q] = choices.instrumentError[q].value_or(0.0);
             } catch (const AnalysisError &e) {
-                throw AnalysisError(e.message(), first, -1);
+                throw AnalysisError(e.text(), first, -1);
             }
         }
         series.instrument = instrumentBoundOf(series.theta, P);
         series.bigTheta = series.instrument.value;
         series.bound = errorBound(series.eps, series.sMean, series.bigTheta, series.instrument.sTheta);
         if (!std::isfinite(series.bound.delta))
-            throw AnalysisError("Граница погрешности серии выходит за пределы диапазона чисел.", first, -1);
+            throw AnalysisError(CodedText(TextCode::SeriesBoundOutOfRange), first, -1);
 
         series.relativeError = series.mean != 0.0 ? series.bound.delta / std::fabs(series.mean) * 100.0
                                                   : std::numeric_limits<double>::quiet_NaN();
@@ -629,7 +618,7 @@ Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &c
     analysis.comparison = compareSeries(summary(analysis.series[0]), summary(analysis.series[1]), P, sep);
     analysis.comparisonSentence = analysis.comparison
                                       ? analysis.comparison->sentence
-                                      : "Сравнение серий невозможно: в обеих сериях все значения одинаковы (S = 0).";
+                                      : CodedText(TextCode::ComparisonImpossible);
     return analysis;
 }
 

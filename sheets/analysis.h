@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "sheets/analysis_choices.h"
+#include "sheets/coded_text.h"
 #include "sheets/result_statement.h"
 #include "sheets/sheet.h"
 
@@ -24,17 +25,20 @@ inline constexpr int kMaxExclusionsPerSeries = 3;
 // The confidence levels a student may choose.
 inline constexpr std::array<double, 3> kConfidenceLevels{0.90, 0.95, 0.99};
 
-// An error of the analysis: a Russian message (or the calculations' own message of a text that is not a
+// An error of the analysis: a message as a code (or the calculations' own message of a text that is not a
 // number) and the measurement-sheet cell it concerns; row and column are -1 when it concerns no cell.
 class AnalysisError : public std::runtime_error {
 public:
-    AnalysisError(const std::string &message, int row = -1, int column = -1);
+    AnalysisError(const CodedText &text, int row = -1, int column = -1);
+    // The message in Russian.
     const std::string &message() const noexcept { return m_message; }
+    const CodedText &text() const noexcept { return m_text; }
     int row() const noexcept { return m_row; }
     int column() const noexcept { return m_column; }
 
 private:
     std::string m_message;
+    CodedText m_text;
     int m_row;
     int m_column;
 };
@@ -148,7 +152,7 @@ struct SeriesComparison {
     double f = 0.0;           // larger variance over smaller; +∞ when only the smaller is 0
     double fCritical = 0.0;   // F((1 + P)/2; ν of the larger, ν of the smaller)
     bool variancesDiffer = false;
-    std::string sentence;     // Russian, numbers with the separator given
+    CodedText sentence;       // numbers with the separator given
 };
 // Nothing when both series have S = 0: there is no spread to compare the difference against.
 std::optional<SeriesComparison> compareSeries(const SampleSummary &first, const SampleSummary &second,
@@ -201,7 +205,8 @@ struct SeriesAnalysis {
     double relativeError = 0.0;       // δ = Δ/|x̄|·100 %, NaN when x̄ = 0
     ResultStatement statement;        // x̄ ± Δ rounded by the rule of the report
     std::string statementText;        // "x = 0.348 ± 0.023, P = 0.95"
-    std::vector<std::string> notes;   // Russian remarks, e.g. why the screen did not run
+    std::vector<CodedText> notes;     // remarks, e.g. why the screen did not run
+    CodedText title;                  // the series' name, as its lines head it
 };
 
 struct Analysis {
@@ -209,7 +214,7 @@ struct Analysis {
     bool outlierScreen = true; // whether the Grubbs screen marked suspects (AnalysisOptions)
     std::array<SeriesAnalysis, 2> series;
     std::optional<SeriesComparison> comparison;
-    std::string comparisonSentence; // the comparison's sentence, or why there is none
+    CodedText comparisonSentence; // the comparison's sentence, or why there is none
 };
 
 // How the analysis runs beyond the student's choices; the department sets it, not the document.

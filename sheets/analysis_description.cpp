@@ -61,6 +61,7 @@ AnalysisLine exclusionLine(const SeriesAnalysis &s, const Exclusion &e)
     return {e.reason == ExclusionReason::GrossError ? LineCode::ExcludedGross : LineCode::ExcludedWithout,
             std::move(g),
             {e.row - s.firstRow + 1},
+            {},
             {}};
 }
 
@@ -72,15 +73,13 @@ std::string gAgainstCritical(const AnalysisLine &line, char sep)
 }
 
 // Why an excluded row is left out, from its remark: "исключён как промах (G = 2,837 > G_T = 2,290)".
-std::string exclusionWords(const AnalysisLine &line, char sep)
+CodedText exclusionWords(const AnalysisLine &line, char sep)
 {
     if (line.code == LineCode::ExcludedGross)
-        return line.numbers.size() < 2 ? std::string("исключён как промах")
-                                       : "исключён как промах (" + gAgainstCritical(line, sep) + ")";
-    return "исключён без признаков промаха (" +
-           (line.numbers.size() < 2 ? std::string("S = 0: проверка на грубые погрешности не проводилась")
-                                    : gAgainstCritical(line, sep)) +
-           ")";
+        return line.numbers.size() < 2 ? CodedText(TextCode::ReasonGross)
+                                       : CodedText(TextCode::ReasonGrossWithG, {gAgainstCritical(line, sep)});
+    return line.numbers.size() < 2 ? CodedText(TextCode::ReasonWithoutS0)
+                                   : CodedText(TextCode::ReasonWithoutG, {gAgainstCritical(line, sep)});
 }
 
 } // namespace
@@ -121,7 +120,7 @@ AnalysisLine dominantErrorLine(const SeriesAnalysis &s)
     const LineCode code = s.bound.rule == BoundRule::Random       ? LineCode::DominantRandom
                           : s.bound.rule == BoundRule::Systematic ? LineCode::DominantSystematic
                                                                   : LineCode::DominantCombined;
-    AnalysisLine line{code, {}, {}, {}};
+    AnalysisLine line{code, {}, {}, {}, {}};
     if (s.instrument.m > 0)
         line.numbers.push_back(shownSignificant(s.bound.ratio, 2));
     if (s.bound.rule != BoundRule::Random) {
@@ -139,12 +138,13 @@ std::vector<AnalysisLine> describeSeries(const SeriesAnalysis &s, double confide
     std::vector<AnalysisLine> lines;
     const auto add = [&lines](LineCode code, std::vector<ShownNumber> numbers, std::vector<int> experiments = {},
                               std::string text = {}) {
-        lines.push_back({code, std::move(numbers), std::move(experiments), std::move(text)});
+        lines.push_back({code, std::move(numbers), std::move(experiments), std::move(text), {}});
     };
     const double n = static_cast<double>(s.n);
     const ShownNumber count = shownDecimals(n, 0);
 
     add(LineCode::SeriesHeading, {count}, experimentNumbers(s.excluded, s.firstRow), s.name);
+    lines.back().text = s.title;
     // Σxᵢ of the experiments in use, from the values as the sheet holds them.
     double sum = 0.0, squares = 0.0;
     for (int row : s.rows)
@@ -284,16 +284,17 @@ std::vector<AnalysisLine> describeSeries(const SeriesAnalysis &s, double confide
 std::vector<AnalysisLine> describeComparison(const Analysis &a)
 {
     std::vector<AnalysisLine> lines;
-    lines.push_back({LineCode::ComparisonHeading, {}, {}, {}});
+    lines.push_back({LineCode::ComparisonHeading, {}, {}, {}, {}});
     if (const auto &c = a.comparison) {
         const SeriesAnalysis &dry = a.series[0], &wet = a.series[1];
         const ShownNumber m1 = shownDecimals(dry.mean, kMeanDecimals), m2 = shownDecimals(wet.mean, kMeanDecimals);
         const ShownNumber d = shownDecimals(m1.value - m2.value, kMeanDecimals);
-        lines.push_back({LineCode::Difference, {m1, m2, d}, {}, {}});
+        lines.push_back({LineCode::Difference, {m1, m2, d}, {}, {}, {}});
         const ShownNumber se = err(c->se);
         lines.push_back({LineCode::Welch,
                          {se, shownSignificant(d.value / se.value, 4), shownDecimals(c->dof, 1),
                           shownDecimals(c->critical, kStudentDecimals)},
+                         {},
                          {},
                          {}});
         const ShownNumber tc = shownDecimals(c->critical, kStudentDecimals);
@@ -301,12 +302,13 @@ std::vector<AnalysisLine> describeComparison(const Analysis &a)
                          {shownDecimals(d.value - tc.value * se.value, kMeanDecimals),
                           shownDecimals(d.value + tc.value * se.value, kMeanDecimals), d, tc, se},
                          {},
+                         {},
                          {}});
-        lines.push_back({LineCode::Fisher, {shownSignificant(c->f, 4), shownSignificant(c->fCritical, 4)}, {}, {}});
+        lines.push_back({LineCode::Fisher, {shownSignificant(c->f, 4), shownSignificant(c->fCritical, 4)}, {}, {}, {}});
         if (c->significant && m2.value != 0.0)
-            lines.push_back({LineCode::MeansRatio, {m1, m2, shownSignificant(m1.value / m2.value, 3)}, {}, {}});
+            lines.push_back({LineCode::MeansRatio, {m1, m2, shownSignificant(m1.value / m2.value, 3)}, {}, {}, {}});
     }
-    lines.push_back({LineCode::Conclusion, {}, {}, a.comparisonSentence});
+    lines.push_back({LineCode::Conclusion, {}, {}, russianText(a.comparisonSentence), a.comparisonSentence});
     return lines;
 }
 
@@ -345,128 +347,147 @@ LineRole lineRole(LineCode code)
     }
 }
 
-std::string lineText(const AnalysisLine &line, char sep)
+CodedText lineMessage(const AnalysisLine &line, char sep)
 {
-    const auto v = [&](std::size_t i) { return line.numbers.at(i).text(sep); };
+    using C = TextCode;
+    // A value that is not defined is said in words, every other one is its digits.
+    const auto v = [&](std::size_t i) {
+        const ShownNumber &n = line.numbers.at(i);
+        return std::isnan(n.value) ? CodedText(TextCode::Undefined) : CodedText(n.text(sep));
+    };
     const auto list = [&](std::size_t from, std::size_t to, const char *join, const char *suffix) {
         std::string text;
         for (std::size_t i = from; i < to; ++i)
-            text += (i > from ? join : "") + v(i) + suffix;
-        return text;
+            text += (i > from ? join : "") + line.numbers.at(i).text(sep) + suffix;
+        return CodedText(std::move(text));
     };
     const std::size_t last = line.numbers.empty() ? 0 : line.numbers.size() - 1;
-    const std::string experiment = line.experiments.empty() ? "" : std::to_string(line.experiments.front());
+    const CodedText experiment = line.experiments.empty() ? CodedText() : CodedText(std::to_string(line.experiments.front()));
+    const CodedText threshold = "0" + std::string(1, sep) + "8";
     switch (line.code) {
-    case LineCode::SeriesHeading:
-        return line.name + ": n = " + v(0) +
-               (line.experiments.empty() ? "" : " (" + experimentsPhrase("исключён", "исключены", line.experiments) + ")");
+    case LineCode::SeriesHeading: {
+        const CodedText title = line.text.empty() ? CodedText(line.name) : line.text;
+        if (line.experiments.empty())
+            return {C::SeriesHeading, {title, v(0)}};
+        return {C::SeriesHeadingExcluded, {title, v(0), excludedExperiments(line.experiments)}};
+    }
     case LineCode::Mean:
-        return "x̄ = Σxᵢ/n = " + v(0) + "/" + v(1) + " = " + v(2);
+        return {C::MeanStep, {v(0), v(1), v(2)}};
     case LineCode::Deviation:
-        return "S = √(Σ(xᵢ − x̄)²/(n − 1)) = √(" + v(0) + "/" + v(1) + ") = " + v(2);
+        return {C::DeviationStep, {v(0), v(1), v(2)}};
     case LineCode::MeanDeviation:
-        return "S_x̄ = S/√n = " + v(0) + "/√" + v(1) + " = " + v(2);
+        return {C::MeanDeviationStep, {v(0), v(1), v(2)}};
     case LineCode::RandomError:
-        return "доверительная граница случайной погрешности ε = t(P; n − 1)·S_x̄ = " + v(0) + " · " + v(1) + " = " + v(2);
+        return {C::RandomErrorStep, {v(0), v(1), v(2)}};
     case LineCode::Grubbs:
-        return "Грубые погрешности (критерий Граббса): G_max = (x_max − x̄)/S = " + v(0) +
-               ", G_min = (x̄ − x_min)/S = " + v(1) + ", G_T(" + v(2) + "; " + v(3) + ") = " + v(4);
+        return {C::GrubbsStep, {v(0), v(1), v(2), v(3), v(4)}};
     case LineCode::GrubbsNotRun:
-        return "Все значения серии одинаковы (S = 0): проверка на грубые погрешности не проводится.";
+        return {C::GrubbsNotRun};
     case LineCode::GrubbsOff:
-        return "Проверка на грубые погрешности отключена: подозрительные опыты не отмечаются.";
+        return {C::GrubbsOff};
     case LineCode::NoSuspects:
-        return "подозрительных опытов нет";
+        return {C::NoSuspects};
     case LineCode::SuspectKept:
-        return "Опыт " + experiment + " подозрителен (" + gAgainstCritical(line, sep) + "), но оставлен в серии.";
+        return {C::SuspectKept, {experiment, gAgainstCritical(line, sep)}};
     case LineCode::ExcludedGross:
     case LineCode::ExcludedWithout:
-        return "Опыт " + experiment + " " + exclusionWords(line, sep) + ".";
+        return {C::ExperimentExcluded, {experiment, exclusionWords(line, sep)}};
     case LineCode::ContributionsAt:
-        return "Границы неисключённой систематической погрешности θᵢ = |∂x/∂qᵢ|·Δqᵢ, производные при средних "
-               "опытов серии D1 = " + v(0) + ", D2 = " + v(1) + ":";
+        return {C::ContributionsAt, {v(0), v(1)}};
     case LineCode::Contribution:
-        return "θ_" + line.name + " = |∂x/∂" + line.name + "|·Δ" + line.name + " = " + v(0) + " · " + v(1) + " = " + v(2);
+        return {C::ContributionStep, {line.name, v(0), v(1), v(2)}};
     case LineCode::ThetaNone:
-        return "Погрешность средств измерений не учтена: Θ = 0";
+        return {C::ThetaNone};
     case LineCode::ThetaSingle:
-        return "Доверительные границы НСП: одна составляющая, Θ(P) = θ_" + line.name + " = " + v(0);
+        return {C::ThetaSingle, {line.name, v(0)}};
     case LineCode::ThetaFactor:
-        return "Доверительные границы НСП Θ(P) = k·√Σθᵢ² = " + v(0) + "·√(" + list(1, last, " + ", "²") + ") = " + v(last);
+        return {C::ThetaFactor, {v(0), list(1, last, " + ", "²"), v(last)}};
     case LineCode::ThetaSum:
-        return "Доверительные границы НСП: k·√Σθᵢ² = " + v(0) + " больше Σθᵢ, Θ(P) = Σθᵢ = " +
-               list(1, last, " + ", "") + " = " + v(last);
+        return {C::ThetaSum, {v(0), list(1, last, " + ", ""), v(last)}};
     case LineCode::ThetaQuantile:
-        return "Доверительные границы НСП Θ(P): квантиль P = " + v(0) + " суммы " + experiment +
-               " равномерных распределений в границах ±θᵢ, Θ(P) = " + v(1) + " (k = Θ/√Σθᵢ² = " + v(2) + ")";
+        return {C::ThetaQuantile, line.experiments.empty() ? 0 : line.experiments.front(), {v(0), v(1), v(2)}};
     case LineCode::Ratio:
-        return "Θ/S_x̄ = " + v(0) + "/" + v(1) + " = " + v(2);
+        return {C::RatioStep, {v(0), v(1), v(2)}};
     case LineCode::BoundRandom:
-        return "Θ/S_x̄ < 0" + std::string(1, sep) + "8: НСП пренебрегают, Δ = ε = " + v(0);
+        return {C::BoundRandom, {threshold, v(0)}};
     case LineCode::BoundSystematic:
-        return "Θ/S_x̄ > 8: случайной погрешностью пренебрегают, Δ = Θ(P) = " + v(0);
+        return {C::BoundSystematic, {v(0)}};
     case LineCode::BoundCombined:
-        return "0" + std::string(1, sep) + "8 ≤ Θ/S_x̄ ≤ 8: Δ составляется из ε и Θ(P)";
+        return {C::BoundCombined, {threshold}};
     case LineCode::SigmaTheta:
-        return "S_Θ = √(Σθᵢ²/3) = √((" + list(0, last, " + ", "²") + ")/3) = " + v(last);
+        return {C::SigmaThetaStep, {list(0, last, " + ", "²"), v(last)}};
     case LineCode::SigmaSum:
-        return "S_Σ = √(S_Θ² + S_x̄²) = √(" + v(0) + "² + " + v(1) + "²) = " + v(2);
+        return {C::SigmaSumStep, {v(0), v(1), v(2)}};
     case LineCode::CombinedFactor:
-        return "K = (ε + Θ)/(S_x̄ + S_Θ) = (" + v(0) + " + " + v(1) + ")/(" + v(2) + " + " + v(3) + ") = " + v(4);
+        return {C::CombinedFactorStep, {v(0), v(1), v(2), v(3), v(4)}};
     case LineCode::CombinedBound:
-        return "Δ = K·S_Σ = " + v(0) + " · " + v(1) + " = " + v(2);
+        return {C::CombinedBoundStep, {v(0), v(1), v(2)}};
     case LineCode::Relative:
-        return "δ = Δ/x̄·100 % = " + v(0) + "/" + v(1) + "·100 % = " + v(2) + " %";
+        return {C::RelativeStep, {v(0), v(1), v(2)}};
     case LineCode::Statement:
-    case LineCode::Conclusion:
         return line.name;
+    case LineCode::Conclusion:
+        return line.text.empty() ? CodedText(line.name) : line.text;
     case LineCode::DominantRandom:
         if (line.numbers.empty())
-            return "Результат ограничен случайной погрешностью (погрешность средств измерений не учтена); больше "
-                   "опытов уменьшат Δ";
-        return "Θ/S_x̄ = " + v(0) + ": результат ограничен случайной погрешностью; больше опытов уменьшат Δ";
+            return {C::DominantRandomBare};
+        return {C::DominantRandom, {v(0)}};
     case LineCode::DominantSystematic:
     case LineCode::DominantCombined: {
         if (line.name.empty())
-            return "Θ/S_x̄ = " + v(0);
+            return {C::DominantRatio, {v(0)}};
         const bool reading = line.name == "D1" || line.name == "D2";
-        const std::string what = (reading ? "погрешностью отсчёта " : "погрешностью ") + line.name;
-        const std::string theta = " (θ_" + line.name + " = " + v(1) + ")";
-        if (line.code == LineCode::DominantSystematic)
-            return "Θ/S_x̄ = " + v(0) + ": результат ограничен " + what + theta + "; новые опыты Δ не уменьшат";
-        return "Θ/S_x̄ = " + v(0) + ": существенны обе погрешности, наибольшая составляющая НСП — " + what.substr(0) +
-               theta + "; новые опыты уменьшат только ε";
+        const CodedText what(reading ? C::ErrorOfReading : C::ErrorOf, {line.name});
+        return {line.code == LineCode::DominantSystematic ? C::DominantSystematic : C::DominantCombined,
+                {v(0), what, line.name, v(1)}};
     }
     case LineCode::ComparisonHeading:
-        return "Сухая лента против влажной (критерий Уэлча)";
+        return {C::ComparisonHeading};
     case LineCode::Difference:
-        return "d = x̄₁ − x̄₂ = " + v(0) + " − " + v(1) + " = " + v(2);
+        return {C::DifferenceStep, {v(0), v(1), v(2)}};
     case LineCode::Welch:
-        return "se = √(S₁²/n₁ + S₂²/n₂) = " + v(0) + "; t = d/se = " + v(1) + "; ν = " + v(2) + "; t_кр = " + v(3);
+        return {C::WelchStep, {v(0), v(1), v(2), v(3)}};
     case LineCode::Interval:
-        return "d ± t_кр·se = " + v(2) + " ± " + v(3) + " · " + v(4) + " = [" + v(0) + "; " + v(1) + "]";
+        return {C::IntervalStep, {v(2), v(3), v(4), v(0), v(1)}};
     case LineCode::Fisher:
-        return "F = S_бол²/S_мен² = " + v(0) + "; F_кр = " + v(1);
+        return {C::FisherStep, {v(0), v(1)}};
     case LineCode::MeansRatio:
-        return "x̄₁/x̄₂ = " + v(0) + "/" + v(1) + " = " + v(2);
+        return {C::MeansRatioStep, {v(0), v(1), v(2)}};
     }
     return {};
 }
 
-std::string exclusionReason(const SeriesAnalysis &series, int row, char sep)
+CodedText excludedExperiments(const std::vector<int> &experiments)
+{
+    if (experiments.empty())
+        return {};
+    return {TextCode::ExperimentsExcluded, static_cast<long long>(experiments.size()), {listOf(experiments)}};
+}
+
+CodedText excludedExperiments(const SeriesAnalysis &series)
+{
+    return excludedExperiments(experimentNumbers(series.excluded, series.firstRow));
+}
+
+std::string lineText(const AnalysisLine &line, char sep)
+{
+    return russianText(lineMessage(line, sep));
+}
+
+CodedText exclusionReason(const SeriesAnalysis &series, int row, char sep)
 {
     for (const Exclusion &e : series.exclusions)
         if (e.row == row)
             return exclusionWords(exclusionLine(series, e), sep);
-    return "исключён";
+    return {TextCode::ReasonUnknown};
 }
 
-std::vector<std::string> exclusionSentences(const SeriesAnalysis &series, char sep)
+std::vector<CodedText> exclusionSentences(const SeriesAnalysis &series, char sep)
 {
-    std::vector<std::string> sentences;
+    std::vector<CodedText> sentences;
     for (int row : series.excluded)
-        sentences.push_back("Опыт " + std::to_string(row - series.firstRow + 1) + " " +
-                            exclusionReason(series, row, sep) + ".");
+        sentences.push_back({TextCode::ExperimentExcluded,
+                             {std::to_string(row - series.firstRow + 1), exclusionReason(series, row, sep)}});
     return sentences;
 }
 

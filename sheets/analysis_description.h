@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sheets/analysis.h"
+#include "sheets/coded_text.h"
 
 namespace sheets {
 
@@ -73,6 +74,7 @@ struct AnalysisLine {
     std::vector<ShownNumber> numbers;
     std::vector<int> experiments; // experiment numbers within the series
     std::string name;
+    CodedText text; // the series' title of a heading, the sentence of the conclusion
 };
 
 // The lines of one series at the level P, with the remarks of the gross-error procedure.
@@ -86,16 +88,22 @@ std::vector<AnalysisLine> describe(const Analysis &analysis);
 enum class LineRole { Heading, Step, Statement, Remark };
 LineRole lineRole(LineCode code);
 
-// The line in Russian, numbers with the separator given.
+// The line as a code with its arguments, numbers with the separator given.
+CodedText lineMessage(const AnalysisLine &line, char decimalSeparator);
+// The same in Russian (russianText of lineMessage).
 std::string lineText(const AnalysisLine &line, char decimalSeparator);
 
 // Why the sheet row is left out, in the words of the analysis's own remark, every text's one wording:
 // "исключён как промах (G = 2,837 > G_T = 2,290)", "исключён без признаков промаха (G = 0,800 ≤ G_T =
 // 2,290)", "… (S = 0: проверка на грубые погрешности не проводилась)"; "исключён" with no record of it.
-std::string exclusionReason(const SeriesAnalysis &series, int row, char decimalSeparator);
+CodedText exclusionReason(const SeriesAnalysis &series, int row, char decimalSeparator);
 // One sentence per excluded row of the series, in row order: "Опыт 10 исключён как промах (…)." Empty
 // when nothing is excluded.
-std::vector<std::string> exclusionSentences(const SeriesAnalysis &series, char decimalSeparator);
+std::vector<CodedText> exclusionSentences(const SeriesAnalysis &series, char decimalSeparator);
+
+// "исключён опыт 5", "исключены опыты 5 и 8": the series' excluded experiments; empty for none.
+CodedText excludedExperiments(const SeriesAnalysis &series);
+CodedText excludedExperiments(const std::vector<int> &experiments);
 
 // A series' figures as its lines show them, for the texts that quote them: x̄, ε, Θ, Δ, Θ/S_x̄ and the
 // largest θᵢ. A figure the lines do not show is left undefined (NaN).

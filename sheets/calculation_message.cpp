@@ -13,7 +13,7 @@ namespace sheets {
 
 namespace {
 
-std::string columnName(int column)
+CodedText columnName(int column)
 {
     if (column >= mcol::D1 && column <= mcol::A)
         return std::string(kQuantityNames[static_cast<std::size_t>(column - mcol::D1)]);
@@ -21,7 +21,7 @@ std::string columnName(int column)
         return "x";
     if (column == mcol::Mean)
         return "x̄";
-    return "столбец " + std::to_string(column + 1);
+    return {TextCode::ColumnNumber, {std::to_string(column + 1)}};
 }
 
 std::optional<long double> numberAt(const TSheet &sheet, int column, int row, char separator)
@@ -34,10 +34,10 @@ std::optional<long double> numberAt(const TSheet &sheet, int column, int row, ch
 }
 
 // Why the logarithm of the row's formula is not defined or not finite, from the row's values.
-std::string rowArithmetic(const CalcError &error, int row, const TSheet &m, char separator)
+CodedText rowArithmetic(const CalcError &error, int row, const TSheet &m, char separator)
 {
     if (error.kind() == ErrorKind::Overflow)
-        return "значения строки так велики, что произведения в формуле выходят за пределы чисел программы";
+        return {TextCode::RowOverflow};
     const int first = row <= 10 ? 1 : 11;
     const auto d1 = numberAt(m, mcol::D1, row, separator), d2 = numberAt(m, mcol::D2, row, separator);
     const auto l1 = numberAt(m, mcol::L1, first, separator), l2 = numberAt(m, mcol::L2, first, separator);
@@ -45,9 +45,9 @@ std::string rowArithmetic(const CalcError &error, int row, const TSheet &m, char
     if (d1 && d2 && l1 && l2 && h && r) {
         const long double p1 = *h * *l1 * *d1, p2 = *r * *l2 * *d2;
         if (p2 > p1 && p2 + p1 <= 0)
-            return "R·l2·D2 + H·l1·D1 ≤ 0, логарифм не определён (нет ли отрицательных значений?)";
+            return {TextCode::RowNonPositive};
     }
-    return "R·l2·D2 ≤ H·l1·D1, логарифм не определён (не перепутаны ли D1 и D2?)";
+    return {TextCode::RowSwapped};
 }
 
 } // namespace
@@ -66,38 +66,37 @@ CalculationMessage calculationMessage(const CalcError &error, SheetCell at, cons
 {
     CalculationMessage message;
     if (at.row < 0) {
-        message.why = errorBoxText(error.message());
+        message.why = boxSentence(error.text());
         return message;
     }
-    message.where = "строка " + std::to_string(at.row);
-    if (at.column >= 0)
-        message.where += ", " + columnName(at.column);
+    message.where = at.column >= 0 ? CodedText(TextCode::WhereRowColumn, {std::to_string(at.row), columnName(at.column)})
+                                   : CodedText(TextCode::WhereRow, {std::to_string(at.row)});
 
     if (error.kind() == ErrorKind::ConvertError && at.column >= 0) {
         const std::string &text = measurement.cell(at.column, at.row);
         if (text.find_first_not_of(' ') == std::string::npos) {
-            message.why = "пусто, а нужно число";
+            message.why = CodedText(TextCode::EmptyNeedsNumber);
             return message;
         }
-        message.why = quotedText(text) + " — не число";
         const char other = separator == ',' ? '.' : ',';
-        if (convertedNumberText(text, other, separator) != text)
-            message.why += std::string("; десятичный разделитель этой работы — ") + separatorName(separator);
+        message.why = convertedNumberText(text, other, separator) != text
+                          ? CodedText(TextCode::NotANumberSeparator, {quotedText(text), separatorName(separator)})
+                          : CodedText(TextCode::NotANumber, {quotedText(text)});
         return message;
     }
     if (at.column == mcol::A && error.kind() == ErrorKind::ZeroDivide) {
-        message.why = "a = 0, а на a делится логарифм формулы";
+        message.why = CodedText(TextCode::ZeroA);
         return message;
     }
     if (at.column == mcol::Mean) {
-        message.why = "сумма коэффициентов серии выходит за пределы чисел программы";
+        message.why = CodedText(TextCode::MeanSumOverflow);
         return message;
     }
     if (at.column < 0) {
         message.why = rowArithmetic(error, at.row, measurement, separator);
         return message;
     }
-    message.why = errorBoxText(error.message());
+    message.why = boxSentence(error.text());
     return message;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// What went wrong in the friction calculation, said in Russian for a student: the cell or the row, and
+// What went wrong in the friction calculation, said for a student: the cell or the row, and
 // why. The command-line tool, the teacher's recheck and the report say it this way; the windows' error
 // box keeps the calculation's own texts (errorBoxText).
 #include <string>
@@ -12,11 +12,11 @@
 namespace sheets {
 
 struct CalculationMessage {
-    std::string where; // "строка 4, D1", "строка 4"; empty when the place is not known
-    std::string why;   // "«3.14» — не число; десятичный разделитель этой работы — запятая"
+    CodedText where; // "строка 4, D1", "строка 4"; empty when the place is not known
+    CodedText why;   // "«3.14» — не число; десятичный разделитель этой работы — запятая"
 
     // "строка 4, D1: «3.14» — не число; …", or the reason alone when the place is not known.
-    std::string sentence() const { return where.empty() ? why : where + ": " + why; }
+    CodedText sentence() const { return where.empty() ? why : CodedText(TextCode::WhereWhy, {where, why}); }
 };
 
 // The message of an error the friction calculation raised at `at` (as computeFriction keeps it), on the

@@ -33,12 +33,12 @@ constexpr std::string_view kVariantSectionPrefix = "variant "; // then the varia
 constexpr std::string_view kInterfaceSection = "interface";
 constexpr std::string_view kLanguageKey = "language";
 
-[[noreturn]] void fail(int line, const std::string &fault)
+[[noreturn]] void fail(int line, const CodedText &fault)
 {
     // Line 0 stands for the whole file; the fault is then a sentence of its own.
     if (line > 0)
-        throw ProfileError(line, "Строка " + std::to_string(line) + ": " + fault + ".");
-    throw ProfileError(0, fault + ".");
+        throw ProfileError(line, CodedText(TextCode::LineFault, {std::to_string(line), fault}));
+    throw ProfileError(0, CodedText(TextCode::FileFault, {fault}));
 }
 
 bool isBlank(char c)
@@ -119,7 +119,7 @@ KeyLine splitKeyLine(std::string_view line, int number)
         const char c = line[i];
         if (c == '\\') {
             if (i + 1 == line.size())
-                fail(number, "обратная косая черта в конце строки: значение на несколько строк не поддерживается");
+                fail(number, CodedText(TextCode::ProfileContinuation));
             ++i;
         } else if (c == '"') {
             inQuotes = !inQuotes;
@@ -131,13 +131,12 @@ KeyLine splitKeyLine(std::string_view line, int number)
         }
     }
     if (inQuotes)
-        fail(number, "кавычка не закрыта до конца строки");
+        fail(number, CodedText(TextCode::ProfileQuoteNotClosed));
     if (!equals || *equals > end)
-        fail(number, "строка не является ни заголовком раздела [имя], ни записью «ключ=значение», ни "
-                     "комментарием (после «;» или «#» в начале строки)");
+        fail(number, CodedText(TextCode::ProfileLineUnknown));
     const std::string_view key = trimmed(line.substr(0, *equals));
     if (key.empty())
-        fail(number, "перед знаком «=» нет ключа");
+        fail(number, CodedText(TextCode::ProfileNoKey));
     return {key, line.substr(*equals + 1, end - *equals - 1)};
 }
 
@@ -162,9 +161,7 @@ std::string readValue(std::string_view raw, std::string_view key, int number)
                     ++i;
             keep = value.size();
         } else if (c == ',' && !inQuotes) {
-            fail(number, "в значении ключа «" + std::string(key) +
-                             "» запятая вне кавычек: так записывается список; возьмите значение в двойные "
-                             "кавычки, например \"0,95\"");
+            fail(number, CodedText(TextCode::ProfileCommaList, {std::string(key)}));
         } else if (c == '\\') {
             const char e = raw[i++]; // splitKeyLine saw that a character follows
             static constexpr std::string_view kFrom = "abfnrtv\"?'\\", kTo = "\a\b\f\n\r\t\v\"?'\\";
@@ -187,12 +184,10 @@ std::string readValue(std::string_view raw, std::string_view key, int number)
                         break;
                 }
                 if (digits == 0 || code > 0xFFFF || (code >= 0xD800 && code <= 0xDFFF))
-                    fail(number, "в значении ключа «" + std::string(key) + "» недопустимый код символа после «\\" +
-                                     std::string(1, e) + "»");
+                    fail(number, CodedText(TextCode::ProfileBadCode, {std::string(key), std::string(1, e)}));
                 appendUtf8(value, code);
             } else {
-                fail(number, "в значении ключа «" + std::string(key) + "» неизвестная последовательность «\\" +
-                                 std::string(1, e) + "»; обратную косую черту пишите как \\\\");
+                fail(number, CodedText(TextCode::ProfileBadEscape, {std::string(key), std::string(1, e)}));
             }
             keep = value.size();
         } else {
@@ -210,15 +205,15 @@ double readConfidence(const std::string &text, int number)
     if (const std::optional<double> p = readTypedNumber(text))
         if (const std::optional<double> level = confidenceLevelOf(*p))
             return *level;
-    fail(number, "доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не " + shown(text));
+    fail(number, CodedText(TextCode::ConfidenceInvalid, {shown(text)}));
 }
 
 double readLimit(const std::string &text, int quantity, int number)
 {
     const std::optional<double> limit = readLimitOfError(text);
     if (!limit)
-        fail(number, "погрешность " + std::string(kQuantityNames[static_cast<std::size_t>(quantity)]) +
-                         " должна быть неотрицательным числом, а не " + shown(text));
+        fail(number, CodedText(TextCode::LimitInvalid,
+                               {std::string(kQuantityNames[static_cast<std::size_t>(quantity)]), shown(text)}));
     return *limit;
 }
 
@@ -232,16 +227,14 @@ bool readSwitch(const std::string &text, int number)
         return true;
     if (lower == "false" || lower == "0")
         return false;
-    fail(number, "проверка на грубые погрешности (outlier_screen) задаётся как true или false (1 или 0), а не " +
-                     shown(text));
+    fail(number, CodedText(TextCode::ProfileScreenInvalid, {shown(text)}));
 }
 
-std::string readName(const std::string &text, std::string_view whose, int number)
+std::string readName(const std::string &text, TextCode whose, int number)
 {
     for (char c : text)
         if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
-            fail(number,
-                 "в названии " + std::string(whose) + " управляющий символ: название пишется одной строкой");
+            fail(number, CodedText(TextCode::ProfileControlInName, {CodedText(whose)}));
     return text;
 }
 
@@ -249,7 +242,7 @@ double readPoints(const std::string &text, std::string_view key, int number)
 {
     const std::optional<double> points = readLimitOfError(text); // the same rule: finite, not below 0
     if (!points)
-        fail(number, "баллы (" + std::string(key) + ") должны быть неотрицательным числом, а не " + shown(text));
+        fail(number, CodedText(TextCode::ProfilePointsInvalid, {std::string(key), shown(text)}));
     return *points;
 }
 
@@ -273,7 +266,7 @@ AttemptRule readAttempt(const std::string &text, int number)
         return AttemptRule::Latest;
     if (text == "best")
         return AttemptRule::Best;
-    fail(number, "какая из работ студента засчитывается (attempt), задаётся как latest или best, а не " + shown(text));
+    fail(number, CodedText(TextCode::ProfileAttemptInvalid, {shown(text)}));
 }
 
 InterfaceLanguage readLanguage(const std::string &text, int number)
@@ -282,15 +275,14 @@ InterfaceLanguage readLanguage(const std::string &text, int number)
         return InterfaceLanguage::Russian;
     if (text == "en")
         return InterfaceLanguage::English;
-    fail(number, "язык интерфейса (language) задаётся как ru или en, а не " + shown(text));
+    fail(number, CodedText(TextCode::ProfileLanguageInvalid, {shown(text)}));
 }
 
 double readConstant(const std::string &text, std::string_view key, const std::string &variant, int number)
 {
     const std::optional<double> value = readTypedNumber(text);
     if (!value || !std::isfinite(*value))
-        fail(number, "константа " + std::string(key) + " варианта " + variant + " должна быть числом, а не " +
-                         shown(text));
+        fail(number, CodedText(TextCode::ProfileConstantInvalid, {std::string(key), variant, shown(text)}));
     return *value;
 }
 
@@ -316,9 +308,9 @@ void checkVariantComplete(const DepartmentProfile &profile, const std::optional<
         return;
     for (int c = 0; c < kVariantConstantCount; ++c)
         if (!variant->given[static_cast<std::size_t>(c)])
-            fail(variant->line, "в разделе варианта " + profile.variants[variant->index].name + " нет константы " +
-                                    std::string(kQuantityNames[static_cast<std::size_t>(c) + 2]) +
-                                    ": у варианта задаются l1, l2, H, R и a");
+            fail(variant->line, CodedText(TextCode::ProfileConstantMissing,
+                                          {profile.variants[variant->index].name,
+                                           std::string(kQuantityNames[static_cast<std::size_t>(c) + 2])}));
 }
 
 // The marks the [grades] keys set, checked once the file is read: the lines of mark_5, mark_4, mark_3
@@ -327,8 +319,7 @@ void settleMarks(MarkRule &marks, const std::array<int, 3> &markLines, int passL
 {
     const bool anyMark = markLines[0] || markLines[1] || markLines[2];
     if (anyMark && passLine)
-        fail(passLine, "оценка задаётся либо по пятибалльной шкале (mark_5, mark_4, mark_3), либо зачётом (pass), "
-                       "а не обеими");
+        fail(passLine, CodedText(TextCode::ProfileMarksAndPass));
     if (passLine) {
         marks.scale = MarkScale::PassFail;
         return;
@@ -337,13 +328,11 @@ void settleMarks(MarkRule &marks, const std::array<int, 3> &markLines, int passL
         return;
     for (std::size_t k = 0; k < 3; ++k)
         if (!markLines[k])
-            fail(gradesLine, "в разделе [grades] нет ключа " + std::string(kMarkKeys[k]) +
-                                 ": пятибалльная шкала задаётся тремя порогами mark_5, mark_4 и mark_3");
+            fail(gradesLine, CodedText(TextCode::ProfileMarkMissing, {std::string(kMarkKeys[k])}));
     for (std::size_t k = 0; k + 1 < 3; ++k)
         if (!(marks.fivePoint[k] > marks.fivePoint[k + 1]))
             fail(std::max(markLines[k], markLines[k + 1]),
-                 "порог " + std::string(kMarkKeys[k]) + " должен быть больше порога " + std::string(kMarkKeys[k + 1]) +
-                     ": пороги оценок идут по убыванию");
+                 CodedText(TextCode::ProfileMarkOrder, {std::string(kMarkKeys[k]), std::string(kMarkKeys[k + 1])}));
     marks.scale = MarkScale::FivePoint;
 }
 
@@ -389,7 +378,7 @@ bool isReportOrUnitsKey(std::string_view section, std::string_view key)
 
 // A number of the [report] section within [low, high]; otherwise a note, and the default stays.
 void readReportNumber(double &into, const std::string &text, std::string_view key, double low, double high,
-                      std::string_view unit, int number, std::vector<std::string> &notes)
+                      std::optional<TextCode> unit, int number, std::vector<CodedText> &notes)
 {
     const std::optional<double> value = readTypedNumber(text);
     if (value && std::isfinite(*value) && *value >= low && *value <= high) {
@@ -404,22 +393,22 @@ void readReportNumber(double &into, const std::string &text, std::string_view ke
             t += "," + std::to_string(std::labs(tenths % 10));
         return t;
     };
-    notes.push_back("Строка " + std::to_string(number) + ": значение " + std::string(key) + " в разделе [report] — " +
-                    shown(text) + ", а должно быть числом от " + written(low) + " до " + written(high) +
-                    std::string(unit) + "; взято " + written(into) + std::string(unit) + ".");
+    const auto withUnit = [&](double v) { return unit ? CodedText(*unit, {written(v)}) : CodedText(written(v)); };
+    notes.push_back({TextCode::ProfileReportNumber,
+                     {std::to_string(number), std::string(key), shown(text), written(low), withUnit(high), withUnit(into)}});
 }
 
 // One [report] key's value; a value of the wrong kind leaves the default with a note.
 void readReportValue(ReportStyle &style, std::string_view key, const std::string &value, int number,
-                     std::vector<std::string> &notes)
+                     std::vector<CodedText> &notes)
 {
     switch (*reportKeyNamed(key)) {
-    case ReportKey::MarginLeft: return readReportNumber(style.marginLeftMm, value, key, 0, kMaxReportMarginMm, " мм", number, notes);
-    case ReportKey::MarginRight: return readReportNumber(style.marginRightMm, value, key, 0, kMaxReportMarginMm, " мм", number, notes);
-    case ReportKey::MarginTop: return readReportNumber(style.marginTopMm, value, key, 0, kMaxReportMarginMm, " мм", number, notes);
-    case ReportKey::MarginBottom: return readReportNumber(style.marginBottomMm, value, key, 0, kMaxReportMarginMm, " мм", number, notes);
-    case ReportKey::FontSize: return readReportNumber(style.fontSize, value, key, kMinReportFontSize, kMaxReportFontSize, " пт", number, notes);
-    case ReportKey::LineSpacing: return readReportNumber(style.lineSpacing, value, key, 1.0, 3.0, "", number, notes);
+    case ReportKey::MarginLeft: return readReportNumber(style.marginLeftMm, value, key, 0, kMaxReportMarginMm, TextCode::ProfileUnitMm, number, notes);
+    case ReportKey::MarginRight: return readReportNumber(style.marginRightMm, value, key, 0, kMaxReportMarginMm, TextCode::ProfileUnitMm, number, notes);
+    case ReportKey::MarginTop: return readReportNumber(style.marginTopMm, value, key, 0, kMaxReportMarginMm, TextCode::ProfileUnitMm, number, notes);
+    case ReportKey::MarginBottom: return readReportNumber(style.marginBottomMm, value, key, 0, kMaxReportMarginMm, TextCode::ProfileUnitMm, number, notes);
+    case ReportKey::FontSize: return readReportNumber(style.fontSize, value, key, kMinReportFontSize, kMaxReportFontSize, TextCode::ProfileUnitPt, number, notes);
+    case ReportKey::LineSpacing: return readReportNumber(style.lineSpacing, value, key, 1.0, 3.0, std::nullopt, number, notes);
     case ReportKey::TitlePage: {
         std::string lower = value;
         for (char &c : lower)
@@ -428,35 +417,36 @@ void readReportValue(ReportStyle &style, std::string_view key, const std::string
         if (lower == "true" || lower == "1" || lower == "false" || lower == "0")
             style.titlePage = lower == "true" || lower == "1";
         else
-            notes.push_back("Строка " + std::to_string(number) +
-                            ": title_page в разделе [report] задаётся как true или false (1 или 0), а не " + shown(value) +
-                            "; титульный лист печатается.");
+            notes.push_back({TextCode::ProfileTitlePage, {std::to_string(number), shown(value)}});
         return;
     }
-    case ReportKey::FontFamily: style.fontFamily = readName(value, "шрифта", number); return;
-    case ReportKey::Ministry: style.ministry = readName(value, "министерства", number); return;
-    case ReportKey::WorkNumber: style.workNumber = readName(value, "номера работы", number); return;
-    case ReportKey::WorkTitle: style.workTitle = readName(value, "работы", number); return;
-    case ReportKey::Discipline: style.discipline = readName(value, "дисциплины", number); return;
-    case ReportKey::City: style.city = readName(value, "города", number); return;
-    case ReportKey::TeacherPosition: style.teacherPosition = readName(value, "должности", number); return;
+    case ReportKey::FontFamily: style.fontFamily = readName(value, TextCode::NameOfFont, number); return;
+    case ReportKey::Ministry: style.ministry = readName(value, TextCode::NameOfMinistry, number); return;
+    case ReportKey::WorkNumber: style.workNumber = readName(value, TextCode::NameOfWorkNumber, number); return;
+    case ReportKey::WorkTitle: style.workTitle = readName(value, TextCode::NameOfWork, number); return;
+    case ReportKey::Discipline: style.discipline = readName(value, TextCode::NameOfDiscipline, number); return;
+    case ReportKey::City: style.city = readName(value, TextCode::NameOfCity, number); return;
+    case ReportKey::TeacherPosition: style.teacherPosition = readName(value, TextCode::NameOfPosition, number); return;
     }
 }
 
 void readUnitValue(std::array<std::string, kQuantityCount> &units, std::string_view key, const std::string &value,
                    int number)
 {
-    units[static_cast<std::size_t>(*quantityNamed(key))] = readName(value, "единицы", number);
+    units[static_cast<std::size_t>(*quantityNamed(key))] = readName(value, TextCode::NameOfUnit, number);
 }
 
 } // namespace
 
-ProfileError::ProfileError(int line, const std::string &message) : std::runtime_error(message), m_line(line) {}
+ProfileError::ProfileError(int line, const CodedText &text)
+    : std::runtime_error(russianText(text)), m_line(line), m_text(text)
+{
+}
 
 DepartmentProfile readDepartmentProfile(std::string_view text)
 {
     if (text.size() > kMaxProfileBytes)
-        fail(0, "Файл профиля больше " + std::to_string(kMaxProfileBytes / 1024) + " КиБ");
+        fail(0, CodedText(TextCode::ProfileTooLarge, {std::to_string(kMaxProfileBytes / 1024)}));
     if (text.starts_with(kBom))
         text.remove_prefix(kBom.size());
 
@@ -471,17 +461,17 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const int number = static_cast<int>(k) + 1;
         if (!isUtf8(lines[k]))
-            fail(number, "текст не в кодировке UTF-8 (недопустимый байт)");
+            fail(number, CodedText(TextCode::NotUtf8));
         const std::string_view line = trimmed(lines[k]);
         if (line.empty() || line.front() == ';' || line.front() == '#')
             continue;
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
             if (close == std::string_view::npos)
-                fail(number, "в заголовке раздела нет закрывающей скобки «]»");
+                fail(number, CodedText(TextCode::ProfileBracketMissing));
             const std::string_view rest = trimmed(line.substr(close + 1));
             if (!rest.empty() && rest.front() != ';' && rest.front() != '#')
-                fail(number, "после заголовка раздела лишний текст " + shown(rest));
+                fail(number, CodedText(TextCode::ProfileTextAfterSection, {shown(rest)}));
             section = std::string(trimmed(line.substr(1, close - 1)));
             checkVariantComplete(profile, variant);
             variant.reset();
@@ -490,9 +480,9 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
             if (section.starts_with(kVariantSectionPrefix) || section == trimmed(kVariantSectionPrefix)) {
                 const std::string name(trimmed(std::string_view(section).substr(kVariantSectionPrefix.size() - 1)));
                 if (name.empty())
-                    fail(number, "у раздела варианта нет номера: пишется [variant 1]");
+                    fail(number, CodedText(TextCode::ProfileVariantNumber));
                 if (const auto seen = variantAt.find(name); seen != variantAt.end())
-                    fail(number, "вариант " + name + " повторяется, он уже был в строке " + std::to_string(seen->second));
+                    fail(number, CodedText(TextCode::ProfileVariantRepeated, {name, std::to_string(seen->second)}));
                 variantAt.emplace(name, number);
                 variant = VariantInProgress{profile.variants.size(), number, {}};
                 profile.variants.push_back(LabVariant{name, {}, {}});
@@ -518,8 +508,8 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
             continue; // another version's key, or one for another program
         const std::string where = section + "/" + std::string(entry.key);
         if (const auto seen = seenAt.find(where); seen != seenAt.end())
-            fail(number, "ключ «" + std::string(entry.key) + "» раздела [" + section + "] повторяется, он уже был в строке " +
-                             std::to_string(seen->second));
+            fail(number, CodedText(TextCode::ProfileKeyRepeated,
+                                   {std::string(entry.key), section, std::to_string(seen->second)}));
         seenAt.emplace(where, number);
 
         const std::string value = readValue(entry.value, entry.key, number);
@@ -532,13 +522,13 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
                 readUnitValue(profile.units, entry.key, value, number);
         } else if (section == kDepartmentSection) {
             if (entry.key == kNameKey)
-                profile.department = readName(value, "кафедры", number);
+                profile.department = readName(value, TextCode::NameOfDepartment, number);
             else
-                profile.university = readName(value, "университета", number);
+                profile.university = readName(value, TextCode::NameOfUniversity, number);
         } else if (variant && constant >= 0) {
             LabVariant &lab = profile.variants[variant->index];
             if (value.empty())
-                fail(number, "константа " + std::string(entry.key) + " варианта " + lab.name + " не задана");
+                fail(number, CodedText(TextCode::ProfileConstantNotSet, {std::string(entry.key), lab.name}));
             lab.constants[static_cast<std::size_t>(constant)] = readConstant(value, entry.key, lab.name, number);
             variant->given[static_cast<std::size_t>(constant)] = true;
         } else if (value.empty())

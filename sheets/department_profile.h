@@ -23,11 +23,13 @@ inline constexpr std::size_t kMaxProfileBytes = 64 * 1024;
 // is a Russian sentence naming the line and the fault.
 class ProfileError : public std::runtime_error {
 public:
-    ProfileError(int line, const std::string &message);
+    ProfileError(int line, const CodedText &text);
     int line() const noexcept { return m_line; }
+    const CodedText &text() const noexcept { return m_text; }
 
 private:
     int m_line;
+    CodedText m_text;
 };
 
 // What the teacher's recheck (talviro-calc --check) finds in a document: the three faults of a document's
@@ -148,9 +150,9 @@ struct DepartmentProfile {
     std::array<std::string, kQuantityCount> units{};
     // The windows' language on this seat ([interface] language); the program's --lang overrides it.
     InterfaceLanguage language = InterfaceLanguage::System;
-    // What the reader set aside: a [report] value of the wrong kind, taken as its default. Russian
-    // sentences naming the line; the program shows them, the profile still reads.
-    std::vector<std::string> notes;
+    // What the reader set aside: a [report] value of the wrong kind, taken as its default. Sentences
+    // naming the line; the program shows them, the profile still reads.
+    std::vector<CodedText> notes;
 
     bool operator==(const DepartmentProfile &) const = default;
 };

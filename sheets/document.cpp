@@ -17,12 +17,12 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 using detail::DocumentRecord;
 
-[[noreturn]] void fail(int line, const std::string &fault)
+[[noreturn]] void fail(int line, const CodedText &fault)
 {
     // Line 0 stands for the whole file; the fault is then a sentence of its own.
     if (line > 0)
-        throw DocumentError(line, "Строка " + std::to_string(line) + ": " + fault + ".");
-    throw DocumentError(0, fault + ".");
+        throw DocumentError(line, CodedText(TextCode::LineFault, {std::to_string(line), fault}));
+    throw DocumentError(0, CodedText(TextCode::FileFault, {fault}));
 }
 
 int lineAt(std::string_view text, std::size_t offset)
@@ -38,7 +38,7 @@ int lineAt(std::string_view text, std::size_t offset)
 void checkUtf8(std::string_view text)
 {
     if (const std::optional<std::size_t> at = firstInvalidUtf8(text))
-        fail(lineAt(text, *at), "текст не в кодировке UTF-8 (недопустимый байт)");
+        fail(lineAt(text, *at), CodedText(TextCode::NotUtf8));
 }
 
 // The field separator, taken from the first record: a tab where that record has a tab and no ';'
@@ -60,8 +60,7 @@ char detectSeparator(std::string_view text)
             tab = true;
     }
     if (semicolon && tab)
-        fail(1, "разделитель полей не определить: в записи вне кавычек есть и точка с запятой, и знак "
-                "табуляции");
+        fail(1, CodedText(TextCode::FieldSeparatorAmbiguous));
     return tab ? '\t' : ';';
 }
 
@@ -83,7 +82,7 @@ std::vector<DocumentRecord> parseRecords(std::string_view text, char separator)
                 ++i;
                 for (;;) {
                     if (i >= text.size())
-                        fail(quoteLine, "кавычка поля не закрыта до конца файла");
+                        fail(quoteLine, CodedText(TextCode::QuoteNotClosed));
                     const char c = text[i++];
                     if (c == '"') {
                         if (i < text.size() && text[i] == '"') {
@@ -99,16 +98,16 @@ std::vector<DocumentRecord> parseRecords(std::string_view text, char separator)
                 }
                 if (i < text.size() && text[i] != separator && text[i] != '\n' &&
                     !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-                    fail(line, "после закрывающей кавычки поля стоит текст");
+                    fail(line, CodedText(TextCode::TextAfterQuote));
             } else {
                 while (i < text.size() && text[i] != separator && text[i] != '\n') {
                     const char c = text[i];
                     if (c == '"')
-                        fail(line, "кавычка внутри поля без кавычек");
+                        fail(line, CodedText(TextCode::QuoteInField));
                     if (c == '\r') {
                         if (i + 1 < text.size() && text[i + 1] == '\n')
                             break;
-                        fail(line, "символ возврата каретки вне кавычек");
+                        fail(line, CodedText(TextCode::CarriageReturn));
                     }
                     field += c;
                     ++i;
@@ -248,21 +247,20 @@ void checkStatedSeparator(std::span<const DocumentRecord> sheetRecords, std::spa
         if (detail::isSeparatorRecord(record))
             line = record.line;
     const char other = stated == ',' ? '.' : ',';
-    fail(line, std::string("десятичный разделитель документа — ") + separatorName(stated) +
-                   ", а все числа в нём записаны " + separatorWith(other) +
-                   "; исправьте запись «Десятичный разделитель» или числа");
+    fail(line, CodedText(TextCode::SeparatorContradicts, {separatorName(stated), separatorWith(other)}));
 }
 
 } // namespace
 
-const char *separatorWith(char separator)
+CodedText separatorWith(char separator)
 {
-    return separator == ',' ? "с запятой" : "с точкой";
+    return {separator == ',' ? TextCode::WrittenWithComma : TextCode::WrittenWithPoint};
 }
 
-const char *separatorName(char separator)
+CodedText separatorName(char separator)
 {
-    return separator == ',' ? "запятая" : separator == '.' ? "точка" : "неизвестный знак";
+    return {separator == ',' ? TextCode::SeparatorComma : separator == '.' ? TextCode::SeparatorPoint
+                                                                           : TextCode::SeparatorUnknown};
 }
 
 NumberForm documentNumberForm(const TSheet &measurement, const DocumentExtras &extras, char fallback)
@@ -304,9 +302,12 @@ int convertNumberTexts(TSheet &sheet, char from, char to)
     return changed;
 }
 
-DocumentError::DocumentError(int line, const std::string &message) : std::runtime_error(message), m_line(line) {}
+DocumentError::DocumentError(int line, const CodedText &text)
+    : std::runtime_error(russianText(text)), m_line(line), m_text(text)
+{
+}
 
-void detail::documentFault(int line, const std::string &fault)
+void detail::documentFault(int line, const CodedText &fault)
 {
     fail(line, fault);
 }
@@ -349,7 +350,7 @@ void loadDocument(std::string_view bytes, TSheet &measurement, DocumentExtras &e
     if (measurement.columnCount() != kMeasurementColumns || measurement.rowCount() != kMeasurementRows)
         throw std::invalid_argument("loadDocument: not a measurement sheet");
     if (bytes.size() > kMaxDocumentBytes)
-        fail(0, "Файл больше 1 МиБ");
+        fail(0, CodedText(TextCode::DocumentTooLarge));
     if (bytes.starts_with(kBom))
         bytes.remove_prefix(kBom.size());
     checkUtf8(bytes);
@@ -361,14 +362,14 @@ void loadDocument(std::string_view bytes, TSheet &measurement, DocumentExtras &e
     // No record is wider than the sheet: a field beyond it would have nowhere to go.
     for (const DocumentRecord &record : records)
         if (record.fields.size() > sheetFields)
-            fail(record.line, "число полей в записи — " + std::to_string(record.fields.size()) +
-                                  ", а нужно не больше " + std::to_string(kMeasurementColumns));
+            fail(record.line, CodedText(TextCode::TooManyFields,
+                                        {std::to_string(record.fields.size()), std::to_string(kMeasurementColumns)}));
     // Blank records after the sheet's 21 hold nothing: editors and spreadsheets leave them at the end.
     while (records.size() > sheetRecords && detail::isBlank(records.back()))
         records.pop_back();
     if (records.size() < sheetRecords)
-        fail(lineAt(bytes, bytes.size()), "документ кончается, число записей — " + std::to_string(records.size()) +
-                                              ", а нужно " + std::to_string(kMeasurementRows));
+        fail(lineAt(bytes, bytes.size()), CodedText(TextCode::DocumentEnds, {std::to_string(records.size()),
+                                                                             std::to_string(kMeasurementRows)}));
 
     const auto keyRecords = std::span(records).subspan(sheetRecords);
     DocumentExtras read = detail::readKeyRecords(keyRecords);

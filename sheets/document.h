@@ -57,9 +57,9 @@ std::string convertedNumberText(std::string_view text, char from, char to);
 int convertNumberTexts(TSheet &sheet, char from, char to);
 
 // "запятая" or "точка", as messages name a separator.
-const char *separatorName(char separator);
+CodedText separatorName(char separator);
 // "с запятой" or "с точкой": how numbers are written.
-const char *separatorWith(char separator);
+CodedText separatorWith(char separator);
 
 // One CSV record of the document's dialect (fields quoted only where needed), without the line end.
 std::string csvRecord(const TSheet &sheet, int row);

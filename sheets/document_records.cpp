@@ -153,20 +153,17 @@ DocumentExtras readKeyRecords(std::span<const DocumentRecord> records)
     for (const DocumentRecord &record : records) {
         const int line = record.line;
         if (isBlank(record))
-            documentFault(line,
-                          "пустая строка, а после 21 записи листа идут только записи из двух полей: ключ "
-                          "и его текст; пустые строки допускаются лишь в конце файла");
+            documentFault(line, CodedText(TextCode::BlankRecord));
         // The fields up to the last one that holds text.
         std::size_t used = record.fields.size();
         while (used > 2 && record.fields[used - 1].empty())
             --used;
         if (used != 2)
-            documentFault(line, "число полей в записи — " + std::to_string(used) +
-                                    ", а после 21 записи листа нужно 2: ключ и его текст");
+            documentFault(line, CodedText(TextCode::KeyRecordFields, {std::to_string(used)}));
         const std::string &key = record.fields[0];
         const std::string &text = record.fields[1];
         if (key.empty())
-            documentFault(line, "у записи пустой ключ");
+            documentFault(line, CodedText(TextCode::EmptyKey));
         if (!isKnownKey(key)) {
             extras.otherRecords.emplace_back(key, text);
             continue;
@@ -175,42 +172,37 @@ DocumentExtras readKeyRecords(std::span<const DocumentRecord> records)
         if (key == kExcludedKey) { // the one known key given once per row
             const std::optional<int> row = readRow(text);
             if (!row)
-                documentFault(line, "исключённый опыт должен быть номером строки листа от 1 до 20, а не " +
-                                        shown(text));
+                documentFault(line, CodedText(TextCode::ExcludedRowInvalid, {shown(text)}));
             int &excludedAt = excludedLines[static_cast<std::size_t>(*row)];
             if (excludedAt != 0)
-                documentFault(line, "опыт " + std::to_string(*row) + " уже исключён в строке " +
-                                        std::to_string(excludedAt));
+                documentFault(line, CodedText(TextCode::ExcludedTwice, {std::to_string(*row), std::to_string(excludedAt)}));
             excludedAt = line;
             continue;
         }
         const auto [first, isFirst] = knownKeyLines.try_emplace(key, line);
         if (!isFirst)
-            documentFault(line, "ключ «" + key + "» повторяется, он уже был в строке " +
-                                    std::to_string(first->second));
+            documentFault(line, CodedText(TextCode::KeyRepeated, {key, std::to_string(first->second)}));
 
         if (const DetailKey *detail = detailKey(key)) {
             extras.details.*detail->text = text;
         } else if (key == kSeparatorKey) {
             if (text != "," && text != ".")
-                documentFault(line, "десятичный разделитель должен быть одним знаком: «,» или «.», а не " +
-                                        shown(text));
+                documentFault(line, CodedText(TextCode::SeparatorRecordInvalid, {shown(text)}));
             extras.decimalSeparator = text[0];
         } else if (key == kStudentKey) {
             extras.studentCoefficient = text;
         } else if (key == kConfidenceKey) {
             extras.choices.confidence = readConfidence(text);
             if (!extras.choices.confidence)
-                documentFault(line, "доверительная вероятность должна быть 0,90, 0,95 или 0,99, а не " +
-                                        shown(text));
+                documentFault(line, CodedText(TextCode::ConfidenceInvalid, {shown(text)}));
         } else {
             const int quantity = *limitKeyQuantity(key);
             auto &limit = extras.choices.instrumentError[static_cast<std::size_t>(quantity)];
             limit = readLimitOfError(text);
             if (!limit)
-                documentFault(line, "погрешность " +
-                                        std::string(kQuantityNames[static_cast<std::size_t>(quantity)]) +
-                                        " должна быть неотрицательным числом, а не " + shown(text));
+                documentFault(line, CodedText(TextCode::LimitInvalid,
+                                              {std::string(kQuantityNames[static_cast<std::size_t>(quantity)]),
+                                               shown(text)}));
         }
     }
     for (int row = kFirstExperimentRow; row <= kLastExperimentRow; ++row)

@@ -27,7 +27,7 @@ std::string shownText(std::string_view text);
 bool isSeparatorRecord(const DocumentRecord &record);
 
 // Throws DocumentError for the line (0: the whole file) with the fault as the sentence "Строка N: fault.".
-[[noreturn]] void documentFault(int line, const std::string &fault);
+[[noreturn]] void documentFault(int line, const CodedText &fault);
 
 // The extras the records after the sheet hold. A key record may have empty fields after its text (a
 // spreadsheet writes every row as wide as its widest one). Throws DocumentError naming the line of the

@@ -9,18 +9,21 @@
 #include <vector>
 
 #include "sheets/analysis_choices.h"
+#include "sheets/coded_text.h"
 
 namespace sheets {
 
 // A file that is not a document. line() is the 1-based line where the fault was found (0 for the whole
-// file); what() is a Russian sentence naming the line and the fault.
+// file); what() is a Russian sentence naming the line and the fault, text() the same as a code.
 class DocumentError : public std::runtime_error {
 public:
-    DocumentError(int line, const std::string &message);
+    DocumentError(int line, const CodedText &text);
     int line() const noexcept { return m_line; }
+    const CodedText &text() const noexcept { return m_text; }
 
 private:
     int m_line;
+    CodedText m_text;
 };
 
 // What the key records after the sheet hold.

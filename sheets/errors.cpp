@@ -33,10 +33,10 @@ EZeroDivide::EZeroDivide() : CalcError(ErrorKind::ZeroDivide, "Floating point di
 
 EOverflow::EOverflow() : CalcError(ErrorKind::Overflow, "Floating point overflow") {}
 
-EOutOfRange::EOutOfRange(const std::string &message) : CalcError(ErrorKind::OutOfRange, message) {}
+EOutOfRange::EOutOfRange(const CodedText &message) : CalcError(ErrorKind::OutOfRange, message) {}
 
 EStudentCoefficient::EStudentCoefficient(std::string_view text)
-    : EOutOfRange("Коэффициент Стьюдента должен быть больше нуля, а введено «" + visibleText(quotedExcerpt(text)) + "»")
+    : EOutOfRange(CodedText(TextCode::StudentNotPositive, {visibleText(quotedExcerpt(text))}))
 {
 }
 
@@ -46,6 +46,14 @@ std::string errorBoxText(std::string_view message)
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
         text += '.';
     return text;
+}
+
+CodedText boxSentence(const CodedText &message)
+{
+    const std::string russian = russianText(message);
+    if (!russian.empty() && static_cast<unsigned char>(russian.back()) > '.')
+        return {TextCode::Sentence, {message}};
+    return message;
 }
 
 std::string applicationTitle(std::string_view executablePath)

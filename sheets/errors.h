@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "sheets/coded_text.h"
+
 namespace sheets {
 
 enum class ErrorKind {
@@ -17,18 +19,22 @@ enum class ErrorKind {
 
 class CalcError : public std::runtime_error {
 public:
-    CalcError(ErrorKind kind, const std::string &message)
-        : std::runtime_error(message), m_kind(kind), m_message(message)
+    // A message that is data, the same in every language, is a literal.
+    CalcError(ErrorKind kind, const CodedText &text)
+        : std::runtime_error(russianText(text)), m_kind(kind), m_message(russianText(text)), m_text(text)
     {
     }
     ErrorKind kind() const noexcept { return m_kind; }
-    // The whole message. what() is a C string and ends at the first NUL byte, which a cell text read
-    // from a document may hold; the error box shows this one.
+    // The whole message in Russian. what() is a C string and ends at the first NUL byte, which a cell
+    // text read from a document may hold; the error box shows this one.
     const std::string &message() const noexcept { return m_message; }
+    // The message as a code, for a layer that renders it in its language.
+    const CodedText &text() const noexcept { return m_text; }
 
 private:
     ErrorKind m_kind;
     std::string m_message;
+    CodedText m_text;
 };
 
 // "'<text>' is not a valid floating point value", the text unchanged, blanks included, up to its first
@@ -59,7 +65,7 @@ public:
 // A number the calculation cannot use, with a Russian message that says what it must be.
 class EOutOfRange : public CalcError {
 public:
-    explicit EOutOfRange(const std::string &message);
+    explicit EOutOfRange(const CodedText &message);
 };
 
 // "Коэффициент Стьюдента должен быть больше нуля, а введено «<text>»": the processing refuses a
@@ -72,6 +78,8 @@ public:
 // The text of the error box: the message, with a full stop added unless the message is empty or its
 // last character has a code of 46 ('.') or less.
 std::string errorBoxText(std::string_view message);
+// The same for a message as a code: the full stop as a template of its own where errorBoxText would add it.
+CodedText boxSentence(const CodedText &message);
 
 // The application title from the executable's path: the file name without its folder, cut before its
 // first full stop, every character after the first lower-cased ("LAB1.EXE" gives "Lab1"). Bytes outside

@@ -291,13 +291,13 @@ std::optional<double> typedCoefficient(std::string_view studentText, char decima
 
 } // namespace
 
-std::vector<std::string> resultLines(const TSheet &measurement, const TSheet &summary, std::string_view studentText,
-                                     char decimalSeparator) {
-    std::vector<std::string> lines = resultLines(summary, studentText, decimalSeparator);
+std::vector<CodedText> resultLines(const TSheet &measurement, const TSheet &summary, std::string_view studentText,
+                                   char decimalSeparator) {
+    std::vector<CodedText> lines = resultLines(summary, studentText, decimalSeparator);
     const std::optional<double> t = typedCoefficient(studentText, decimalSeparator);
     if (!t)
         return lines;
-    static constexpr std::pair<const char *, int> kBlocks[] = {{"Сухая, чистая", 1}, {"Влажная, чистая", 11}};
+    static constexpr std::pair<TextCode, int> kBlocks[] = {{TextCode::SeriesDry, 1}, {TextCode::SeriesWet, 11}};
     for (std::size_t k = 0; k < 2; ++k) {
         const auto exact = exactResult(measurement, kBlocks[k].second, *t, decimalSeparator);
         if (!exact)
@@ -305,25 +305,25 @@ std::vector<std::string> resultLines(const TSheet &measurement, const TSheet &su
         const auto statement = stateResult(exactText(exact->first, decimalSeparator),
                                            exactText(exact->second, decimalSeparator), decimalSeparator);
         if (statement)
-            lines[k] = std::string(kBlocks[k].first) + ": " + writeResultStatement(*statement);
+            lines[k] = CodedText(TextCode::TitledResult, {CodedText(kBlocks[k].first), writeResultStatement(*statement)});
     }
     return lines;
 }
 
-std::vector<std::string> resultLines(const TSheet &summary, std::string_view studentText,
-                                     char decimalSeparator) {
+std::vector<CodedText> resultLines(const TSheet &summary, std::string_view studentText,
+                                   char decimalSeparator) {
     struct Block {
-        const char *name;
+        TextCode name;
         int middleRow;
     };
-    static constexpr Block kBlocks[] = {{"Сухая, чистая", 5}, {"Влажная, чистая", 15}};
+    static constexpr Block kBlocks[] = {{TextCode::SeriesDry, 5}, {TextCode::SeriesWet, 15}};
 
-    std::vector<std::string> lines;
+    std::vector<CodedText> lines;
     for (const Block &block : kBlocks) {
         const auto statement = stateResult(summary.cell(scol::Mean, block.middleRow),
                                            summary.cell(scol::Error, block.middleRow), decimalSeparator);
-        lines.push_back(std::string(block.name) + ": " +
-                        (statement ? writeResultStatement(*statement) : std::string("нет результата")));
+        lines.push_back({TextCode::TitledResult, {CodedText(block.name), statement ? CodedText(writeResultStatement(*statement))
+                                                                                   : CodedText(TextCode::NoResult)}});
     }
 
     const std::optional<double> t = typedCoefficient(studentText, decimalSeparator);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sheets/coded_text.h"
 #include "sheets/sheet.h"
 
 namespace sheets {
@@ -71,7 +72,7 @@ std::string writeResultStatement(const ResultStatement &statement);
 //   "P ≈ 0.95 (t = 2.3, n = 10)"
 // A block whose texts do not convert reads "Сухая, чистая: нет результата". The P line is left out when
 // the Student text is not a number (as number reading takes it) or is beyond the range of a double.
-std::vector<std::string> resultLines(const TSheet &summary, std::string_view studentText,
+std::vector<CodedText> resultLines(const TSheet &summary, std::string_view studentText,
                                      char decimalSeparator);
 
 // The same lines rounded from the exact values rather than the five-decimal cell texts: Δx = |t|·S/√10
@@ -79,7 +80,7 @@ std::vector<std::string> resultLines(const TSheet &summary, std::string_view stu
 // exact mean of the block's ten coefficients where the mean cell is that mean rounded (else the mean
 // cell, a mean typed in). A true Δx of 0.000945 is stated 0.0009, not 0.0010 from its cell "0.00095".
 // A block whose coefficients, mean or t do not read falls back to the summary sheet's texts, as above.
-std::vector<std::string> resultLines(const TSheet &measurement, const TSheet &summary, std::string_view studentText,
+std::vector<CodedText> resultLines(const TSheet &measurement, const TSheet &summary, std::string_view studentText,
                                      char decimalSeparator);
 
 } // namespace sheets

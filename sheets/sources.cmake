@@ -8,6 +8,7 @@ set(TALVIRO_SHEETS_SOURCE_NAMES
   calculation_message.cpp
   chart_data.cpp
   checked_math.cpp
+  coded_text.cpp
   distribution_quantiles.cpp
   document.cpp
   department_profile.cpp

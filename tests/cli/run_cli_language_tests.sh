@@ -79,19 +79,11 @@ data_words() {
     for document in "$@"; do tail -n +2 "$document" | cut -d ';' -f 2-; done |
         LC_ALL=C.UTF-8 grep -oP '[\x{0400}-\x{04FF}]+' | sort -u
 }
-# UNTIL-I26CORE: the core's own sentences are still Russian until branch i26core renders them through
-# the catalogue; they are taken out of the output before it is checked. The integrator removes this
-# list (and its use below) once i26core is merged.
-core_texts=(
-    "пусто, а нужно число."
-    "Строка 2: документ кончается, число записей — 1, а нужно 21."
-)
 # Fails on every Cyrillic word of the file that is not (the start of) a word of the documents' data.
 expect_no_own_cyrillic() { # file, documents...
     local file=$1 text word
     shift
     text=$(cat "$file")
-    for core in "${core_texts[@]}"; do text=${text//"$core"/}; done
     data_words "$@" >"$work/data-words"
     for word in $(LC_ALL=C.UTF-8 grep -oP '[\x{0400}-\x{04FF}]+' <<<"$text" | sort -u); do
         grep -q "^$word" "$work/data-words" || fail "a Cyrillic word of the program's own: $word"
@@ -148,6 +140,30 @@ for n in 2 5 11 21 22; do
     "$calc" --lang en --check --no-profile --decimal-separator . "$folder" >"$work/out" 2>/dev/null
     grep -qF "matching readings, group 1 (dry series): $en — " "$work/out" || fail "$(grep 'group 1' "$work/out")"
 done
+
+# The core's texts: the analysis's worked lines (indented by four) and its JSON's sentences in English,
+# their codes the same in both languages; in Russian the lines are the source's.
+name="the analysis's lines in English"
+run_analysis() {
+    "$calc" "$@" "$data/worked.csv" --decimal-separator . --instrument-error D1=0.5 --instrument-error D2=0.5 \
+        --exclude 3 --exclude 5
+}
+run_analysis --lang en --analysis >"$work/out" 2>"$work/err" || fail "exit code $?"
+grep '^    ' "$work/out" >"$work/lines"
+[ "$(wc -l <"$work/lines")" -ge 40 ] || fail "only $(wc -l <"$work/lines") lines"
+! cyrillic "$work/lines" "$work/err" || fail "Cyrillic in the English lines"
+grep -qxF '    n = 8 (experiments 3 and 5 excluded)' "$work/lines" || fail "no count line"
+run_analysis --lang ru --analysis >"$work/out" 2>"$work/err" || fail "exit code $?"
+grep -qxF '    n = 8 (исключены опыты 3 и 5)' "$work/out" || fail "no Russian count line"
+
+name="the analysis's JSON in English"
+run_analysis --lang en --json >"$work/en.json" 2>"$work/err" || fail "exit code $?"
+run_analysis --lang ru --json >"$work/ru.json" 2>"$work/err" || fail "exit code $?"
+grep -qF '"sentence":"At P = 0.95 the state of the belt changes the friction coefficient' "$work/en.json" ||
+    fail "no English sentence"
+codes() { grep -oE '"(note_codes|sentence_codes|name_code)":(\[[^]]*\]|"[^"]*")' "$1"; }
+[ -n "$(codes "$work/en.json")" ] && [ "$(codes "$work/en.json")" = "$(codes "$work/ru.json")" ] ||
+    fail "the codes differ: $(codes "$work/en.json") / $(codes "$work/ru.json")"
 
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
 echo "all language tests passed"

@@ -166,7 +166,8 @@ TEST(Analysis, WorkedExample)
     EXPECT_NEAR(c.dof, 13.1, 0.05);
     EXPECT_NEAR(c.ciLow, c.difference - c.critical * c.se, 1e-15);
     EXPECT_TRUE(c.significant);
-    EXPECT_EQ(c.sentence.rfind("При P = 0.95 состояние ленты изменяет коэффициент трения", 0), 0u) << c.sentence;
+    EXPECT_EQ(russianText(c.sentence).rfind("При P = 0.95 состояние ленты изменяет коэффициент трения", 0), 0u)
+        << c.sentence;
     EXPECT_EQ(a.comparisonSentence, c.sentence);
 }
 
@@ -188,7 +189,7 @@ TEST(Analysis, ExactInstrumentsNeedOnlyTheCoefficients)
         EXPECT_EQ(a.series[0].bound.rule, BoundRule::Random);
         EXPECT_EQ(a.series[0].bound.delta, a.series[0].eps);
         EXPECT_EQ(a.series[0].statementText, "x = 0,348 ± 0,006, P = 0,95");
-        EXPECT_EQ(a.comparisonSentence.rfind("При P = 0,95", 0), 0u);
+        EXPECT_EQ(russianText(a.comparisonSentence).rfind("При P = 0,95", 0), 0u);
     }
 }
 
@@ -392,7 +393,7 @@ TEST(Analysis, GrossErrorProcedure)
             }
         }
         EXPECT_EQ(a.suspects, row.suspects);
-        EXPECT_EQ(a.notes, row.notes);
+        EXPECT_EQ(russianTexts(a.notes), row.notes);
     }
 }
 
@@ -412,7 +413,7 @@ TEST(Analysis, OutlierScreenOff)
         SCOPED_TRACE(k);
         const SeriesAnalysis &a = on.series[k], &b = off.series[k];
         EXPECT_TRUE(b.suspects.empty());
-        EXPECT_EQ(b.notes, std::vector<std::string>{note});
+        EXPECT_EQ(russianTexts(b.notes), std::vector<std::string>{note});
         EXPECT_EQ(b.gMax, a.gMax);
         EXPECT_EQ(b.gMin, a.gMin);
         EXPECT_EQ(b.grubbsCritical, a.grubbsCritical);
@@ -426,7 +427,7 @@ TEST(Analysis, OutlierScreenOff)
     const std::vector<std::string> flat(10, "0.25");
     const Analysis flatOff = analyseMeasurements(typedCoefficients(flat, flat), {}, '.', {.outlierScreen = false});
     EXPECT_FALSE(flatOff.series[0].gMax);
-    EXPECT_EQ(flatOff.series[0].notes, std::vector<std::string>{note});
+    EXPECT_EQ(russianTexts(flatOff.series[0].notes), std::vector<std::string>{note});
 }
 
 TEST(ErrorBound, EachRule)
@@ -562,7 +563,7 @@ TEST(Comparison, WelchOnUnequalVariances)
     EXPECT_NEAR(c->f, 9.0, 1e-12);
     EXPECT_NEAR(c->fCritical, 4.718, 5e-4);
     EXPECT_TRUE(c->variancesDiffer);
-    EXPECT_EQ(c->sentence, "При P = 0,95 нельзя утверждать, что состояние ленты изменяет коэффициент трения: "
+    EXPECT_EQ(russianText(c->sentence), "При P = 0,95 нельзя утверждать, что состояние ленты изменяет коэффициент трения: "
                            "разность средних 1,00000 незначима (|t| = 0,7255 ≤ 2,6690). Разброс в сериях "
                            "различается значимо (F = 9,000 > 4,718).");
     // The same means, ten times the experiments: now significant.
@@ -584,7 +585,8 @@ TEST(Analysis, SeriesWithoutSpread)
         EXPECT_FALSE(flat.gMax);
         EXPECT_TRUE(flat.suspects.empty());
         ASSERT_EQ(flat.notes.size(), 1u);
-        EXPECT_NE(flat.notes[0].find("проверка на грубые погрешности не проводится"), std::string::npos);
+        EXPECT_EQ(flat.notes[0].code, TextCode::GrubbsNotRun);
+        EXPECT_NE(russianText(flat.notes[0]).find("проверка на грубые погрешности не проводится"), std::string::npos);
         EXPECT_EQ(flat.bound.delta, 0.0);
         EXPECT_EQ(flat.statementText, statement);
         ASSERT_TRUE(one.comparison); // the wet series has spread
@@ -594,7 +596,7 @@ TEST(Analysis, SeriesWithoutSpread)
     const std::vector<std::string> same(10, "0.25000");
     const Analysis both = analyseMeasurements(typedCoefficients(same, same), {}, '.');
     EXPECT_FALSE(both.comparison);
-    EXPECT_EQ(both.comparisonSentence, "Сравнение серий невозможно: в обеих сериях все значения одинаковы (S = 0).");
+    EXPECT_EQ(russianText(both.comparisonSentence), "Сравнение серий невозможно: в обеих сериях все значения одинаковы (S = 0).");
 }
 
 TEST(Analysis, FewerThanThreeValuesAreRefused)
@@ -894,9 +896,9 @@ TEST(AnalysisText, ReasonOfEachExclusion)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(exclusionReason(s, row.row, row.sep), row.text);
+        EXPECT_EQ(russianText(exclusionReason(s, row.row, row.sep)), row.text);
     }
-    EXPECT_EQ(exclusionSentences(s, ','),
+    EXPECT_EQ(russianTexts(exclusionSentences(s, ',')),
               (std::vector<std::string>{
                   "Опыт 3 исключён как промах (G = 2,512 > G_T = 2,290).", "Опыт 5 исключён как промах.",
                   "Опыт 7 исключён без признаков промаха (G = 0,800 ≤ G_T = 2,290).", "Опыт 8 исключён.",
@@ -906,7 +908,7 @@ TEST(AnalysisText, ReasonOfEachExclusion)
     // The remark of the procedure says the same words as the sentence.
     for (const AnalysisLine &line : describeSeries(s, 0.95, true))
         if (line.code == LineCode::ExcludedGross || line.code == LineCode::ExcludedWithout) {
-            const std::vector<std::string> sentences = exclusionSentences(s, ',');
+            const std::vector<std::string> sentences = russianTexts(exclusionSentences(s, ','));
             EXPECT_NE(std::find(sentences.begin(), sentences.end(), lineText(line, ',')), sentences.end())
                 << lineText(line, ',');
         }

@@ -427,7 +427,7 @@ TEST(DepartmentProfile, ReportValueOfTheWrongKindIsANote)
         expected.city = "Пермь";
         EXPECT_EQ(p.report, expected);
         ASSERT_EQ(p.notes.size(), 1u);
-        EXPECT_EQ(p.notes[0], c.note);
+        EXPECT_EQ(sheets::russianText(p.notes[0]), c.note);
     }
     // A text with a control character, or a key given twice, is a fault of the file as in every section.
     EXPECT_THROW(readDepartmentProfile("[units]\nD1=\"дел.\\n\"\n"), ProfileError);

@@ -235,10 +235,10 @@ sheets::TSheet summaryOf(const char *dryMean, const char *dryError, const char *
 
 TEST(ResultLines, WorkedExampleWithEitherSeparator) {
     using Lines = std::vector<std::string>;
-    EXPECT_EQ(sheets::resultLines(summaryOf("0.34839", "0.00572", "0.20087", "0.00281"), "2.3", '.'),
+    EXPECT_EQ(sheets::russianTexts(sheets::resultLines(summaryOf("0.34839", "0.00572", "0.20087", "0.00281"), "2.3", '.')),
               (Lines{"Сухая, чистая: x = 0.348 ± 0.006", "Влажная, чистая: x = 0.2009 ± 0.0028",
                      "P ≈ 0.95 (t = 2.3, n = 10)"}));
-    EXPECT_EQ(sheets::resultLines(summaryOf("0,34839", "0,00572", "0,20087", "0,00281"), " 2,3 ", ','),
+    EXPECT_EQ(sheets::russianTexts(sheets::resultLines(summaryOf("0,34839", "0,00572", "0,20087", "0,00281"), " 2,3 ", ',')),
               (Lines{"Сухая, чистая: x = 0,348 ± 0,006", "Влажная, чистая: x = 0,2009 ± 0,0028",
                      "P ≈ 0,95 (t = 2,3, n = 10)"}));
 }
@@ -246,7 +246,7 @@ TEST(ResultLines, WorkedExampleWithEitherSeparator) {
 // A mean text the processing has read (it takes 1E and 1E- as 1) is stated, not reported missing.
 TEST(ResultLines, MeanTextsAsTheProcessingReadsThem) {
     using Lines = std::vector<std::string>;
-    EXPECT_EQ(sheets::resultLines(summaryOf("1E", "0.00572", "1E-", "0.0028"), "2.3", '.'),
+    EXPECT_EQ(sheets::russianTexts(sheets::resultLines(summaryOf("1E", "0.00572", "1E-", "0.0028"), "2.3", '.')),
               (Lines{"Сухая, чистая: x = 1.000 ± 0.006", "Влажная, чистая: x = 1.0000 ± 0.0028",
                      "P ≈ 0.95 (t = 2.3, n = 10)"}));
 }
@@ -254,12 +254,12 @@ TEST(ResultLines, MeanTextsAsTheProcessingReadsThem) {
 TEST(ResultLines, MissingParts) {
     using Lines = std::vector<std::string>;
     // Before any processing, with the Student field still empty.
-    EXPECT_EQ(sheets::resultLines(summaryOf("", "", "", ""), "", '.'),
+    EXPECT_EQ(sheets::russianTexts(sheets::resultLines(summaryOf("", "", "", ""), "", '.')),
               (Lines{"Сухая, чистая: нет результата", "Влажная, чистая: нет результата"}));
     // A failed wet block, and Student texts that are no number or too large for a double.
     for (const char *student : {"abc", "2,3", "1E400"}) {
         SCOPED_TRACE(student);
-        EXPECT_EQ(sheets::resultLines(summaryOf("0.34839", "0.00572", "", "0.00281"), student, '.'),
+        EXPECT_EQ(sheets::russianTexts(sheets::resultLines(summaryOf("0.34839", "0.00572", "", "0.00281"), student, '.')),
                   (Lines{"Сухая, чистая: x = 0.348 ± 0.006", "Влажная, чистая: нет результата"}));
     }
 }
@@ -287,10 +287,10 @@ TEST(ResultLines, RoundedFromTheExactValues) {
         measurement.setCell(sheets::mcol::Mean, 5, row.meanCell);
         measurement.setCell(sheets::mcol::Mean, 15, row.meanCell);
         const sheets::TSheet summary = summaryOf(row.meanCell, row.errorCell, row.meanCell, row.errorCell);
-        EXPECT_EQ(sheets::resultLines(measurement, summary, "3", '.'),
+        EXPECT_EQ(sheets::russianTexts(sheets::resultLines(measurement, summary, "3", '.')),
                   (Lines{std::string("Сухая, чистая: ") + row.stated, std::string("Влажная, чистая: ") + row.stated,
                          "P ≈ 0.99 (t = 3, n = 10)"}));
-        EXPECT_NE(sheets::resultLines(summary, "3", '.')[0], std::string("Сухая, чистая: ") + row.stated);
+        EXPECT_NE(sheets::russianTexts(sheets::resultLines(summary, "3", '.'))[0], std::string("Сухая, чистая: ") + row.stated);
     }
     // Coefficients that do not read: the cells' texts, as without the measurement sheet.
     const sheets::TSheet empty = sheets::makeMeasurementSheet();

@@ -20,6 +20,7 @@
 #include "sheets/distribution_quantiles.h"
 #include "sheets/errors.h"
 #include "sheets/number_text.h"
+#include "windows/platform/core_text.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
 #include "windows/session/lab_session.h"
@@ -38,10 +39,13 @@ const char *const kSeriesNames[2] = {QT_TRANSLATE_NOOP("talviro::AnalysisWindow"
 QString seriesText(const sheets::SeriesAnalysis &s, double confidence, bool outlierScreen, char sep)
 {
     QStringList lines;
-    for (const sheets::AnalysisLine &line : sheets::describeSeries(s, confidence, outlierScreen))
-        lines << QString::fromStdString(line.code == sheets::LineCode::SeriesHeading
-                                            ? sheets::lineText(line, sep).substr(s.name.size() + 2)
-                                            : sheets::lineText(line, sep));
+    const QString heading = coreText(s.title) + QStringLiteral(": ");
+    for (const sheets::AnalysisLine &line : sheets::describeSeries(s, confidence, outlierScreen)) {
+        QString text = coreText(sheets::lineMessage(line, sep));
+        if (line.code == sheets::LineCode::SeriesHeading && text.startsWith(heading))
+            text.remove(0, heading.size());
+        lines << text;
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -247,7 +251,7 @@ void AnalysisWindow::refresh()
                 const bool excluded = std::count(series.excluded.begin(), series.excluded.end(), row) > 0;
                 const bool suspect = std::count(series.suspects.begin(), series.suspects.end(), row) > 0;
                 const QString reason =
-                    excluded ? QString::fromStdString(sheets::exclusionReason(series, row, sep)) : QString();
+                    excluded ? coreText(sheets::exclusionReason(series, row, sep)) : QString();
                 table->item(i, 0)->setText(fixedText(series.x[static_cast<std::size_t>(i)], 5, sep));
                 table->item(i, 1)->setText(excluded ? tr("исключён") : suspect ? tr("промах") : QString());
                 table->item(i, 2)->setCheckState(excluded ? Qt::Checked : Qt::Unchecked);
@@ -261,15 +265,13 @@ void AnalysisWindow::refresh()
                     item->setToolTip(reason.isEmpty() ? QString() : tr("Опыт %1 %2").arg(i + 1).arg(reason));
                 }
             }
-            QStringList sentences;
-            for (const std::string &sentence : sheets::exclusionSentences(series, sep))
-                sentences << QString::fromStdString(sentence);
+            const QStringList sentences = coreTexts(sheets::exclusionSentences(series, sep));
             m_exclusions[s]->setText(sentences.join(QLatin1Char('\n')));
             m_results[s]->setText(
                 QStringLiteral("Результат: %1").arg(QString::fromStdString(series.statementText)));
             m_statistics[s]->setText(seriesText(series, analysis->confidence, analysis->outlierScreen, sep));
         }
-        m_comparison->setText(QString::fromStdString(analysis->comparisonSentence));
+        m_comparison->setText(coreText(analysis->comparisonSentence));
     } else {
         m_failure->setText(QStringLiteral("Анализ невозможен: %1").arg(m_session.analysisFailure()));
         for (std::size_t s = 0; s < 2; ++s) {

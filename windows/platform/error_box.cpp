@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "sheets/errors.h"
+#include "windows/platform/core_text.h"
 #include "windows/platform/user_error.h"
 
 namespace talviro {
@@ -47,7 +48,7 @@ void reportCurrentException() noexcept
     } catch (const UserError &error) {
         message = error.message();
     } catch (const sheets::CalcError &error) {
-        message = QString::fromStdString(error.message());
+        message = coreText(error.text());
     } catch (const std::exception &error) {
         message = QString::fromStdString(error.what());
     } catch (...) {

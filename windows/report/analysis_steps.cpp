@@ -1,6 +1,7 @@
 #include "windows/report/analysis_steps.h"
 
 #include "sheets/analysis_description.h"
+#include "windows/platform/core_text.h"
 
 namespace talviro {
 
@@ -15,7 +16,7 @@ std::vector<ReportLine> analysisSteps(const sheets::Analysis &analysis, char dec
         case sheets::LineRole::Statement: kind = ReportLine::Kind::Statement; break;
         case sheets::LineRole::Remark: kind = ReportLine::Kind::Remark; break;
         }
-        lines.push_back({kind, QString::fromStdString(sheets::lineText(line, decimalSeparator))});
+        lines.push_back({kind, coreText(sheets::lineMessage(line, decimalSeparator))});
     }
     return lines;
 }

@@ -5,6 +5,7 @@
 
 #include "sheets/analysis_description.h"
 #include "sheets/analysis_text.h"
+#include "windows/platform/core_text.h"
 #include "windows/platform/decimal_separator.h"
 
 namespace talviro {
@@ -42,7 +43,7 @@ QString componentWords(const sheets::SeriesFigures &f, int q, char sep)
 // Which error bounds the result of a series and what would make Δ smaller.
 QString dominantError(const sheets::SeriesAnalysis &s, const sheets::SeriesFigures &f, char sep)
 {
-    const QString name = fromUtf8(s.name);
+    const QString name = coreText(s.title);
     const int largest = largestComponent(s);
     if (largest < 0 || !(s.bigTheta > 0.0))
         return QStringLiteral("%1: НСП не учтена (пределы погрешности не заданы), Δ = ε = %2 — доверительная "
@@ -78,8 +79,7 @@ QString seriesCount(const sheets::SeriesAnalysis &s)
 {
     QString text = QStringLiteral("n = %1").arg(s.n);
     if (!s.excluded.empty())
-        text += QStringLiteral(", ") + fromUtf8(sheets::experimentsPhrase("исключён", "исключены",
-                                                                   sheets::experimentNumbers(s.excluded, s.firstRow)));
+        text += QStringLiteral(", ") + coreText(sheets::excludedExperiments(s));
     return QStringLiteral("(%1)").arg(text);
 }
 
@@ -106,7 +106,7 @@ QString labConclusion(const LabReportTexts &texts, char sep)
         if (!s->suspects.empty())
             text += QStringLiteral(" В серии «%1» %2 по критерию Граббса, но оставлен%3 в серии: проверьте "
                                    "запись опыта.")
-                        .arg(fromUtf8(s->name),
+                        .arg(coreText(s->title),
                              fromUtf8(sheets::experimentsPhrase("подозрителен", "подозрительны",
                                                                 sheets::experimentNumbers(s->suspects, s->firstRow))),
                              s->suspects.size() == 1 ? QString() : QStringLiteral("ы"));
@@ -136,7 +136,7 @@ QString labConclusion(const LabReportTexts &texts, char sep)
                         .arg(p);
         }
     } else {
-        text += QStringLiteral(" Значимость разности не оценена: %1").arg(fromUtf8(a.comparisonSentence));
+        text += QStringLiteral(" Значимость разности не оценена: %1").arg(coreText(a.comparisonSentence));
     }
     return text;
 }

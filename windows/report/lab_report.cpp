@@ -25,6 +25,7 @@
 #include "sheets/result_statement.h"
 #include "sheets/summary_sheet.h"
 #include "windows/platform/atomic_file.h"
+#include "windows/platform/core_text.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/user_error.h"
 #include "windows/report/analysis_steps.h"
@@ -66,9 +67,9 @@ void exclusionNotes(ReportLayout &layout, const LabReportTexts &texts, char sep)
     for (const sheets::SeriesAnalysis &series : texts.analysis->series)
         for (int row : series.excluded)
             layout.text(QStringLiteral("%1, опыт %2 (строка серым, зачёркнута): %3.")
-                            .arg(QString::fromStdString(series.name))
+                            .arg(coreText(series.title))
                             .arg(row - series.firstRow + 1)
-                            .arg(QString::fromStdString(sheets::exclusionReason(series, row, sep))),
+                            .arg(coreText(sheets::exclusionReason(series, row, sep))),
                         8.5, false, 0.5);
 }
 
@@ -150,7 +151,7 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabRep
             if (!series.excluded.empty()) {
                 rows[static_cast<std::size_t>(series.firstRow + 3)][sheets::mcol::Mean] =
                     fixedText(series.mean, 5, sep) + QStringLiteral("*");
-                meanNotes << QString::fromStdString(series.name);
+                meanNotes << coreText(series.title);
             }
     layout.table(columns, rows, {9}, 7.0, 5.2, struck,
                  {sheets::mcol::D1, sheets::mcol::D2, sheets::mcol::Coefficient});

@@ -30,6 +30,7 @@
 #include "sheets/result_statement.h"
 #include "sheets/summary_sheet.h"
 #include "windows/platform/atomic_file.h"
+#include "windows/platform/core_text.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/user_error.h"
 #include "windows/report/analysis_steps.h"
@@ -79,7 +80,7 @@ void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const L
                     9.5, false, 2.5);
         for (std::size_t i = 0; i < 2; ++i) {
             const sheets::SeriesAnalysis &series = a.series[i];
-            layout.text(QStringLiteral("%1: %2").arg(QString::fromStdString(series.name),
+            layout.text(QStringLiteral("%1: %2").arg(coreText(series.title),
                                                      QString::fromStdString(series.statementText)),
                         10.5, true, 1.0);
             // The figures as the analysis's lines in section 7 show them.
@@ -87,9 +88,7 @@ void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const L
             const auto shown = [sep](const sheets::ShownNumber &n) { return QString::fromStdString(n.text(sep)); };
             QString details = QStringLiteral("n = %1").arg(series.n);
             if (!series.excluded.empty())
-                details += QStringLiteral(" (%1)").arg(
-                    QString::fromStdString(sheets::experimentsPhrase(
-                        "исключён", "исключены", sheets::experimentNumbers(series.excluded, series.firstRow))));
+                details += QStringLiteral(" (%1)").arg(coreText(sheets::excludedExperiments(series)));
             details += QStringLiteral("; x̄ = %1; ε = %2 — доверительная граница случайной погрешности; %3; "
                                       "Δ = %4")
                            .arg(shown(figures.mean), shown(figures.eps),

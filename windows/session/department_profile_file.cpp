@@ -1,4 +1,5 @@
 #include "windows/session/department_profile_file.h"
+#include "windows/platform/core_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,13 +88,11 @@ LoadedProfile loadDepartmentProfile()
         try {
             loaded.profile = sheets::readDepartmentProfile(
                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-            QStringList notes;
-            for (const std::string &note : loaded.profile.notes)
-                notes << QString::fromStdString(note);
+            const QStringList notes = coreTexts(loaded.profile.notes);
             if (!notes.isEmpty())
                 loaded.notice = QStringLiteral("Профиль кафедры «%1»: %2").arg(shown, notes.join(QLatin1Char(' ')));
         } catch (const sheets::ProfileError &error) {
-            QString why = QString::fromStdString(error.what());
+            QString why = coreText(error.text());
             if (!why.isEmpty())
                 why[0] = why[0].toLower();
             loaded.failure = unreadable(shown, why);

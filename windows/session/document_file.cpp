@@ -8,6 +8,7 @@
 
 #include "sheets/document.h"
 #include "windows/platform/atomic_file.h"
+#include "windows/platform/core_text.h"
 #include "windows/platform/user_error.h"
 
 namespace talviro {
@@ -60,7 +61,7 @@ void loadDocumentFile(const QString &path, sheets::TSheet &measurement, sheets::
                              measurement, extras);
     } catch (const sheets::DocumentError &error) {
         // The core's sentence ("Строка 3: ...") continues ours after a colon.
-        QString why = QString::fromStdString(error.what());
+        QString why = coreText(error.text());
         if (!why.isEmpty())
             why[0] = why[0].toLower();
         throwUserError(

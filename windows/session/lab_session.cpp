@@ -8,6 +8,7 @@
 #include "sheets/measurement_sheet.h"
 #include "sheets/processing.h"
 #include "sheets/result_statement.h"
+#include "windows/platform/core_text.h"
 #include "windows/session/document_file.h"
 
 namespace talviro {
@@ -79,9 +80,8 @@ void LabSession::runProcessing()
             // field is changed afterwards.
             m_processedStudentText = m_studentText;
             m_statedResults.clear();
-            for (const std::string &line : sheets::resultLines(
-                     m_measurements, m_processed.summary, m_processedStudentText.toStdString(), separator))
-                m_statedResults << QString::fromStdString(line);
+            m_statedResults = coreTexts(sheets::resultLines(m_measurements, m_processed.summary,
+                                                            m_processedStudentText.toStdString(), separator));
         },
         [&] {
             emit summaryChanged();
@@ -165,13 +165,12 @@ LabSession::Taken LabSession::takeDocument(sheets::TSheet measurements, sheets::
     if (form.mixed) {
         taken.note = tr("Числа документа записаны и с точкой, и с запятой; в таблице они показаны так, "
                         "как записаны. Десятичный разделитель таблицы — %1.")
-                   .arg(QString::fromUtf8(sheets::separatorName(seat)));
+                   .arg(coreText(sheets::separatorName(seat)));
     } else if (form.found && form.separator != seat) {
         sheets::convertNumberTexts(measurements, form.separator, seat);
         extras.studentCoefficient = sheets::convertedNumberText(extras.studentCoefficient, form.separator, seat);
         taken.note = tr("Числа документа записаны %1; в таблице они показаны %2.")
-                   .arg(QString::fromUtf8(sheets::separatorWith(form.separator)),
-                        QString::fromUtf8(sheets::separatorWith(seat)));
+                   .arg(coreText(sheets::separatorWith(form.separator)), coreText(sheets::separatorWith(seat)));
         taken.converted = true;
     }
     taken.studentText = QString::fromStdString(extras.studentCoefficient);
@@ -245,7 +244,7 @@ void LabSession::analyse()
         m_analysisFailure.clear();
     } catch (const sheets::AnalysisError &error) {
         m_analysis.reset();
-        m_analysisFailure = QString::fromStdString(sheets::errorBoxText(error.message()));
+        m_analysisFailure = coreText(sheets::boxSentence(error.text()));
     }
 }
 

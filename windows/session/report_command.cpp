@@ -7,6 +7,7 @@
 #include "sheets/calculation_message.h"
 #include "sheets/errors.h"
 #include "sheets/result_statement.h"
+#include "windows/platform/core_text.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/user_error.h"
 #include "windows/session/feature_module.h"
@@ -65,7 +66,7 @@ QString writeReportOf(const QString &documentPath, const QString &reportPath, Fe
             // Said for the student: the cell or row, and what is wrong there.
             const sheets::CalculationMessage message = sheets::calculationMessage(
                 error, session.failedCell(), session.measurements(), session.decimalSeparator());
-            return errorText(message.sentence());
+            return errorText(coreText(message.sentence()).toStdString());
         }
         const double level = session.analysisChoices().confidence.value_or(sheets::kDefaultConfidence);
         session.setStudentText(fixedText(sheets::studentCoefficient(level), 3, decimalSeparator));
@@ -76,7 +77,7 @@ QString writeReportOf(const QString &documentPath, const QString &reportPath, Fe
     } catch (const UserError &error) {
         return errorText(error.message().toStdString());
     } catch (const sheets::CalcError &error) {
-        return errorText(error.message());
+        return errorText(coreText(error.text()).toStdString());
     } catch (const std::exception &error) {
         return errorText(error.what());
     }

@@ -172,6 +172,8 @@ private slots:
                 environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ru"));
                 environment.remove(QStringLiteral("LC_ALL"));
                 environment.remove(QStringLiteral("LC_NUMERIC"));
+                // The seats differ in their separator, not in the language the texts are written in.
+                environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ru"));
                 calc.setProcessEnvironment(environment);
                 calc.start(QStringLiteral(TALVIRO_CALC_PATH), {QStringLiteral("--check"), QStringLiteral("--json"), path});
                 QVERIFY(calc.waitForFinished(30000));
