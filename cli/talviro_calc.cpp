@@ -273,7 +273,7 @@ int run(const Options &options)
             std::cerr << kProgram << ": " << options.files[k] << ": "
                       << cli::formatted(form.stated ? _("числа записаны и с точкой, и с запятой; они читаются %1, как указано в документе")
                                                     : _("числа записаны и с точкой, и с запятой; они читаются %1, как записано большинство"),
-                                        {sheets::separatorWith(documentSeparator)})
+                                        {cli::coreText(sheets::separatorWith(documentSeparator))})
                       << '\n';
         if (options.mode == Mode::Analysis || options.mode == Mode::Json) {
             work.analyse(options, profile, documentSeparator, separator);
