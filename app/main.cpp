@@ -15,6 +15,7 @@
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
 #include "windows/platform/feature_module.h"
+#include "windows/platform/language.h"
 #include "windows/session/check_sheet_command.h"
 #include "windows/session/department_profile_file.h"
 #include "windows/session/recovery_keeper.h"
@@ -39,8 +40,48 @@ public:
     }
 };
 
-// Only a document alone (or nothing) opens the windows: every option is a job without them (a report, the
-// help text, the version) or bad usage, and so are two documents. For those the program draws offscreen
+bool isLanguageName(const char *text)
+{
+    return talviro::languageNamed(QString::fromLocal8Bit(text)).has_value();
+}
+
+// The value of --lang, read before the application's texts are made (the last one given counts).
+std::optional<QString> languageArgument(int argc, char *argv[])
+{
+    std::optional<QString> value;
+    for (int i = 1; i < argc; ++i) {
+        const char *argument = argv[i];
+        if (std::strcmp(argument, "--") == 0)
+            break;
+        if (std::strcmp(argument, "--lang") == 0 && i + 1 < argc)
+            value = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strncmp(argument, "--lang=", 7) == 0)
+            value = QString::fromLocal8Bit(argument + 7);
+    }
+    return value;
+}
+
+// The windows' language: --lang, else the department profile's, else the desktop's. A --lang of
+// another name is refused once the command line is parsed; until then the desktop's stands.
+talviro::Language chosenLanguage(const std::optional<QString> &argument)
+{
+    if (argument)
+        if (const std::optional<talviro::Language> named = talviro::languageNamed(*argument))
+            return *named;
+    if (!argument) {
+        const talviro::LoadedProfile loaded = talviro::loadDepartmentProfile();
+        if (loaded.failure.isEmpty()) {
+            if (loaded.profile.language == sheets::InterfaceLanguage::English)
+                return talviro::Language::English;
+            if (loaded.profile.language == sheets::InterfaceLanguage::Russian)
+                return talviro::Language::Russian;
+        }
+    }
+    return talviro::systemLanguage();
+}
+
+// Only a document alone (or nothing) opens the windows: every option but --lang is a job without them
+// (a report, the help text, the version) or bad usage, and so are two documents. For those the program draws offscreen
 // unless a platform is chosen, so they work, and their messages reach the terminal, without a display.
 void drawOffscreenWithoutWindows(int argc, char *argv[])
 {
@@ -53,6 +94,13 @@ void drawOffscreenWithoutWindows(int argc, char *argv[])
             documents += argc - i - 1;
             break;
         }
+        // --lang ru|en goes with the windows too; another value is bad usage, told without them.
+        if (std::strcmp(argument, "--lang") == 0 && i + 1 < argc && isLanguageName(argv[i + 1])) {
+            ++i;
+            continue;
+        }
+        if (std::strncmp(argument, "--lang=", 7) == 0 && isLanguageName(argument + 7))
+            continue;
         if (argument[0] == '-' && argument[1] != '\0') {
             documents = 2;
             break;
@@ -158,6 +206,9 @@ int main(int argc, char *argv[])
     drawOffscreenWithoutWindows(argc, argv);
     TalviroApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TALVIRO_VERSION));
+    const std::optional<QString> languageValue = languageArgument(argc, argv);
+    // The language first: the option texts of --help are in it, and so are Qt's own.
+    talviro::prepareApplication(application, chosenLanguage(languageValue));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Тальвиро: коэффициент трения ленты конвейера о барабан и статистическая обработка."));
@@ -195,13 +246,22 @@ int main(int argc, char *argv[])
                        "пишутся с разделителем локали."),
         QStringLiteral("C"));
     parser.addOption(separator);
+    const QCommandLineOption languageOption(
+        QStringLiteral("lang"),
+        QStringLiteral("Язык окон: ru (русский) или en (английский); иначе язык из профиля кафедры или системы."),
+        QStringLiteral("LANG"));
+    parser.addOption(languageOption);
     parser.addPositionalArgument(QStringLiteral("DOCUMENT"),
                                  QStringLiteral("Таблица измерений (.csv), которую открыть при запуске."),
                                  QStringLiteral("[DOCUMENT]"));
-    talviro::prepareApplication(application); // Qt's own texts of the help in Russian too
     // Bad usage ends with status 2, as talviro-calc's does (QCommandLineParser::process would give 1).
     if (!parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "talviro: %s\nПодробнее: talviro --help\n", qUtf8Printable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(languageOption) && !talviro::languageNamed(parser.value(languageOption))) {
+        std::fprintf(stderr, "talviro: --lang задаётся как ru или en, а не «%s»\n",
+                     qUtf8Printable(parser.value(languageOption)));
         return 2;
     }
     if (parser.isSet(help))

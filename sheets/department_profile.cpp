@@ -30,6 +30,8 @@ constexpr std::string_view kPassKey = "pass";
 constexpr std::string_view kAttemptKey = "attempt";
 constexpr std::string_view kLimitsSection = "limits";
 constexpr std::string_view kVariantSectionPrefix = "variant "; // then the variant's name
+constexpr std::string_view kInterfaceSection = "interface";
+constexpr std::string_view kLanguageKey = "language";
 
 [[noreturn]] void fail(int line, const std::string &fault)
 {
@@ -274,6 +276,15 @@ AttemptRule readAttempt(const std::string &text, int number)
     fail(number, "какая из работ студента засчитывается (attempt), задаётся как latest или best, а не " + shown(text));
 }
 
+InterfaceLanguage readLanguage(const std::string &text, int number)
+{
+    if (text == "ru")
+        return InterfaceLanguage::Russian;
+    if (text == "en")
+        return InterfaceLanguage::English;
+    fail(number, "язык интерфейса (language) задаётся как ru или en, а не " + shown(text));
+}
+
 double readConstant(const std::string &text, std::string_view key, const std::string &variant, int number)
 {
     const std::optional<double> value = readTypedNumber(text);
@@ -502,7 +513,7 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
             (section == kAnalysisSection && (entry.key == kConfidenceKey || entry.key == kScreenKey)) ||
             quantity >= 0 || constant >= 0 ||
             (section == kDepartmentSection && (entry.key == kNameKey || entry.key == kUniversityKey)) || gradesKey ||
-            isReportOrUnitsKey(section, entry.key);
+            isReportOrUnitsKey(section, entry.key) || (section == kInterfaceSection && entry.key == kLanguageKey);
         if (!known)
             continue; // another version's key, or one for another program
         const std::string where = section + "/" + std::string(entry.key);
@@ -545,6 +556,8 @@ DepartmentProfile readDepartmentProfile(std::string_view text)
             passLine = number;
         } else if (entry.key == kAttemptKey)
             profile.attempt = readAttempt(value, number);
+        else if (entry.key == kLanguageKey)
+            profile.language = readLanguage(value, number);
         else if (problem == -1)
             profile.grades.fullPoints = readPoints(value, entry.key, number);
         else if (problem >= 0)

@@ -86,6 +86,9 @@ std::string markOf(const MarkRule &rule, double points);
 // the most points (the latest of those).
 enum class AttemptRule { Latest, Best };
 
+// The language of the windows a seat starts in; System leaves the choice to the user's desktop.
+enum class InterfaceLanguage { System, Russian, English };
+
 // The constants of the lab's variant N, the same in both series, and the lab's limits of error for it.
 inline constexpr int kVariantConstantCount = 5; // l1, l2, H, R, a: Quantity::L1 onwards
 struct LabVariant {
@@ -143,6 +146,8 @@ struct DepartmentProfile {
     ReportStyle report;
     // The unit of each quantity D1 … a in the report's headings and worked lines ([units]); empty: none.
     std::array<std::string, kQuantityCount> units{};
+    // The windows' language on this seat ([interface] language); the program's --lang overrides it.
+    InterfaceLanguage language = InterfaceLanguage::System;
     // What the reader set aside: a [report] value of the wrong kind, taken as its default. Russian
     // sentences naming the line; the program shows them, the profile still reads.
     std::vector<std::string> notes;
@@ -155,7 +160,8 @@ struct DepartmentProfile {
 // descending) or pass, and attempt (latest or best); [limits] error_D1 … error_a; [variant N] l1, l2,
 // H, R, a (all five, numbers) and error_D1 … error_a; [report] margin_left, margin_right, margin_top,
 // margin_bottom (mm), font_family, font_size (pt), line_spacing, title_page, ministry, work_number,
-// work_title, discipline, city, teacher_position; [units] D1, D2, l1, l2, H, R, a.
+// work_title, discipline, city, teacher_position; [units] D1, D2, l1, l2, H, R, a; [interface] language
+// (ru or en).
 // A [report] value of the wrong kind (a margin that is not a number, a size out of range) is not an error:
 // the default stays and a note says so.
 // Comments (';' or '#' first on a line, ';' after a value outside quotes), blank lines, blanks around

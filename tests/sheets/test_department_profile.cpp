@@ -194,6 +194,13 @@ TEST(DepartmentProfile, VariantsLimitsMarksAndAttempts)
     EXPECT_EQ(labNone[idx(Quantity::H)], std::nullopt);
     EXPECT_EQ(p.attempt, AttemptRule::Best);
     EXPECT_EQ(readDepartmentProfile("").attempt, AttemptRule::Latest);
+    // The windows' language: ru or en in [interface]; the same key elsewhere, or an empty one, leaves it
+    // to the system.
+    EXPECT_EQ(readDepartmentProfile("").language, InterfaceLanguage::System);
+    EXPECT_EQ(readDepartmentProfile("[interface]\nlanguage=en\n").language, InterfaceLanguage::English);
+    EXPECT_EQ(readDepartmentProfile("[interface]\nlanguage = ru ; seat 4\n").language, InterfaceLanguage::Russian);
+    EXPECT_EQ(readDepartmentProfile("[interface]\nlanguage=\n").language, InterfaceLanguage::System);
+    EXPECT_EQ(readDepartmentProfile("[report]\nlanguage=en\n").language, InterfaceLanguage::System);
     EXPECT_TRUE(readDepartmentProfile("").variants.empty());
 
     const struct {
@@ -305,6 +312,8 @@ TEST(DepartmentProfile, RejectsALineThatDoesNotRead)
          "Строка 2: баллы (pass) должны быть неотрицательным числом, а не «-1»."},
         {"an attempt rule of another name", "[grades]\nattempt=first\n", 2,
          "Строка 2: какая из работ студента засчитывается (attempt), задаётся как latest или best, а не «first»."},
+        {"a language other than ru or en", "[interface]\nlanguage=English\n", 2,
+         "Строка 2: язык интерфейса (language) задаётся как ru или en, а не «English»."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include "windows/forms/about_window.h"
 #include "windows/forms/analysis_window.h"
@@ -26,12 +24,9 @@
 
 namespace talviro {
 
-void prepareApplication(QApplication &application)
+void prepareApplication(QApplication &application, Language language)
 {
-    auto *translator = new QTranslator(&application);
-    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+    installTranslations(application, language);
     installFontSubstitutions();
     // Every control without a font of its own, Qt's dialogs and message boxes included, uses the
     // 8-point sans face; it is also the one font loaded before the first window is built.

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "windows/platform/feature_module.h"
+#include "windows/platform/language.h"
 
 class QApplication;
 class QMessageBox;
@@ -31,10 +32,10 @@ class ProcessingWindow;
 class RecoveryKeeper;
 class StudentTableWindow;
 
-// What the program sets up before its first window: Qt's own Russian texts (dialog buttons and
-// dialogs), the fonts, the windows' own light palette, menu mnemonics underlined only while Alt is held,
+// What the program sets up before its first window: the windows' language with Qt's own texts in it
+// (dialog buttons and dialogs), the fonts, the windows' own light palette, menu mnemonics underlined only while Alt is held,
 // and that only the main window ends the program.
-void prepareApplication(QApplication &application);
+void prepareApplication(QApplication &application, Language language = Language::Russian);
 
 class WindowSet : public QObject {
     Q_OBJECT

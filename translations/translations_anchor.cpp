@@ -1,0 +1,1 @@
+// Anchor translation unit of the catalogue library; the catalogues themselves are generated.
