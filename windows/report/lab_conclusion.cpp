@@ -114,13 +114,14 @@ QString labConclusion(const LabReportTexts &texts, char sep)
                             seriesCount(wet));
     for (const sheets::SeriesAnalysis *s : {&dry, &wet})
         if (!s->suspects.empty())
+            //: %2 names the suspect experiments ("подозрительны опыты 3 и 7"); the count chooses the form
             text += QLatin1Char(' ') +
-                    LabConclusion::tr("В серии «%1» %2 по критерию Граббса, но оставлен%3 в серии: проверьте "
-                                      "запись опыта.")
+                    LabConclusion::tr("В серии «%1» %2 по критерию Граббса, но оставлен в серии: проверьте "
+                                      "запись опыта.",
+                                      nullptr, static_cast<int>(s->suspects.size()))
                         .arg(fromUtf8(s->name),
                              fromUtf8(sheets::experimentsPhrase("подозрителен", "подозрительны",
-                                                                sheets::experimentNumbers(s->suspects, s->firstRow))),
-                             s->suspects.size() == 1 ? QString() : QStringLiteral("ы"));
+                                                                sheets::experimentNumbers(s->suspects, s->firstRow))));
     text += QLatin1Char(' ') + dominantError(dry, sheets::seriesFigures(dry, a.confidence, a.outlierScreen), sep) +
             QLatin1Char(' ') + dominantError(wet, sheets::seriesFigures(wet, a.confidence, a.outlierScreen), sep);
 
