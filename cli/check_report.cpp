@@ -5,6 +5,7 @@
 
 #include "cli/analysis_report.h"
 #include "cli/json_writer.h"
+#include "cli/translation.h"
 #include "sheets/analysis.h"
 #include "sheets/number_text.h"
 #include "sheets/utf8.h"
@@ -344,7 +345,7 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
         out << "\nСовпадающие показания:\n";
         for (const BatchWarning &cluster : report.clusters) {
             out << "  совпадающие показания, группа " << cluster.cluster << seriesOf(cluster.series) << ": "
-                << cluster.files.size() << " работ —";
+                << trn("%n работа", "%n работы", "%n работ", cluster.files.size()) << " —";
             for (std::size_t i = 0; i < cluster.files.size(); ++i)
                 out << (i == 0 ? " " : ", ") << terminalSafe(cluster.files[i]);
             out << '\n';

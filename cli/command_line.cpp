@@ -10,7 +10,7 @@
 
 namespace cli {
 
-const char *const kUsage =
+const char *const kUsage = N_(
     "Использование: talviro-calc [--decimal-separator C] [--student T] [--processing-only] [--sheets] ФАЙЛ...\n"
     "       talviro-calc --analysis | --json [--confidence P] [--instrument-error ИМЯ=ЗНАЧЕНИЕ]...\n"
     "                    [--exclude СТРОКА]... [--profile ПРОФИЛЬ] [--decimal-separator C] ФАЙЛ...\n"
@@ -56,18 +56,20 @@ const char *const kUsage =
     "                         Moodle (e-mail, номер зачётной книжки, ФИО, баллы, отзыв)\n"
     "  --jobs N               число одновременно проверяемых документов (с --check);\n"
     "                         по умолчанию — по числу процессоров\n"
+    "  --lang ru|en           язык сообщений и вывода; без ключа — по LANGUAGE и локали\n"
+    "                         (русский, если они не называют английский)\n"
     "  -h, --help             эта справка\n"
     "  -V, --version          версия программы\n"
     "\n"
     "Коды выхода: 0 — успех (с --check: все работы верны и без предупреждений), 1 — ошибка расчёта\n"
     "(с --check: есть работы с ошибками или предупреждениями), 2 — неверный вызов или файл\n"
-    "не является документом.\n";
+    "не является документом.\n");
 
 namespace {
 
 enum OptionId {
     kSeparator = 1000, kStudent, kProcessingOnly, kSheets, kAnalysis, kJson, kConfidence, kInstrumentError,
-    kExclude, kProfile, kNoProfile, kCheck, kGrades, kGradesFormat, kJobs, kHelp = 'h', kVersion = 'V',
+    kExclude, kProfile, kNoProfile, kCheck, kGrades, kGradesFormat, kJobs, kLanguage, kHelp = 'h', kVersion = 'V',
 };
 
 const option kLongOptions[] = {
@@ -86,6 +88,7 @@ const option kLongOptions[] = {
     {"grades", required_argument, nullptr, kGrades},
     {"grades-format", required_argument, nullptr, kGradesFormat},
     {"jobs", required_argument, nullptr, kJobs},
+    {"lang", required_argument, nullptr, kLanguage},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -108,7 +111,7 @@ double parseConfidence(const std::string &value)
     if (const std::optional<double> p = sheets::readTypedNumber(value))
         if (const std::optional<double> level = sheets::confidenceLevelOf(*p))
             return *level;
-    throw UsageError{"доверительная вероятность может быть только 0,90, 0,95 или 0,99, а не «" + value + "»"};
+    throw UsageError{formatted(_("доверительная вероятность может быть только 0,90, 0,95 или 0,99, а не «%1»"), {value})};
 }
 
 void parseInstrumentError(const std::string &value, Options &options)
@@ -117,12 +120,12 @@ void parseInstrumentError(const std::string &value, Options &options)
     const std::optional<int> quantity =
         eq == std::string::npos ? std::nullopt : sheets::quantityNamed(std::string_view(value).substr(0, eq));
     if (!quantity)
-        throw UsageError{"ключу --instrument-error нужно ИМЯ=ЗНАЧЕНИЕ, где ИМЯ — D1, D2, l1, l2, H, R или a, а не «" +
-                         value + "»"};
+        throw UsageError{formatted(
+            _("ключу --instrument-error нужно ИМЯ=ЗНАЧЕНИЕ, где ИМЯ — D1, D2, l1, l2, H, R или a, а не «%1»"), {value})};
     const std::string name = value.substr(0, eq);
     auto &slot = options.instrumentError[static_cast<std::size_t>(*quantity)];
     if (slot)
-        throw UsageError{"погрешность " + name + " задана дважды"};
+        throw UsageError{formatted(_("погрешность %1 задана дважды"), {name})};
     const std::string text = value.substr(eq + 1);
     if (text.empty()) {
         slot.emplace(std::nullopt); // exact, whatever the document says
@@ -130,7 +133,7 @@ void parseInstrumentError(const std::string &value, Options &options)
     }
     const std::optional<double> limit = sheets::readLimitOfError(text);
     if (!limit)
-        throw UsageError{"погрешность " + name + " должна быть неотрицательным числом, а не «" + text + "»"};
+        throw UsageError{formatted(_("погрешность %1 должна быть неотрицательным числом, а не «%2»"), {name, text})};
     slot.emplace(*limit);
 }
 
@@ -139,15 +142,15 @@ void parseExclude(const std::string &value, Options &options)
     int row = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), row);
     if (value.empty() || error != std::errc() || end != value.data() + value.size() || row < 1 || row > 20)
-        throw UsageError{"ключу --exclude нужен номер строки листа от 1 до 20, а не «" + value + "»"};
+        throw UsageError{formatted(_("ключу --exclude нужен номер строки листа от 1 до 20, а не «%1»"), {value})};
     std::vector<int> &rows = options.excluded ? *options.excluded : options.excluded.emplace();
     if (std::find(rows.begin(), rows.end(), row) != rows.end())
-        throw UsageError{"опыт в строке " + std::to_string(row) + " исключён дважды"};
+        throw UsageError{formatted(_("опыт в строке %1 исключён дважды"), {std::to_string(row)})};
     const int first = row <= 10 ? 1 : 11;
     const auto inSeries = std::count_if(rows.begin(), rows.end(), [first](int r) { return r >= first && r < first + 10; });
     if (inSeries >= sheets::kMaxExclusionsPerSeries)
-        throw UsageError{"в серии можно исключить не больше " + std::to_string(sheets::kMaxExclusionsPerSeries) +
-                         " опытов"};
+        throw UsageError{trn("в серии можно исключить не больше %n опыта", "в серии можно исключить не больше %n опытов",
+                             "в серии можно исключить не больше %n опытов", sheets::kMaxExclusionsPerSeries)};
     rows.insert(std::upper_bound(rows.begin(), rows.end(), row), row);
 }
 
@@ -157,7 +160,7 @@ unsigned parseJobs(const std::string &value)
     unsigned jobs = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
     if (value.empty() || error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMostJobs)
-        throw UsageError{"ключу --jobs нужно целое число от 1 до " + std::to_string(kMostJobs) + ", а не «" + value + "»"};
+        throw UsageError{formatted(_("ключу --jobs нужно целое число от 1 до %1, а не «%2»"), {std::to_string(kMostJobs), value})};
     return jobs;
 }
 
@@ -176,22 +179,22 @@ void checkCombinations(const Options &options, const std::set<int> &seen)
 {
     const auto given = [&seen](int id) { return seen.count(id) != 0; };
     const auto together = [](int first, int second) {
-        return UsageError{"ключ " + optionName(first) + " нельзя задать вместе с ключом " + optionName(second)};
+        return UsageError{formatted(_("ключ %1 нельзя задать вместе с ключом %2"), {optionName(first), optionName(second)})};
     };
     if (options.files.empty())
-        throw UsageError{"не указан ни один файл"};
+        throw UsageError{_("не указан ни один файл")};
     if (std::count(options.files.begin(), options.files.end(), "-") > 1)
-        throw UsageError{"стандартный ввод («-») можно указать только один раз"};
+        throw UsageError{_("стандартный ввод («-») можно указать только один раз")};
     if (options.processingOnly && !options.student)
-        throw UsageError{"ключу --processing-only нужен ключ --student"};
+        throw UsageError{_("ключу --processing-only нужен ключ --student")};
     if (options.sheets && options.files.size() != 1)
-        throw UsageError{"ключ --sheets допускает только один файл"};
+        throw UsageError{_("ключ --sheets допускает только один файл")};
     if (given(kAnalysis) && given(kJson) && !given(kCheck))
         throw together(kAnalysis, kJson);
     if (given(kProfile) && given(kNoProfile))
         throw together(kProfile, kNoProfile);
     if (given(kGradesFormat) && !given(kGrades))
-        throw UsageError{"ключу --grades-format нужен ключ --grades"};
+        throw UsageError{_("ключу --grades-format нужен ключ --grades")};
     if (given(kCheck)) {
         for (int other : {kStudent, kProcessingOnly, kSheets, kAnalysis, kConfidence, kInstrumentError, kExclude})
             if (given(other))
@@ -199,7 +202,7 @@ void checkCombinations(const Options &options, const std::set<int> &seen)
     } else {
         for (int other : {kGrades, kGradesFormat, kJobs})
             if (given(other))
-                throw UsageError{"ключу " + optionName(other) + " нужен ключ --check"};
+                throw UsageError{formatted(_("ключу %1 нужен ключ --check"), {optionName(other)})};
         if (options.mode == Mode::Analysis || options.mode == Mode::Json) {
             for (int other : {kStudent, kProcessingOnly, kSheets})
                 if (given(other))
@@ -207,7 +210,7 @@ void checkCombinations(const Options &options, const std::set<int> &seen)
         } else {
             for (int choice : {kConfidence, kInstrumentError, kExclude, kProfile, kNoProfile})
                 if (given(choice))
-                    throw UsageError{"ключу " + optionName(choice) + " нужен ключ --analysis или --json"};
+                    throw UsageError{formatted(_("ключу %1 нужен ключ --analysis или --json"), {optionName(choice)})};
         }
     }
 }
@@ -232,19 +235,19 @@ Options parseArguments(int argc, char **argv)
         if (id == '?') {
             // A known long option given a value it does not take leaves its id in optopt.
             if (longForm && optopt != 0)
-                throw UsageError{"ключ «" + offendingOption(argv, optind - 1, 0) + "» не принимает значения"};
-            throw UsageError{"неизвестный ключ «" + offendingOption(argv, optind - 1, longForm ? 0 : optopt) + "»"};
+                throw UsageError{formatted(_("ключ «%1» не принимает значения"), {offendingOption(argv, optind - 1, 0)})};
+            throw UsageError{formatted(_("неизвестный ключ «%1»"), {offendingOption(argv, optind - 1, longForm ? 0 : optopt)})};
         }
         if (id == ':')
-            throw UsageError{"ключу «" + offendingOption(argv, optind - 1, longForm ? 0 : optopt) + "» нужно значение"};
+            throw UsageError{formatted(_("ключу «%1» нужно значение"), {offendingOption(argv, optind - 1, longForm ? 0 : optopt)})};
         const bool repeatable = id == kInstrumentError || id == kExclude;
         if (!seen.insert(id).second && !repeatable)
-            throw UsageError{"ключ «" + optionName(id) + "» повторён"};
+            throw UsageError{formatted(_("ключ «%1» повторён"), {optionName(id)})};
         const std::string value = optarg != nullptr ? optarg : "";
         switch (id) {
         case kSeparator:
             if (value.size() != 1)
-                throw UsageError{"десятичным разделителем может быть только один однобайтовый символ, а не «" + value + "»"};
+                throw UsageError{formatted(_("десятичным разделителем может быть только один однобайтовый символ, а не «%1»"), {value})};
             options.separator = value[0];
             break;
         case kStudent: options.student = value; break;
@@ -257,22 +260,27 @@ Options parseArguments(int argc, char **argv)
         case kExclude: parseExclude(value, options); break;
         case kProfile:
             if (value.empty())
-                throw UsageError{"ключу --profile нужен путь к файлу профиля кафедры"};
+                throw UsageError{_("ключу --profile нужен путь к файлу профиля кафедры")};
             options.profile = value;
             break;
         case kNoProfile: options.noProfile = true; break;
         case kCheck: check = true; break;
         case kGradesFormat:
             if (value != "csv" && value != "moodle")
-                throw UsageError{"ключу --grades-format нужен формат csv или moodle, а не «" + value + "»"};
+                throw UsageError{formatted(_("ключу --grades-format нужен формат csv или moodle, а не «%1»"), {value})};
             options.moodle = value == "moodle";
             break;
         case kGrades:
             if (value.empty())
-                throw UsageError{"ключу --grades нужен путь к файлу ведомости"};
+                throw UsageError{_("ключу --grades нужен путь к файлу ведомости")};
             options.grades = value;
             break;
         case kJobs: options.jobs = parseJobs(value); break;
+        case kLanguage:
+            options.language = languageNamed(value);
+            if (!options.language)
+                throw UsageError{formatted(_("ключу --lang нужен язык ru или en, а не «%1»"), {value})};
+            break;
         case kHelp: options.help = true; break;
         case kVersion: options.version = true; break;
         default: break;
@@ -285,6 +293,21 @@ Options parseArguments(int argc, char **argv)
     options.mode = check ? Mode::Check : analysis ? Mode::Analysis : options.json ? Mode::Json : Mode::Summary;
     checkCombinations(options, seen);
     return options;
+}
+
+std::optional<Language> languageArgument(int argc, char **argv)
+{
+    std::optional<Language> language;
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view argument = argv[k];
+        if (argument == "--")
+            break;
+        if (argument == "--lang" && k + 1 < argc)
+            language = languageNamed(argv[++k]);
+        else if (argument.starts_with("--lang="))
+            language = languageNamed(argument.substr(7));
+    }
+    return language;
 }
 
 } // namespace cli

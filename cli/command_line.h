@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/translation.h"
 #include "sheets/analysis_choices.h"
 
 namespace cli {
@@ -34,6 +35,7 @@ struct Options {
     std::optional<std::string> grades; // the gradebook file to write
     bool moodle = false;               // --grades-format moodle
     unsigned jobs = 0;                 // 0: one a processor
+    std::optional<Language> language; // --lang
     bool help = false;
     bool version = false;
     std::vector<std::string> files; // "-" is standard input
@@ -49,7 +51,11 @@ struct UsageError {
 
 Options parseArguments(int argc, char **argv);
 
-// The text of --help.
+// The language --lang names, looked for before the command line is read, so that a fault in it is told
+// in that language too: "--lang ru|en" or "--lang=ru|en" before any "--".
+std::optional<Language> languageArgument(int argc, char **argv);
+
+// The text of --help, in Russian (marked for the catalogues: shown as _(kUsage)).
 extern const char *const kUsage;
 
 } // namespace cli

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/translation.h"
+
 namespace cli {
 
 ProgressBar::ProgressBar(std::size_t total)
@@ -31,7 +33,11 @@ void ProgressBar::advance(std::size_t done)
     const double elapsed = duration<double>(now - m_start).count();
     const double left = done == 0 ? 0.0 : elapsed * static_cast<double>(m_total - done) / static_cast<double>(done);
     const std::string bar = std::string(filled, '#') + std::string(kWidth - filled, '.');
-    std::fprintf(stderr, "\r\033[KПроверено %zu из %zu [%s] осталось ≈ %.0f с", done, m_total, bar.c_str(), left);
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.0f", left);
+    const std::string line = formatted(_("Проверено %1 из %2 [%3] осталось ≈ %4 с"),
+                                       {std::to_string(done), std::to_string(m_total), bar, seconds});
+    std::fprintf(stderr, "\r\033[K%s", line.c_str());
     std::fflush(stderr);
 }
 

@@ -18,6 +18,7 @@
 #include "cli/profile_location.h"
 #include "cli/output_stream.h"
 #include "cli/terminal_text.h"
+#include "cli/translation.h"
 #include "sheets/analysis.h"
 #include "sheets/calculation_message.h"
 #include "sheets/department_profile.h"
@@ -199,7 +200,7 @@ bool textOutput(const Options &options)
 int run(const Options &options)
 {
     if (options.help) {
-        std::cout << cli::kUsage;
+        std::cout << _(cli::kUsage);
         return 0;
     }
     if (options.version) {
@@ -305,13 +306,17 @@ int main(int argc, char **argv)
     {
         // Every message may quote a text of a student's file.
         const cli::TerminalSafeStream safeErrors(std::cerr);
+        cli::setLanguage(cli::languageArgument(argc, argv).value_or(cli::systemLanguage()));
         Options options;
         try {
             options = cli::parseArguments(argc, argv);
         } catch (const cli::UsageError &e) {
-            std::cerr << kProgram << ": " << e.message << "\nПодробнее: " << kProgram << " --help\n";
+            std::cerr << kProgram << ": " << e.message << '\n' << cli::formatted(_("Подробнее: %1 --help"), {kProgram})
+                      << '\n';
             return cli::kUsageError;
         }
+        if (options.language && *options.language != cli::currentLanguage())
+            cli::setLanguage(*options.language); // given as an abbreviation, --la en
         std::optional<cli::TerminalSafeStream> safeOutput;
         if (textOutput(options))
             safeOutput.emplace(std::cout);

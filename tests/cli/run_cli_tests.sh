@@ -531,7 +531,7 @@ expect_contains out "     константы не соответствуют в�
 expect_contains out "     другие попытки: ./13-sidorov-old.csv"
 expect_contains out "     пределы погрешности ниже лабораторных: D1 = 0, а в лаборатории 0.5; Δ рассчитана с лабораторными"
 expect_contains out "     вариант не указан"
-expect_contains out "  совпадающие показания, группа 1 (сухая серия): 3 работ — ./02-petrov.csv, ./03-sidorov.csv, ./13-sidorov-old.csv"
+expect_contains out "  совпадающие показания, группа 1 (сухая серия): 3 работы — ./02-petrov.csv, ./03-sidorov.csv, ./13-sidorov-old.csv"
 expect_contains out "  ТМ-21: студентов 2; верно 2, ошибка 0, не таблица 0, не сходится 0; средний балл 7.5; оценки: «5» — 1, «4» — 0, «3» — 1, «2» — 0."
 # The lab's limit of D1 widens Δ: 0.37 ± 0.05 with the document's 0.
 [[ $(row "Волкова") == *"0.37 ± 0.06"* ]] || fail "Δ not with the lab's limits"

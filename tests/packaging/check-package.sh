@@ -74,7 +74,8 @@ contents)
   for path in usr/bin/talviro usr/bin/talviro-calc usr/lib/x86_64-linux-gnu/talviro/libtalviro-features.so usr/share/talviro/help.hlp \
     usr/share/applications/talviro.desktop usr/share/metainfo/org.talviro.Talviro.metainfo.xml usr/share/mime/packages/talviro.xml \
     usr/share/icons/hicolor/scalable/apps/talviro.svg \
-    usr/share/man/man1/talviro.1.gz usr/share/man/man1/talviro-calc.1.gz usr/share/doc/talviro/copyright usr/share/doc/talviro/examples/profile.ini; do
+    usr/share/man/man1/talviro.1.gz usr/share/man/man1/talviro-calc.1.gz usr/share/doc/talviro/copyright usr/share/doc/talviro/examples/profile.ini \
+    usr/share/locale/en/LC_MESSAGES/talviro-calc.mo usr/share/locale/ru/LC_MESSAGES/talviro-calc.mo; do
     [ -f "$root/$path" ] || fail "missing /$path"
   done
   # The chart, report and printing module that talviro loads from ../lib/<multiarch>/talviro on first use.
@@ -100,6 +101,9 @@ calc)
   data=$TALVIRO_SOURCE_DIR/tests/cli/data
   "$calc" --sheets --student 2.3 --decimal-separator . "$data/worked.csv" >"$root/worked.out"
   diff -u "$data/worked-sheets.txt" "$root/worked.out" || fail "the worked example computes differently"
+  # The catalogues beside it, under <prefix>/share/locale.
+  first=$(LANGUAGE=en "$calc" --help | head -n 1 | cut -d ' ' -f 1)
+  [ "$first" = "Usage:" ] || fail "LANGUAGE=en --help starts with: $first"
   ;;
 gui)
   # Starts from the package and is still running (its event loop) a few seconds later.
