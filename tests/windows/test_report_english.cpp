@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "sheets/analysis_description.h"
 #include "sheets/analysis_text.h"
