@@ -9,6 +9,7 @@
 
 #include "tests/windows/modal_watch.h"
 #include "windows/platform/help_viewer.h"
+#include "windows/platform/language.h"
 #include "windows/widgets/window_fonts.h"
 
 namespace {
@@ -144,10 +145,18 @@ private slots:
     void looksBesideTheExecutableThenInTheDataFolders()
     {
         QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/help.hlp"));
-        const QStringList candidates = talviro::helpFileCandidates();
+        const QStringList candidates = talviro::helpFileCandidates(talviro::Language::Russian);
         QCOMPARE(candidates.value(0), QCoreApplication::applicationDirPath() + "/help.hlp");
         QVERIFY(candidates.size() > 1);
         QVERIFY(candidates.value(1).endsWith(QStringLiteral("/talviro/help.hlp")));
+        // In English the English help everywhere first, the Russian one only after it.
+        const QStringList english = talviro::helpFileCandidates(talviro::Language::English);
+        QCOMPARE(english.size(), 2 * candidates.size());
+        QCOMPARE(english.value(0), QCoreApplication::applicationDirPath() + "/help_en.hlp");
+        for (qsizetype i = 0; i < candidates.size(); ++i) {
+            QVERIFY(english.value(i).endsWith(QStringLiteral("/help_en.hlp")));
+            QCOMPARE(english.value(candidates.size() + i), candidates.value(i));
+        }
 
         ModalWatchdog watchdog;
         QTemporaryDir empty;
@@ -202,15 +211,43 @@ private slots:
             QVERIFY2(!topic->markdown.contains(QString::fromUtf8(stale), Qt::CaseInsensitive), stale);
     }
 
+    // The English help has the same topic, teaches the same, names the English commands and has no
+    // Cyrillic letter.
+    void shippedEnglishHelpMatchesTheRussian()
+    {
+        QFile file(qEnvironmentVariable("TALVIRO_TEST_SOURCE_DIR") + "/resources/help_en.hlp");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        const std::optional<talviro::HelpTopic> topic = talviro::findHelpTopic(text, 1);
+        QVERIFY(topic);
+        for (const char *words :
+             {"x = 0.348 ± 0.006, P = 0.95", "x = 0.2009 ± 0.0028, P = 0.95", "0.300 ± 0.010",
+              "confidence bound of the random error", "standard deviation of the arithmetic mean",
+              "T₁ = T₂ · e^(μ·a)", "R·l2·D2 > H·l1·D1", "θᵢ = |∂x/∂qᵢ| · Δqᵢ", "**Θ = k · √(Σθᵢ²)**",
+              "r = Θ / S_x̄", "**t = d / se**", "x = 0.348 ± 0.023", "Ctrl+C", "`~/.local/share/talviro/`",
+              "\"Insert t\"", "\"Work details...\"", "\"Report to PDF...\""})
+            QVERIFY2(topic->markdown.contains(QString::fromUtf8(words)), words);
+        for (const QChar c : text)
+            QVERIFY2(!(c.unicode() >= 0x400 && c.unicode() <= 0x4ff), qPrintable(QString(c)));
+    }
+
     // Every symbol of the shipped topic has a glyph in the viewer's font, also under the program's own
     // window font, which takes no glyph from another family.
+    void shippedTopicSymbolsHaveGlyphs_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Russian") << QStringLiteral("help.hlp");
+        QTest::newRow("English") << QStringLiteral("help_en.hlp");
+    }
+
     void shippedTopicSymbolsHaveGlyphs()
     {
+        QFETCH(QString, file);
         const QFont before = QApplication::font();
         talviro::installFontSubstitutions();
         QApplication::setFont(talviro::sansFont(talviro::kHeight8pt));
         QWidget owner;
-        const QString path = qEnvironmentVariable("TALVIRO_TEST_SOURCE_DIR") + "/resources/help.hlp";
+        const QString path = qEnvironmentVariable("TALVIRO_TEST_SOURCE_DIR") + "/resources/" + file;
         QCOMPARE(messageShownBy([&] { m_viewer.showTopic(&owner, path, 1); }), QString());
         auto *browser = viewerWindow()->findChild<QTextBrowser *>();
         const QFontMetrics metrics(browser->document()->defaultFont());

@@ -16,12 +16,14 @@
 #include <QWidget>
 
 #include "windows/platform/error_box.h"
+#include "windows/platform/language.h"
 
 namespace talviro {
 
 namespace {
 
 const QString kHelpFileName = QStringLiteral("help.hlp");
+const QString kEnglishHelpFileName = QStringLiteral("help_en.hlp");
 
 // The viewer: a plain top-level window around a QTextBrowser. It has no parent on purpose: the
 // measurement window is hidden while the processing window is in use, and a child window would be
@@ -106,12 +108,20 @@ std::optional<HelpTopic> findHelpTopic(const QString &text, int context)
     return found;
 }
 
-QStringList helpFileCandidates()
+QStringList helpFileCandidates(Language language)
 {
-    QStringList candidates{QDir(QCoreApplication::applicationDirPath()).filePath(kHelpFileName)};
+    QStringList names;
+    if (language == Language::English)
+        names.append(kEnglishHelpFileName);
+    names.append(kHelpFileName);
+    QStringList folders{QCoreApplication::applicationDirPath()};
     const QStringList dataFolders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     for (const QString &folder : dataFolders)
-        candidates.append(QDir(folder).filePath(QStringLiteral("talviro/") + kHelpFileName));
+        folders.append(QDir(folder).filePath(QStringLiteral("talviro")));
+    QStringList candidates;
+    for (const QString &name : names)
+        for (const QString &folder : folders)
+            candidates.append(QDir(folder).filePath(name));
     return candidates;
 }
 
@@ -129,7 +139,7 @@ QWidget *HelpViewer::window() const
 
 void HelpViewer::showContext(QWidget *parent, int context)
 {
-    const QStringList candidates = helpFileCandidates();
+    const QStringList candidates = helpFileCandidates(currentLanguage());
     for (const QString &candidate : candidates) {
         if (QFileInfo(candidate).isFile()) {
             showTopic(parent, candidate, context);
@@ -140,7 +150,7 @@ void HelpViewer::showContext(QWidget *parent, int context)
     for (const QString &candidate : candidates)
         shown.append(QDir::toNativeSeparators(candidate));
     report(parent, QStringLiteral("Файл справки «%1» не найден. Он ищется здесь:\n%2")
-                       .arg(kHelpFileName, shown.join(QLatin1Char('\n'))));
+                       .arg(QFileInfo(candidates.first()).fileName(), shown.join(QLatin1Char('\n'))));
 }
 
 void HelpViewer::showTopic(QWidget *parent, const QString &helpFile, int context)

@@ -1,5 +1,5 @@
 #pragma once
-// The help command: our own help viewer over "help.hlp".
+// The help command: our own help viewer over "help.hlp" (in English "help_en.hlp").
 //
 // The help file format: UTF-8 text; a topic starts with a line "#context N Title" (N a whole number,
 // the title optional) and runs to the next such line or the end; its body is Markdown. Text before the
@@ -13,6 +13,8 @@ class QWidget;
 
 namespace talviro {
 
+enum class Language;
+
 struct HelpTopic {
     int context = 0;
     QString title;
@@ -22,9 +24,10 @@ struct HelpTopic {
 // The topic with the given context number in a help file's text, or nothing.
 std::optional<HelpTopic> findHelpTopic(const QString &text, int context);
 
-// Where "help.hlp" is looked for, in order: beside the executable (QCoreApplication::applicationDirPath()),
-// then talviro/help.hlp in every generic data folder (e.g. /usr/share/talviro/help.hlp).
-QStringList helpFileCandidates();
+// Where the help file is looked for, in order: beside the executable (QCoreApplication::applicationDirPath()),
+// then in talviro/ of every generic data folder (e.g. /usr/share/talviro/). "help.hlp" is the Russian help;
+// in English "help_en.hlp" is looked for first, everywhere, and the Russian file only after it.
+QStringList helpFileCandidates(Language language);
 
 // The help command's viewer: one modeless top-level window (object name "HelpViewer"), made on first use
 // and deleted with this object. It has no parent on purpose: the measurement window is hidden while the
