@@ -14,10 +14,10 @@
 #include "windows/forms/window_set.h"
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
-#include "windows/platform/feature_module.h"
 #include "windows/platform/language.h"
 #include "windows/session/check_sheet_command.h"
 #include "windows/session/department_profile_file.h"
+#include "windows/session/feature_module.h"
 #include "windows/session/recovery_keeper.h"
 #include "windows/session/report_command.h"
 

@@ -4,7 +4,6 @@
 // calculation, the analysis of the results as text or JSON; or checks a whole batch (check_run.h).
 #include <unistd.h>
 
-#include <array>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -38,42 +37,22 @@ using cli::Options;
 
 constexpr const char *kProgram = "talviro-calc";
 
-class CalcIO : public sheets::ProcessingIO {
-public:
-    explicit CalcIO(std::string student) : m_student(std::move(student)) {}
-    std::string studentText() const override { return m_student; }
-    // The coefficient is typed with the output's separator and read with the document's.
-    void convertStudent(char from, char to) { m_student = sheets::convertedNumberText(m_student, from, to); }
-    void convertLabels(char from, char to)
-    {
-        for (std::string &label : m_labels)
-            label = sheets::convertedNumberText(label, from, to);
-    }
-    void setResultLabel(sheets::ResultLabel label, const std::string &text) override
-    {
-        m_labels[static_cast<std::size_t>(label)] = text;
-    }
-    const std::string &label(sheets::ResultLabel label) const { return m_labels[static_cast<std::size_t>(label)]; }
-
-private:
-    std::string m_student;
-    std::array<std::string, 4> m_labels;
-};
-
 // One document's run: both sheets as the windows hold them at start-up, then the calculations.
 struct Work {
     sheets::TSheet measurement = sheets::makeMeasurementSheet();
-    sheets::TSheet summary = sheets::makeSummarySheet();
+    sheets::ProcessingResult processed; // the summary sheet and the result texts
     sheets::DocumentExtras extras; // the work's details and the analysis choices the document holds
-    CalcIO io;
+    // The Student coefficient, typed with the output's separator and read with the document's.
+    std::string student;
     std::optional<std::string> error; // the error box text when a calculation failed
     cli::AnalysisOutcome analysis;
 
-    explicit Work(std::string student) : io(std::move(student))
+    explicit Work(std::string studentText) : student(std::move(studentText))
     {
         sheets::fillMeasurementHeadings(measurement);
-        sheets::fillSummaryHeadings(summary);
     }
+
+    void convertStudent(char from, char to) { student = sheets::convertedNumberText(student, from, to); }
 
     // The calculations read and write the document's numbers with its separator; afterwards every text
     // of the sheets and the labels that is a number so written is given the output's separator.
@@ -84,13 +63,19 @@ struct Work {
             if (!options.processingOnly)
                 sheets::computeFriction(measurement, separator, at);
             at = {};
-            if (options.student)
-                sheets::runProcessing(measurement, summary, io, separator);
+            if (options.student) {
+                try {
+                    processed = sheets::runProcessing(measurement, student, separator, std::move(processed));
+                } catch (const sheets::ProcessingError &stopped) {
+                    processed = stopped.written();
+                    stopped.rethrowError();
+                }
+            }
         } catch (const sheets::CalcError &e) {
             if (at.row < 0 && e.kind() == sheets::ErrorKind::ConvertError &&
-                e.message() == sheets::EConvertError(io.studentText()).message()) {
+                e.message() == sheets::EConvertError(student).message()) {
                 // The coefficient as the user typed it, with the output's separator.
-                const std::string typed = sheets::convertedNumberText(io.studentText(), separator, output);
+                const std::string typed = sheets::convertedNumberText(student, separator, output);
                 error = "коэффициент Стьюдента " + sheets::quotedText(typed) + " — не число";
                 if (sheets::convertedNumberText(typed, output == ',' ? '.' : ',', output) != typed)
                     *error += std::string("; десятичный разделитель — ") + sheets::separatorName(output);
@@ -100,9 +85,11 @@ struct Work {
             }
         }
         sheets::convertNumberTexts(measurement, separator, output);
-        sheets::convertNumberTexts(summary, separator, output);
-        io.convertLabels(separator, output);
-        io.convertStudent(separator, output);
+        sheets::convertNumberTexts(processed.summary, separator, output);
+        for (std::string *text :
+             {&processed.dryMean, &processed.dryError, &processed.wetMean, &processed.wetError})
+            *text = sheets::convertedNumberText(*text, separator, output);
+        convertStudent(separator, output);
     }
 
     // The friction calculation, then the analysis with the document's choices over the profile's
@@ -141,13 +128,16 @@ void printSheets(std::ostream &out, const Work &work)
     for (int r = 0; r < work.measurement.rowCount(); ++r)
         out << sheets::csvRecord(work.measurement, r) << '\n';
     out << '\n';
-    for (int r = 0; r < work.summary.rowCount(); ++r)
-        out << sheets::csvRecord(work.summary, r) << '\n';
+    const sheets::ProcessingResult &processed = work.processed;
+    for (int r = 0; r < processed.summary.rowCount(); ++r)
+        out << sheets::csvRecord(processed.summary, r) << '\n';
     out << '\n';
-    sheets::TSheet labels(4, 1);
-    for (int k = 0; k < 4; ++k)
-        labels.setCell(k, 0, work.io.label(static_cast<sheets::ResultLabel>(k)));
-    out << sheets::csvRecord(labels, 0) << '\n';
+    sheets::TSheet results(4, 1);
+    int k = 0;
+    for (const std::string &text :
+         {processed.dryMean, processed.dryError, processed.wetMean, processed.wetError})
+        results.setCell(k++, 0, text);
+    out << sheets::csvRecord(results, 0) << '\n';
 }
 
 void printSummary(std::ostream &out, const std::string &file, const Work &work, const Options &options,
@@ -161,17 +151,18 @@ void printSummary(std::ostream &out, const std::string &file, const Work &work, 
     struct Line {
         const char *name;
         int middleRow;
-        sheets::ResultLabel mean, error;
+        const std::string &mean, &error;
     };
+    const sheets::ProcessingResult &processed = work.processed;
     const Line lines[] = {
-        {"Сухая, чистая:  ", 5, sheets::ResultLabel::DryMean, sheets::ResultLabel::DryError},
-        {"Влажная, чистая:", 15, sheets::ResultLabel::WetMean, sheets::ResultLabel::WetError},
+        {"Сухая, чистая:  ", 5, processed.dryMean, processed.dryError},
+        {"Влажная, чистая:", 15, processed.wetMean, processed.wetError},
     };
     for (const Line &line : lines) {
         out << "  " << line.name << ' ';
         if (options.student)
-            out << "x = " << work.io.label(line.mean) << " ± " << work.io.label(line.error)
-                << ", k_v = " << work.summary.cell(sheets::scol::Relative, line.middleRow) << " %\n";
+            out << "x = " << line.mean << " ± " << line.error
+                << ", k_v = " << processed.summary.cell(sheets::scol::Relative, line.middleRow) << " %\n";
         else
             out << "x̄ = " << work.measurement.cell(sheets::mcol::Mean, line.middleRow) << '\n';
     }
@@ -180,7 +171,8 @@ void printSummary(std::ostream &out, const std::string &file, const Work &work, 
     // of the coefficient used.
     if (options.student) {
         out << "  Для отчёта:\n";
-        for (const std::string &text : sheets::resultLines(work.measurement, work.summary, work.io.studentText(), separator))
+        for (const std::string &text :
+             sheets::resultLines(work.measurement, processed.summary, work.student, separator))
             out << "    " << text << '\n';
     }
 }
@@ -276,7 +268,7 @@ int run(const Options &options)
                 cli::printAnalysisText(std::cout, options.files[k], profile.department, work.extras.details,
                                        work.analysis, separator);
         } else {
-            work.io.convertStudent(separator, documentSeparator);
+            work.convertStudent(separator, documentSeparator);
             work.run(options, documentSeparator, separator);
             if (options.sheets)
                 printSheets(std::cout, work);

@@ -11,9 +11,9 @@
 // run the friction calculation before the processing), the Student text up to a newline, then records
 // of one address byte and a text up to a newline. An address below 220 is a measurement cell of rows
 // 1-20 (column = address % 11), above it a cell of row 0.
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
@@ -59,21 +59,6 @@ void fillExample(TSheet &m, char sep)
         m.setCell(sheets::mcol::A, b, withSeparator("3,14", sep));
     }
 }
-
-class RecordingIO : public sheets::ProcessingIO {
-public:
-    explicit RecordingIO(std::string student) : m_student(std::move(student)) {}
-    std::string studentText() const override { return m_student; }
-    void setResultLabel(sheets::ResultLabel label, const std::string &text) override
-    {
-        m_labels[label] = text;
-    }
-    const std::map<sheets::ResultLabel, std::string> &labels() const { return m_labels; }
-
-private:
-    std::string m_student;
-    std::map<sheets::ResultLabel, std::string> m_labels;
-};
 
 std::vector<std::string> allTexts(const TSheet &a, const TSheet *b, const std::string *extra)
 {
@@ -123,9 +108,10 @@ void checkFrictionWrites(const TSheet &before, const TSheet &after, char sep)
         }
 }
 
-void checkProcessingWrites(const TSheet &m, const TSheet &before, const TSheet &after, const RecordingIO &io,
+void checkProcessingWrites(const TSheet &m, const TSheet &before, const sheets::ProcessingResult &result,
                            char sep)
 {
+    const TSheet &after = result.summary;
     for (int r = 0; r < after.rowCount(); ++r)
         for (int c = 0; c < after.columnCount(); ++c) {
             if (after.cell(c, r) == before.cell(c, r))
@@ -139,8 +125,13 @@ void checkProcessingWrites(const TSheet &m, const TSheet &before, const TSheet &
             else
                 fuzz::checkFixedText(after.cell(c, r), sep, where);
         }
-    for (const auto &[label, text] : io.labels())
-        fuzz::checkGeneralText(text, sep, "label " + std::to_string(static_cast<int>(label)));
+    const std::pair<const char *, const std::string *> texts[] = {{"dry mean", &result.dryMean},
+                                                                  {"dry error", &result.dryError},
+                                                                  {"wet mean", &result.wetMean},
+                                                                  {"wet error", &result.wetError}};
+    for (const auto &[name, text] : texts)
+        if (!text->empty()) // a text the run did not come to stays empty
+            fuzz::checkGeneralText(*text, sep, name);
 }
 
 } // namespace
@@ -155,8 +146,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     sheets::fillMeasurementHeadings(measurement);
     if (flags & 2)
         fillExample(measurement, sep);
-    TSheet summary = sheets::makeSummarySheet();
-    sheets::fillSummaryHeadings(summary);
 
     const std::string student = in.textUntil('\n');
     while (!in.atEnd()) {
@@ -180,17 +169,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                       outcome.value_or("success") + " then " + second.value_or("success"));
     }
 
-    const TSheet summaryBefore = summary;
-    RecordingIO io(student);
+    const sheets::ProcessingResult start;
+    sheets::ProcessingResult result;
     try {
-        sheets::runProcessing(measurement, summary, io, sep);
-    } catch (const sheets::CalcError &e) {
-        fuzz::checkCalcError(e, allTexts(measurement, &summary, &student));
+        result = sheets::runProcessing(measurement, student, sep, start);
+    } catch (const sheets::ProcessingError &stopped) {
+        result = stopped.written();
+        try {
+            stopped.rethrowError();
+        } catch (const sheets::CalcError &e) {
+            fuzz::checkCalcError(e, allTexts(measurement, &result.summary, &student));
+        } catch (...) {
+            fuzz::fail("a stopped processing carries one of the four error kinds", stopped.what());
+        }
     } catch (const std::exception &e) {
         fuzz::fail("only the four error kinds escape the processing", e.what());
     } catch (...) {
         fuzz::fail("only the four error kinds escape the processing");
     }
-    checkProcessingWrites(measurement, summaryBefore, summary, io, sep);
+    checkProcessingWrites(measurement, start.summary, result, sep);
     return 0;
 }

@@ -5,46 +5,15 @@
 // choices and any keys the program does not know. What a spreadsheet writes is read too: ';' or tab
 // separated (as the first record shows), records without their empty last fields, blank records at
 // the end. docs/document-format.md describes it whole.
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "sheets/analysis_choices.h"
+#include "sheets/document_types.h"
 #include "sheets/sheet.h"
 
 namespace sheets {
 
 inline constexpr std::size_t kMaxDocumentBytes = 1024 * 1024;
-
-// A file that is not a document. line() is the 1-based line where the fault was found (0 for the whole
-// file); what() is a Russian sentence naming the line and the fault.
-class DocumentError : public std::runtime_error {
-public:
-    DocumentError(int line, const std::string &message);
-    int line() const noexcept { return m_line; }
-
-private:
-    int m_line;
-};
-
-// What the key records after the sheet hold.
-struct DocumentExtras {
-    // How the document says its numbers are written (the `Десятичный разделитель` record): ',' or '.';
-    // unset for a document without the record (older files, spreadsheet exports).
-    std::optional<char> decimalSeparator;
-    WorkDetails details;
-    // The Student coefficient as typed into its field; empty when none.
-    std::string studentCoefficient;
-    AnalysisChoices choices;
-    // The records whose key the program does not know, as key and text in the order they came: kept so
-    // that saving gives them back, after the known ones.
-    std::vector<std::pair<std::string, std::string>> otherRecords;
-
-    bool operator==(const DocumentExtras &) const = default;
-};
 
 // The whole document text of a measurement sheet and its extras, BOM first: the sheet's 21 records, then
 // a key record for each detail that is not empty, the level P if set, each limit of error set (in

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "sheets/document.h"
+#include "sheets/document_types.h"
 
 namespace sheets::detail {
 

@@ -1,6 +1,7 @@
 #include "sheets/processing.h"
 
 #include <array>
+#include <utility>
 
 #include "sheets/checked_math.h"
 #include "sheets/errors.h"
@@ -15,13 +16,13 @@ namespace {
 struct Block {
     int firstRow;
     int middleRow;
-    ResultLabel meanLabel;
-    ResultLabel errorLabel;
+    std::string ProcessingResult::*mean;
+    std::string ProcessingResult::*error;
 };
 
 constexpr Block kBlocks[] = {
-    {1, 5, ResultLabel::DryMean, ResultLabel::DryError},
-    {11, 15, ResultLabel::WetMean, ResultLabel::WetError},
+    {1, 5, &ProcessingResult::dryMean, &ProcessingResult::dryError},
+    {11, 15, &ProcessingResult::wetMean, &ProcessingResult::wetError},
 };
 constexpr int kBlockSize = 10;
 
@@ -36,14 +37,13 @@ bool holdsInput(const TSheet &m, int r)
 
 class Run {
 public:
-    Run(const TSheet &measurement, TSheet &summary, ProcessingIO &io, char sep)
-        : m_measurement(measurement), m_summary(summary), m_io(io), m_sep(sep)
+    Run(const TSheet &measurement, ProcessingResult &result, char sep)
+        : m_measurement(measurement), m_result(result), m_summary(result.summary), m_sep(sep)
     {
     }
 
-    void operator()()
+    void operator()(const std::string &studentText)
     {
-        const std::string studentText = m_io.studentText();
         m_t = storeDouble(readNumber(studentText, m_sep));
         if (!(m_t > 0.0))
             throw EStudentCoefficient(studentText);
@@ -79,7 +79,7 @@ private:
 
     // S_x from the unrounded squares (a square text rounded to five decimals would count every
     // square below 0.000005 as zero); S_x-bar = S_x / sqrt(10); dx = S_x-bar * t; k_v = dx / mean * 100.
-    // The error label shows dx as read back from its rounded cell.
+    // The error text is dx as read back from its rounded cell.
     void statistics(const Block &block)
     {
         const int mid = block.middleRow;
@@ -98,13 +98,13 @@ private:
         m_summary.setCell(scol::Relative, mid, writeFixed(relative, m_sep));
 
         const double errorShown = storeDouble(readNumber(m_summary.cell(scol::Error, mid), m_sep));
-        m_io.setResultLabel(block.meanLabel, writeGeneral(mean, m_sep));
-        m_io.setResultLabel(block.errorLabel, writeGeneral(errorShown, m_sep));
+        m_result.*block.mean = writeGeneral(mean, m_sep);
+        m_result.*block.error = writeGeneral(errorShown, m_sep);
     }
 
     const TSheet &m_measurement;
+    ProcessingResult &m_result;
     TSheet &m_summary;
-    ProcessingIO &m_io;
     const char m_sep;
     double m_t = 0.0;
     std::array<Number, kSummaryRows> m_squares{};
@@ -112,9 +112,36 @@ private:
 
 } // namespace
 
-void runProcessing(const TSheet &measurement, TSheet &summary, ProcessingIO &io, char decimalSeparator)
+ProcessingResult::ProcessingResult() : summary(makeSummarySheet())
 {
-    Run(measurement, summary, io, decimalSeparator)();
+    fillSummaryHeadings(summary);
+}
+
+ProcessingError::ProcessingError(ProcessingResult written, std::exception_ptr error)
+    : m_written(std::move(written)), m_error(std::move(error))
+{
+    try {
+        std::rethrow_exception(m_error);
+    } catch (const std::exception &e) {
+        m_what = e.what();
+    } catch (...) {
+    }
+}
+
+void ProcessingError::rethrowError() const
+{
+    std::rethrow_exception(m_error);
+}
+
+ProcessingResult runProcessing(const TSheet &measurement, const std::string &studentText,
+                               char decimalSeparator, ProcessingResult start)
+{
+    try {
+        Run(measurement, start, decimalSeparator)(studentText);
+    } catch (const CalcError &) {
+        throw ProcessingError(std::move(start), std::current_exception());
+    }
+    return start;
 }
 
 } // namespace sheets

@@ -40,16 +40,6 @@ const char *const kReadings[20][2] = {
     {"12", "66"}, {"9", "48"},    {"11", "61"}, {"10", "56"}, {"12", "65"}, {"10", "53"},
 };
 
-class StudentField : public sheets::ProcessingIO {
-public:
-    explicit StudentField(std::string text) : m_text(std::move(text)) {}
-    std::string studentText() const override { return m_text; }
-    void setResultLabel(sheets::ResultLabel, const std::string &) override {}
-
-private:
-    std::string m_text;
-};
-
 // The two sheets as the windows hold them, with the worked example's readings typed in.
 struct Sheets {
     TSheet measurement = sheets::makeMeasurementSheet();
@@ -75,8 +65,14 @@ struct Sheets {
     // The two "Рассчитать" buttons; a failure is what a user would see in the error box.
     void friction() { sheets::computeFriction(measurement, sep); }
     void processing(const char *student = "2.3") {
-        StudentField field(withSeparator(student, sep));
-        sheets::runProcessing(measurement, summary, field, sep);
+        sheets::ProcessingResult start;
+        start.summary = summary;
+        try {
+            summary = sheets::runProcessing(measurement, withSeparator(student, sep), sep, start).summary;
+        } catch (const sheets::ProcessingError &stopped) {
+            summary = stopped.written().summary;
+            stopped.rethrowError();
+        }
     }
     ChartData chart() const { return chartData(measurement, summary, sep); }
 };

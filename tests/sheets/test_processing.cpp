@@ -18,19 +18,27 @@ using calculation_tests::local;
 
 namespace {
 
-// The window side: the Student field's text in, the label texts out, in the order they were set.
-class FakeIO : public ProcessingIO {
-public:
-    explicit FakeIO(std::string student) : m_student(std::move(student)) {}
-    std::string studentText() const override { return m_student; }
-    void setResultLabel(ResultLabel label, const std::string &text) override { m_labels.emplace_back(label, text); }
-    std::vector<std::pair<ResultLabel, std::string>> m_labels;
-
-private:
-    std::string m_student;
+// A run that is to stop at an error: the error's message and what the run had written by then.
+struct Stopped {
+    std::string message;
+    ProcessingResult written;
 };
 
-using Labels = std::vector<std::pair<ResultLabel, std::string>>;
+Stopped stoppedRun(const TSheet &m, const std::string &student, ProcessingResult start)
+{
+    try {
+        runProcessing(m, student, '.', start);
+    } catch (const ProcessingError &stopped) {
+        return {errorOf([&] { stopped.rethrowError(); }), stopped.written()};
+    }
+    return {"no error", start};
+}
+
+// The texts of a result, in the order the run writes them.
+std::vector<std::string> resultTexts(const ProcessingResult &r)
+{
+    return {r.dryMean, r.dryError, r.wetMean, r.wetError};
+}
 
 struct ExampleRow {
     const char *coefficient, *deviation, *square;
@@ -93,7 +101,7 @@ void clearInputs(TSheet &m, int row)
 
 class ProcessingWorkedExample : public testing::TestWithParam<char> {};
 
-TEST_P(ProcessingWorkedExample, WritesEveryCellAndLabelInOrder)
+TEST_P(ProcessingWorkedExample, WritesEveryCellAndResultText)
 {
     const char sep = GetParam();
     const TSheet m = workedMeasurement(sep);
@@ -116,16 +124,16 @@ TEST_P(ProcessingWorkedExample, WritesEveryCellAndLabelInOrder)
         expected.setCell(scol::Error, mid.row, local(mid.error, sep));
         expected.setCell(scol::Relative, mid.row, local(mid.relative, sep));
     }
-    const Labels expectedLabels = {{ResultLabel::DryMean, local("0.34839", sep)},
-                                   {ResultLabel::DryError, local("0.00572", sep)},
-                                   {ResultLabel::WetMean, local("0.20087", sep)},
-                                   {ResultLabel::WetError, local("0.00281", sep)}};
+    const std::vector<std::string> expectedTexts = {local("0.34839", sep), local("0.00572", sep),
+                                                    local("0.20087", sep), local("0.00281", sep)};
 
-    TSheet summary = startUpSummary();
+    ProcessingResult result;
+    EXPECT_EQ(result.summary, startUpSummary()); // a fresh result: the headings, no texts
+    EXPECT_EQ(resultTexts(result), std::vector<std::string>(4));
     for (int run = 0; run < 2; ++run) { // a second run writes the same texts again
         SCOPED_TRACE(run);
-        FakeIO io(local("2.3", sep));
-        runProcessing(m, summary, io, sep);
+        result = runProcessing(m, local("2.3", sep), sep, std::move(result));
+        const TSheet &summary = result.summary;
         for (int r = 1; r <= 20; ++r) {
             EXPECT_EQ(summary.cell(scol::Deviation, r), expected.cell(scol::Deviation, r)) << "row " << r;
             EXPECT_EQ(summary.cell(scol::Square, r), expected.cell(scol::Square, r)) << "row " << r;
@@ -134,14 +142,15 @@ TEST_P(ProcessingWorkedExample, WritesEveryCellAndLabelInOrder)
             for (int c = scol::Mean; c <= scol::Relative; ++c)
                 EXPECT_EQ(summary.cell(c, mid.row), expected.cell(c, mid.row)) << "column " << c << " row " << mid.row;
         EXPECT_EQ(summary, expected); // nothing else written
-        EXPECT_EQ(io.m_labels, expectedLabels);
+        EXPECT_EQ(resultTexts(result), expectedTexts);
     }
+    EXPECT_EQ(runProcessing(m, local("2.3", sep), sep), result); // from a fresh result by default
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, ProcessingWorkedExample, testing::Values('.', ','),
                          [](const testing::TestParamInfo<char> &p) { return p.param == '.' ? "Point" : "Comma"; });
 
-// A failure keeps what was written before it; every other cell and label keeps its old text.
+// A failure keeps what was written before it in the error; every other cell and text keeps its old text.
 TEST(ProcessingFailure, StopsAtTheFailingStepAndKeepsTheRest)
 {
     const struct {
@@ -152,7 +161,7 @@ TEST(ProcessingFailure, StopsAtTheFailingStepAndKeepsTheRest)
         bool meansCopied;
         int deviationRows;            // rows 1.. with new deviation and square cells
         int dryStatistics, wetStatistics; // new cells of columns 4 to 7 in the middle row
-        std::size_t labels;           // labels set
+        std::size_t texts;                // result texts written, in the order of the run
     } cases[] = {
         {"empty Student field", "", [](TSheet &) {}, "'' is not a valid floating point value", false, 0, 0, 0, 0},
         {"Student text with a comma", "2,3", [](TSheet &) {}, "'2,3' is not a valid floating point value", false, 0,
@@ -202,9 +211,12 @@ TEST(ProcessingFailure, StopsAtTheFailingStepAndKeepsTheRest)
         SCOPED_TRACE(c.name);
         TSheet m = workedMeasurement('.');
         c.edit(m);
-        TSheet summary = oldSummary();
-        FakeIO io(c.student);
-        EXPECT_EQ(errorOf([&] { runProcessing(m, summary, io, '.'); }), c.message);
+        ProcessingResult start;
+        start.summary = oldSummary();
+        start.dryMean = start.dryError = start.wetMean = start.wetError = "old";
+        const Stopped stopped = stoppedRun(m, c.student, start);
+        EXPECT_EQ(stopped.message, c.message);
+        const TSheet &summary = stopped.written.summary;
 
         TSheet expected = oldSummary();
         for (int mid : {5, 15})
@@ -221,7 +233,9 @@ TEST(ProcessingFailure, StopsAtTheFailingStepAndKeepsTheRest)
                 expected.setCell(col, mid, summary.cell(col, mid));
             }
         EXPECT_EQ(summary, expected);
-        EXPECT_EQ(io.m_labels.size(), c.labels);
+        const std::vector<std::string> texts = resultTexts(stopped.written);
+        for (std::size_t k = 0; k < texts.size(); ++k)
+            EXPECT_EQ(texts[k] != "old", k < c.texts) << "text " << k;
     }
 }
 
@@ -229,16 +243,15 @@ TEST(ProcessingFailure, EmptySheetWritesZeroDeviationsThenFailsOnTheMean)
 {
     TSheet m = makeMeasurementSheet();
     fillMeasurementHeadings(m);
-    TSheet summary = startUpSummary();
-    FakeIO io("2.3");
-    EXPECT_EQ(errorOf([&] { runProcessing(m, summary, io, '.'); }), "'' is not a valid floating point value");
+    const Stopped stopped = stoppedRun(m, "2.3", {});
+    EXPECT_EQ(stopped.message, "'' is not a valid floating point value");
     TSheet expected = startUpSummary();
     for (int r = 1; r <= 20; ++r) {
         expected.setCell(scol::Deviation, r, "0.00000");
         expected.setCell(scol::Square, r, "0.00000");
     }
-    EXPECT_EQ(summary, expected); // both copied means are empty texts
-    EXPECT_TRUE(io.m_labels.empty());
+    EXPECT_EQ(stopped.written.summary, expected); // both copied means are empty texts
+    EXPECT_EQ(resultTexts(stopped.written), std::vector<std::string>(4));
 }
 
 // A row without input carries the deviation of the nearest row above it that has input, 0 at the top
@@ -259,9 +272,7 @@ TEST(Processing, RowsWithoutInputCarryTheRunningDeviation)
     m.setCell(mcol::A, 6, " "); // row 6 still counts
     m.setCell(mcol::L1, 11, "");  // the wet block's row 11 has input in D1 and D2 still
 
-    TSheet summary = startUpSummary();
-    FakeIO io("1");
-    runProcessing(m, summary, io, '.');
+    const TSheet summary = runProcessing(m, "1", '.').summary;
     const char *deviations[] = {"0.00000", "0.01000", "0.01000",  "0.02000",  "0.00000",
                                 "-0.02000", "-0.02000", "-0.02000", "-0.02000", "-0.02000"};
     const char *squares[] = {"0.00000", "0.00010", "0.00010", "0.00040", "0.00000",
@@ -282,9 +293,7 @@ TEST(Processing, SquareOfTheDoubleDeviationInExtendedPrecision)
     m.setCell(mcol::Mean, 5, "0.3");
     m.setCell(mcol::Coefficient, 1, "0.355");
     m.setCell(mcol::Coefficient, 2, "0.455");
-    TSheet summary = startUpSummary();
-    FakeIO io("2.3");
-    runProcessing(m, summary, io, '.');
+    const TSheet summary = runProcessing(m, "2.3", '.').summary;
     EXPECT_EQ(summary.cell(scol::Deviation, 1), "0.05500");
     EXPECT_EQ(summary.cell(scol::Square, 1), "0.00303");
     EXPECT_EQ(summary.cell(scol::Deviation, 2), "0.15500");
@@ -299,9 +308,7 @@ TEST(Processing, SmallDeviationsStillGiveAStandardDeviation)
     m.setCell(mcol::Mean, 5, "0.30000");
     for (int r = 1; r <= 10; ++r)
         m.setCell(mcol::Coefficient, r, r % 2 ? "0.30200" : "0.29800");
-    TSheet summary = startUpSummary();
-    FakeIO io("2.3");
-    runProcessing(m, summary, io, '.');
+    const TSheet summary = runProcessing(m, "2.3", '.').summary;
     EXPECT_EQ(summary.cell(scol::Square, 1), "0.00000");
     EXPECT_EQ(summary.cell(scol::Sx, 5), "0.00211"); // sqrt(10 * 0.000004 / 9)
     EXPECT_EQ(summary.cell(scol::SxMean, 5), "0.00067");
@@ -317,12 +324,34 @@ TEST(Processing, TinyMeanSwitchesToExponentForm)
     m.setCell(mcol::Mean, 5, "0.00005");
     for (int r = 1; r <= 10; ++r)
         m.setCell(mcol::Coefficient, r, r == 1 ? "1.00005" : "0.00005");
-    TSheet summary = startUpSummary();
-    FakeIO io("1");
-    runProcessing(m, summary, io, '.');
+    const ProcessingResult result = runProcessing(m, "1", '.');
+    const TSheet &summary = result.summary;
     EXPECT_EQ(summary.cell(scol::Sx, 5), "0.33333");
     EXPECT_EQ(summary.cell(scol::Error, 5), "0.10541");
     EXPECT_EQ(summary.cell(scol::Relative, 5), "2.1082E5"); // 0.105409... / 0.00005 * 100
-    EXPECT_EQ(io.m_labels.at(0).second, "5E-5");
-    EXPECT_EQ(io.m_labels.at(1).second, "0.10541");
+    EXPECT_EQ(result.dryMean, "5E-5");
+    EXPECT_EQ(result.dryError, "0.10541");
+}
+
+// The error a run stops at is the calculation's own, kind and all, so callers handle it as any other.
+TEST(ProcessingFailure, CarriesTheCalculationsOwnError)
+{
+    const TSheet m = workedMeasurement('.');
+    try {
+        runProcessing(m, "0", '.');
+        FAIL() << "no error";
+    } catch (const ProcessingError &stopped) {
+        EXPECT_STREQ(stopped.what(), "Коэффициент Стьюдента должен быть больше нуля, а введено «0»");
+        EXPECT_THROW(stopped.rethrowError(), EStudentCoefficient);
+    }
+    try {
+        runProcessing(m, "x", '.');
+        FAIL() << "no error";
+    } catch (const ProcessingError &stopped) {
+        try {
+            stopped.rethrowError();
+        } catch (const CalcError &e) {
+            EXPECT_EQ(e.kind(), ErrorKind::ConvertError);
+        }
+    }
 }

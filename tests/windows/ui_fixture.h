@@ -120,12 +120,18 @@ inline QChar mnemonicOf(const QString &caption)
     return {};
 }
 
-// Makes the session take the measurement sheet's rows 1-20 as they now stand, as opening a document
-// would: the grid shows them and has no steps to undo. For tests that write the sheet directly.
-inline void reloadMeasurements()
+// Makes the session take rows 1-20 of sheet, as opening a document would: the grid shows them and has
+// no steps to undo. For tests that set the sheet up in one go.
+inline void loadMeasurements(const sheets::TSheet &sheet)
 {
     talviro::LabSession &work = session();
-    work.restore(sheets::saveDocument(work.measurements()), work.studentText());
+    work.restore(sheets::saveDocument(sheet), work.studentText());
+}
+
+// The same for the measurement sheet as it now stands.
+inline void reloadMeasurements()
+{
+    loadMeasurements(session().measurements());
 }
 
 // A modal box that the watchdog closed: its caption, text and icon.
@@ -206,7 +212,7 @@ inline QString withSeparator(const char *text, char separator)
 // cell emptied), as a document would bring it.
 inline void loadExample(char separator)
 {
-    sheets::TSheet &sheet = session().measurements();
+    sheets::TSheet sheet = session().measurements();
     for (int r = 1; r <= 20; ++r)
         for (int c = 2; c <= 10; ++c)
             sheet.setCell(c, r, "");
@@ -217,7 +223,7 @@ inline void loadExample(char separator)
     for (int b : {1, 11})
         for (int i = 0; i < 5; ++i)
             sheet.setCell(4 + i, b, withSeparator(kConstants[i], separator).toStdString());
-    reloadMeasurements();
+    loadMeasurements(sheet);
 }
 
 } // namespace ui_test

@@ -20,31 +20,16 @@ inline std::string local(std::string text, char sep)
     return text;
 }
 
-// Keeps the four label texts as the processing window would show them.
-class Labels : public sheets::ProcessingIO {
-public:
-    explicit Labels(std::string student) : m_student(std::move(student)) {}
-    std::string studentText() const override { return m_student; }
-    void setResultLabel(sheets::ResultLabel label, const std::string &text) override
-    {
-        m_texts[static_cast<int>(label)] = text;
-    }
-    const std::string &text(sheets::ResultLabel label) const { return m_texts[static_cast<int>(label)]; }
-
-private:
-    std::string m_student;
-    std::string m_texts[4];
-};
-
 struct Sheets {
     sheets::TSheet measurement = sheets::makeMeasurementSheet();
-    sheets::TSheet summary = sheets::makeSummarySheet();
+    sheets::ProcessingResult processed; // the summary sheet and the four result texts
+    sheets::TSheet &summary = processed.summary;
     char sep;
-    Labels labels;
+    std::string student;
 
     // typedRows: how many rows of readings are typed in (20: the whole example, 10: the dry block only).
-    explicit Sheets(char separator, int typedRows = 20, const char *student = "2.3")
-        : sep(separator), labels(local(student, separator))
+    explicit Sheets(char separator, int typedRows = 20, const char *studentText = "2.3")
+        : sep(separator), student(local(studentText, separator))
     {
         static const char *const readings[20][2] = {
             {"12", "40"}, {"11", "37"}, {"10", "33"}, {"9", "31"},    {"12", "39"},
@@ -54,7 +39,6 @@ struct Sheets {
         };
         static const char *const constants[5] = {"0.5", "0.4", "0.2", "0.15", "3.14"};
         sheets::fillMeasurementHeadings(measurement);
-        sheets::fillSummaryHeadings(summary);
         for (int r = 1; r <= typedRows; ++r) {
             measurement.setCell(sheets::mcol::D1, r, local(readings[r - 1][0], sep));
             measurement.setCell(sheets::mcol::D2, r, local(readings[r - 1][1], sep));
@@ -79,12 +63,16 @@ struct Sheets {
     bool runProcessingQuietly()
     {
         try {
-            sheets::runProcessing(measurement, summary, labels, sep);
+            processed = sheets::runProcessing(measurement, student, sep, processed);
             return true;
-        } catch (const std::exception &) {
+        } catch (const sheets::ProcessingError &stopped) {
+            processed = stopped.written();
             return false;
         }
     }
+
+    Sheets(const Sheets &) = delete; // summary refers to its own result
+    Sheets &operator=(const Sheets &) = delete;
 };
 
 } // namespace worked

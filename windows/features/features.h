@@ -3,7 +3,7 @@
 // The program loads the module on first use; the tests link these features in directly.
 #include <memory>
 
-#include "windows/platform/feature_module.h"
+#include "windows/session/feature_module.h"
 
 namespace talviro {
 

@@ -67,7 +67,11 @@ void MeasurementWindow::setupContents()
     m_dataGroup->setFont(sansFont(kHeight10pt, true, true));
     setTextColor(m_dataGroup, Qt::blue);
 
-    m_model = new SheetModel(m_session.measurements(), 1, 0, this);
+    // The grid writes through the session, which stores the text and tells who follows it.
+    const auto write = [this](int column, int row, const std::string &text) {
+        return m_session.setMeasurementCell(column, row, text);
+    };
+    m_model = new SheetModel(m_session.measurements(), write, 1, 0, this);
     m_grid = new SheetView(m_model,
                            {{126, 104, 53, 52, 51, 48, 53, 54, 52, 53, 51}, std::vector<int>(21, 20), false},
                            m_dataGroup);
@@ -132,7 +136,6 @@ void MeasurementWindow::connectHandlers()
 
 void MeasurementWindow::connectSession()
 {
-    connect(m_model, &SheetModel::cellWritten, &m_session, &LabSession::noteMeasurementsEdited);
     connect(&m_session, &LabSession::measurementsComputed, m_model, &SheetModel::sheetChanged);
     connect(&m_session, &LabSession::measurementsReplaced, this,
             &MeasurementWindow::showMeasurementsReplaced);

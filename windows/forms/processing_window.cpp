@@ -20,7 +20,7 @@
 #include "windows/grid/grid_editing.h"
 #include "windows/grid/sheet_model.h"
 #include "windows/platform/error_box.h"
-#include "windows/platform/feature_module.h"
+#include "windows/session/feature_module.h"
 #include "windows/session/lab_session.h"
 #include "windows/session/report_command.h"
 #include "windows/widgets/bevel_panel.h"

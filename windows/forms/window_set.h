@@ -13,8 +13,8 @@
 #include <QMessageBox>
 #include <memory>
 
-#include "windows/platform/feature_module.h"
 #include "windows/platform/language.h"
+#include "windows/session/feature_module.h"
 
 class QApplication;
 class QMessageBox;

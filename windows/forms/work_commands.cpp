@@ -9,7 +9,7 @@
 #include "windows/forms/document_dialogs.h"
 #include "windows/forms/work_details_dialog.h"
 #include "windows/platform/error_box.h"
-#include "windows/platform/feature_module.h"
+#include "windows/session/feature_module.h"
 #include "windows/session/lab_session.h"
 #include "windows/widgets/control_factory.h"
 

@@ -9,8 +9,9 @@
 
 namespace talviro {
 
-SheetModel::SheetModel(sheets::TSheet &sheet, int fixedRows, int fixedColumns, QObject *parent)
-    : QAbstractTableModel(parent), m_sheet(sheet), m_writable(&sheet), m_fixedRows(fixedRows),
+SheetModel::SheetModel(const sheets::TSheet &sheet, CellWriter write, int fixedRows, int fixedColumns,
+                       QObject *parent)
+    : QAbstractTableModel(parent), m_sheet(sheet), m_write(std::move(write)), m_fixedRows(fixedRows),
       m_fixedColumns(fixedColumns)
 {
 }
@@ -60,10 +61,8 @@ bool SheetModel::setData(const QModelIndex &index, const QVariant &value, int ro
         !(flags(index) & Qt::ItemIsEditable))
         return false;
     const QString before = QString::fromStdString(m_sheet.cell(index.column(), index.row()));
-    const std::string text = value.toString().toStdString();
-    if (text == m_sheet.cell(index.column(), index.row()))
-        return true; // an editor closed on the text it opened with writes nothing
-    m_writable->setCell(index.column(), index.row(), text);
+    if (!m_write(index.column(), index.row(), value.toString().toStdString()))
+        return true; // the cell holds the text already (an editor closed on the text it opened with)
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     emit cellWritten(index, before);
     return true;
@@ -74,7 +73,7 @@ Qt::ItemFlags SheetModel::flags(const QModelIndex &index) const
     if (!index.isValid() || isFixed(index))
         return Qt::NoItemFlags; // fixed cells: not selectable, not editable, skipped by the cursor
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (m_writable)
+    if (m_write)
         flags |= Qt::ItemIsEditable;
     return flags;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The grids of the two working windows: a view onto a TSheet, which stays the only store of the texts.
 //
-// SheetModel reads and writes the sheet cell for cell; the first fixedRows rows and fixedColumns
-// columns are the grid's fixed cells (button-face background, neither selectable nor editable).
-// After a calculation has written the sheet behind the model's back, sheetChanged() repaints.
+// SheetModel reads the sheet cell for cell and writes a cell through the writer it is given, which
+// owns the sheet; the first fixedRows rows and fixedColumns columns are the grid's fixed cells
+// (button-face background, neither selectable nor editable). After a calculation has written the
+// sheet, sheetChanged() repaints.
 //
 // For screen readers a column is named by its heading (the text of its cell in the first fixed row, or
 // the name given to a column whose heading is a picture), a row by the name its window gives it (never
@@ -18,6 +19,8 @@
 // read-only grid passes Enter on to its window.
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "sheets/sheet.h"
@@ -27,8 +30,13 @@ namespace talviro {
 class SheetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // An editable grid over sheet, and a read-only one.
-    SheetModel(sheets::TSheet &sheet, int fixedRows, int fixedColumns, QObject *parent);
+    // Stores text in cell (column, row) of the sheet; false when the cell holds that text already, so
+    // that nothing changed.
+    using CellWriter = std::function<bool(int column, int row, const std::string &text)>;
+
+    // An editable grid over sheet, written through write, and a read-only one.
+    SheetModel(const sheets::TSheet &sheet, CellWriter write, int fixedRows, int fixedColumns,
+               QObject *parent);
     SheetModel(const sheets::TSheet &sheet, int fixedRows, int fixedColumns, QObject *parent);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -49,12 +57,12 @@ public:
     const sheets::TSheet &sheet() const { return m_sheet; }
 
 signals:
-    // setData wrote a cell; before is the text it held until then.
+    // setData changed a cell; before is the text it held until then.
     void cellWritten(const QModelIndex &index, const QString &before);
 
 private:
     const sheets::TSheet &m_sheet;
-    sheets::TSheet *m_writable = nullptr; // null in a read-only grid
+    CellWriter m_write; // empty in a read-only grid
     int m_fixedRows;
     int m_fixedColumns;
     std::vector<QString> m_columnNames; // by column; empty: the heading cell's text

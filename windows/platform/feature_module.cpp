@@ -16,8 +16,7 @@ namespace talviro {
 namespace {
 
 const QString kModuleFile = QStringLiteral("libtalviro-features.so");
-// The module's one entry point: makes its FeatureModule, owned by the caller.
-using EntryPoint = FeatureModule *(*)();
+// The module's one entry point: makes its features, owned by the caller.
 const char *const kEntryPoint = "talviroMakeFeatureModule";
 
 } // namespace
@@ -29,7 +28,7 @@ QStringList featureModuleCandidates()
             QDir::cleanPath(programs.filePath(QStringLiteral("../" TALVIRO_MODULE_DIR "/") + kModuleFile))};
 }
 
-std::unique_ptr<FeatureModule> loadFeatureModule()
+QFunctionPointer loadFeatureModuleEntry()
 {
     const QStringList candidates = featureModuleCandidates();
     for (const QString &candidate : candidates) {
@@ -38,11 +37,11 @@ std::unique_ptr<FeatureModule> loadFeatureModule()
         // The library stays loaded until the program ends: the features' windows and objects live in it.
         QLibrary library(candidate);
         library.setLoadHints(QLibrary::PreventUnloadHint);
-        const auto entry = reinterpret_cast<EntryPoint>(library.resolve(kEntryPoint));
+        const QFunctionPointer entry = library.resolve(kEntryPoint);
         if (!entry)
             throwUserError(QStringLiteral("Не удалось загрузить модуль графика, отчёта и печати «%1» (%2).")
                                .arg(QDir::toNativeSeparators(candidate), library.errorString()));
-        return std::unique_ptr<FeatureModule>(entry());
+        return entry;
     }
     QStringList shown;
     for (const QString &candidate : candidates)

@@ -14,8 +14,8 @@
 #include "cli/report_pdf.h"
 #include "cli/terminal_text.h"
 #include "sheets/number_text.h"
-#include "windows/platform/feature_module.h"
 #include "windows/platform/user_error.h"
+#include "windows/session/feature_module.h"
 #include "windows/session/report_command.h"
 
 namespace talviro {

@@ -8,7 +8,6 @@
 #include "sheets/measurement_sheet.h"
 #include "sheets/processing.h"
 #include "sheets/result_statement.h"
-#include "sheets/summary_sheet.h"
 #include "windows/session/document_file.h"
 
 namespace talviro {
@@ -28,48 +27,12 @@ void runThen(Body body, Then then)
     then();
 }
 
-// The processing reads the Student text from the session and writes the result texts into it.
-class SessionResults : public sheets::ProcessingIO {
-public:
-    SessionResults(const QString &studentText, ProcessingResults &results)
-        : m_studentText(studentText.toStdString()), m_results(results)
-    {
-    }
-
-    std::string studentText() const override { return m_studentText; }
-
-    void setResultLabel(sheets::ResultLabel label, const std::string &text) override
-    {
-        const QString shown = QString::fromStdString(text);
-        switch (label) {
-        case sheets::ResultLabel::DryMean:
-            m_results.dryMean = shown;
-            break;
-        case sheets::ResultLabel::DryError:
-            m_results.dryError = shown;
-            break;
-        case sheets::ResultLabel::WetMean:
-            m_results.wetMean = shown;
-            break;
-        case sheets::ResultLabel::WetError:
-            m_results.wetError = shown;
-            break;
-        }
-    }
-
-private:
-    std::string m_studentText;
-    ProcessingResults &m_results;
-};
-
 } // namespace
 
 LabSession::LabSession(std::function<char()> separator, QObject *parent)
-    : QObject(parent), m_separator(std::move(separator)), m_measurements(sheets::makeMeasurementSheet()),
-      m_summary(sheets::makeSummarySheet())
+    : QObject(parent), m_separator(std::move(separator)), m_measurements(sheets::makeMeasurementSheet())
 {
     sheets::fillMeasurementHeadings(m_measurements);
-    sheets::fillSummaryHeadings(m_summary);
     analyse();
 }
 
@@ -79,6 +42,7 @@ void LabSession::computeFriction()
 {
     m_failedCell = {};
     sheets::SheetCell at;
+    const sheets::TSheet before = m_measurements;
     runThen(
         [&] {
             try {
@@ -89,7 +53,8 @@ void LabSession::computeFriction()
             }
         },
             [&] {
-                setModified(true);
+                if (m_measurements != before)
+                    setModified(true);
                 analyse();
                 emit measurementsComputed();
                 emit analysisChanged();
@@ -99,24 +64,35 @@ void LabSession::computeFriction()
 void LabSession::runProcessing()
 {
     const char separator = decimalSeparator();
-    SessionResults results(m_studentText, m_results);
-    // The summary and the results are announced once, also when the run stops part way.
+    // The summary and the results are announced once, also when the run stops part way with what it
+    // wrote until then.
     runThen(
         [&] {
-            sheets::runProcessing(m_measurements, m_summary, results, separator);
+            try {
+                m_processed = sheets::runProcessing(m_measurements, m_studentText.toStdString(), separator,
+                                                    m_processed);
+            } catch (const sheets::ProcessingError &stopped) {
+                m_processed = stopped.written();
+                stopped.rethrowError();
+            }
             // The report states the results with the coefficient they were computed with, even if the
             // field is changed afterwards.
             m_processedStudentText = m_studentText;
             m_statedResults.clear();
-            for (const std::string &line :
-                 sheets::resultLines(m_measurements, m_summary, m_processedStudentText.toStdString(),
-                                     separator))
+            for (const std::string &line : sheets::resultLines(
+                     m_measurements, m_processed.summary, m_processedStudentText.toStdString(), separator))
                 m_statedResults << QString::fromStdString(line);
         },
         [&] {
             emit summaryChanged();
             emit resultsChanged();
         });
+}
+
+ProcessingResults LabSession::results() const
+{
+    return {QString::fromStdString(m_processed.dryMean), QString::fromStdString(m_processed.dryError),
+            QString::fromStdString(m_processed.wetMean), QString::fromStdString(m_processed.wetError)};
 }
 
 void LabSession::openDocument(const QString &path, std::optional<char> documentSeparator)
@@ -235,10 +211,14 @@ void LabSession::setChoices(const sheets::AnalysisChoices &choices)
     emit analysisChanged();
 }
 
-void LabSession::noteMeasurementsEdited()
+bool LabSession::setMeasurementCell(int column, int row, const std::string &text)
 {
+    if (text == m_measurements.cell(column, row))
+        return false;
+    m_measurements.setCell(column, row, text);
     setModified(true);
     emit measurementsEdited();
+    return true;
 }
 
 void LabSession::setProfile(const sheets::DepartmentProfile &profile)

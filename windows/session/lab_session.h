@@ -4,8 +4,9 @@
 // no Save has written. Windows show it and send it commands; the chart, the report and the recovery
 // keeper read it. It knows no window.
 //
-// Every command that changes something emits the matching signal, also when a calculation stops with an
-// error part way: the texts written until then stay in the sheets and are shown.
+// Every change goes through the session's commands; the sheets are read-only from outside. Every command
+// that changes something emits the matching signal, also when a calculation stops with an error part
+// way: the texts written until then stay in the sheets and are shown.
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@
 #include "sheets/department_profile.h"
 #include "sheets/document.h"
 #include "sheets/friction.h"
+#include "sheets/processing.h"
 #include "sheets/sheet.h"
 
 namespace talviro {
@@ -38,11 +40,9 @@ public:
     ~LabSession() override;
 
     const sheets::TSheet &measurements() const { return m_measurements; }
-    // The grid writes typed cells straight into the sheet and then calls noteMeasurementsEdited().
-    sheets::TSheet &measurements() { return m_measurements; }
-    const sheets::TSheet &summary() const { return m_summary; }
+    const sheets::TSheet &summary() const { return m_processed.summary; }
     QString studentText() const { return m_studentText; }
-    const ProcessingResults &results() const { return m_results; }
+    ProcessingResults results() const;
     // The Student text of the last processing run that completed, and its results as a lab report
     // states them; both empty before the first such run.
     QString processedStudentText() const { return m_processedStudentText; }
@@ -77,7 +77,8 @@ public:
     // Makes the analysis afresh (after the decimal separator changed, say) and emits analysisChanged().
     void reanalyse();
 
-    // The two calculations. Each throws the calculation's error at the failing step.
+    // The two calculations. Each throws the calculation's error at the failing step. The friction
+    // calculation counts as a change only when it changed a text of the sheet.
     void computeFriction();
     // Where the last friction calculation stopped with an error: the cell it read, or the row it
     // computed (column -1); row -1 when it did not fail.
@@ -108,11 +109,13 @@ public:
     void setChoices(const sheets::AnalysisChoices &choices);
     // The seat's department profile; not part of the work, so no change to save.
     void setProfile(const sheets::DepartmentProfile &profile);
-    // The grid wrote a typed, pasted or cleared cell into the measurement sheet.
-    void noteMeasurementsEdited();
+    // Stores a typed, pasted or cleared text in a cell of the measurement sheet. A text the cell holds
+    // already changes nothing and gives false; otherwise the session counts as changed,
+    // measurementsEdited() follows and it gives true.
+    bool setMeasurementCell(int column, int row, const std::string &text);
 
 signals:
-    void measurementsEdited();   // a cell written through the grid (which shows it already)
+    void measurementsEdited();   // setMeasurementCell() changed a cell (the grid that wrote it shows it)
     void measurementsComputed(); // the friction calculation wrote the sheet
     void measurementsReplaced(); // a document or a recovery copy replaced the sheet's texts
     void summaryChanged();       // the processing wrote the summary sheet
@@ -145,11 +148,10 @@ private:
 
     std::function<char()> m_separator;
     sheets::TSheet m_measurements;
-    sheets::TSheet m_summary;
+    sheets::ProcessingResult m_processed; // the summary sheet and the result texts
     QString m_studentText;
     sheets::DocumentExtras m_extras;
     sheets::DepartmentProfile m_profile;
-    ProcessingResults m_results;
     QString m_processedStudentText;
     QStringList m_statedResults;
     QString m_documentPath;

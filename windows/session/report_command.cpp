@@ -7,8 +7,8 @@
 #include "sheets/errors.h"
 #include "sheets/result_statement.h"
 #include "windows/platform/decimal_separator.h"
-#include "windows/platform/feature_module.h"
 #include "windows/platform/user_error.h"
+#include "windows/session/feature_module.h"
 #include "windows/session/lab_session.h"
 
 namespace talviro {

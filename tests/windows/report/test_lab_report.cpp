@@ -50,13 +50,12 @@ int pageCount(const QString &path)
 
 talviro::LabReportTexts labelTexts(const worked::Sheets &sheets, const char *student)
 {
-    using sheets::ResultLabel;
-    auto q = [&](ResultLabel label) { return QString::fromStdString(sheets.labels.text(label)); };
+    const auto q = [](const std::string &text) { return QString::fromStdString(text); };
     return {QString::fromStdString(worked::local(student, sheets.sep)),
-            q(ResultLabel::DryMean),
-            q(ResultLabel::DryError),
-            q(ResultLabel::WetMean),
-            q(ResultLabel::WetError),
+            q(sheets.processed.dryMean),
+            q(sheets.processed.dryError),
+            q(sheets.processed.wetMean),
+            q(sheets.processed.wetError),
             {},
             {},
             {},

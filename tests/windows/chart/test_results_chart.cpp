@@ -285,7 +285,7 @@ private slots:
         QVERIFY(window.hasResults());
         QCOMPARE(seriesNamed<QScatterSeries>(window, "wetPoints")->points(), expectedPoints(kWet));
 
-        session.measurements().setCell(sheets::mcol::Coefficient, 12, ""); // no calculation: not followed
+        session.setMeasurementCell(sheets::mcol::Coefficient, 12, ""); // no calculation: not followed
         QCOMPARE(seriesNamed<QScatterSeries>(window, "wetPoints")->points().size(), 10);
         window.hide();
         window.show();

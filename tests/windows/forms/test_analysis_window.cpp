@@ -82,8 +82,7 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QCOMPARE(session().analysis()->confidence, 0.99);
 
-        session().measurements().setCell(9, 1, "x");
-        session().noteMeasurementsEdited();
+        session().setMeasurementCell(9, 1, "x");
         QCOMPARE(changed.count(), 2);
         QCOMPARE(session().analysis()->series[0].mean, mean);
         session().computeFriction(); // writes the coefficient again

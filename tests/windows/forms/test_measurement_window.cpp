@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "sheets/document.h"
@@ -23,6 +24,7 @@
 #include "tests/windows/ui_fixture.h"
 #include "windows/forms/measurement_window.h"
 #include "windows/forms/processing_window.h"
+#include "windows/grid/grid_editing.h"
 #include "windows/grid/sheet_model.h"
 #include "windows/widgets/bevel_panel.h"
 #include "windows/widgets/picture_button.h"
@@ -45,20 +47,20 @@ void clearInputs()
 {
     for (int r = 1; r <= 20; ++r)
         for (int c = 2; c <= 10; ++c)
-            session().measurements().setCell(c, r, "");
+            session().setMeasurementCell(c, r, "");
     reloadMeasurements();
 }
 
 void fillExample(bool skipLastD2 = false)
 {
     for (int r = 1; r <= 20; ++r) {
-        session().measurements().setCell(2, r, kExample[r - 1].d1);
+        session().setMeasurementCell(2, r, kExample[r - 1].d1);
         if (!(skipLastD2 && r == 20))
-            session().measurements().setCell(3, r, kExample[r - 1].d2);
+            session().setMeasurementCell(3, r, kExample[r - 1].d2);
     }
     for (int b : {1, 11})
         for (int i = 0; i < 5; ++i)
-            session().measurements().setCell(4 + i, b, kConstants[i]);
+            session().setMeasurementCell(4 + i, b, kConstants[i]);
     reloadMeasurements();
 }
 
@@ -293,7 +295,7 @@ private slots:
         QSignalSpy closed(measurementWindow(), &talviro::MeasurementWindow::closed);
         talviro::SheetView *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
         grid->setCurrentIndex(cell(2, 3));
-        session().measurements().setCell(2, 3, "old");
+        session().setMeasurementCell(2, 3, "old");
         QTest::keyClicks(grid, QStringLiteral("7"));
         QVERIFY(grid->isEditing());
         QCOMPARE(sheetText(2, 3), QStringLiteral("7"));
@@ -318,7 +320,7 @@ private slots:
         QFETCH(int, key);
         QSignalSpy closed(measurementWindow(), &talviro::MeasurementWindow::closed);
         talviro::SheetView *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
-        session().measurements().setCell(0, 4, "abc"); // column 0 is an ordinary cell
+        session().setMeasurementCell(0, 4, "abc"); // column 0 is an ordinary cell
         reloadMeasurements();
         grid->setCurrentIndex(cell(0, 4));
         QTest::keyClick(grid, Qt::Key(key));
@@ -332,7 +334,7 @@ private slots:
         QTRY_VERIFY(!grid->isEditing());
         QCOMPARE(sheetText(0, 4), QStringLiteral("abcd"));
         QCOMPARE(closed.count(), 0);
-        session().measurements().setCell(0, 4, "            4");
+        session().setMeasurementCell(0, 4, "            4");
         reloadMeasurements();
     }
 
@@ -414,11 +416,11 @@ private slots:
         if (failingRow > 1) {
             fillExample();
             if (failingRow == 7)
-                session().measurements().setCell(2, 7, "0,5");
+                session().setMeasurementCell(2, 7, "0,5");
             else if (failingRow == 3)
-                session().measurements().setCell(2, 3, std::string(1000000, 'x'));
+                session().setMeasurementCell(2, 3, std::string(1000000, 'x'));
             else
-                session().measurements().setCell(2, 12, "90");
+                session().setMeasurementCell(2, 12, "90");
         }
         control<QPushButton>(measurementWindow(), "BitBtn6")->setFocus();
         BoxWatchdog watchdog;
@@ -442,6 +444,83 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(measurementWindow()));
         QCOMPARE(QApplication::focusWidget(),
                  static_cast<QWidget *>(control<QPushButton>(measurementWindow(), "BitBtn6")));
+    }
+
+    // "Рассчитать" is a change to save only when it changed a text of the sheet: a run that stops before
+    // it writes anything, or one that writes the coefficients the sheet holds already, leaves the saved
+    // state as it was. A run that stops part way has changed what it wrote.
+    void calculationIsAChangeOnlyWhenItWritesOne_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("fails before it writes") << "a not a number" << true << false;
+        QTest::newRow("fails part way") << "D1 of row 4 not a number" << true << true;
+        QTest::newRow("writes new coefficients") << "typed" << false << true;
+        QTest::newRow("writes the coefficients it holds") << "computed" << false << false;
+    }
+    void calculationIsAChangeOnlyWhenItWritesOne()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(bool, fails);
+        QFETCH(bool, modified);
+        fillExample();
+        if (sheet == QLatin1String("a not a number"))
+            session().setMeasurementCell(8, 1, "x"); // a is read first
+        else if (sheet == QLatin1String("D1 of row 4 not a number"))
+            session().setMeasurementCell(2, 4, "x");
+        else if (sheet == QLatin1String("computed"))
+            session().computeFriction();
+        QTemporaryDir dir;
+        session().saveDocument(dir.filePath(QStringLiteral("work.csv")));
+        QVERIFY(!session().isModified());
+        const sheets::TSheet before = session().measurements();
+        QSignalSpy changed(&session(), &talviro::LabSession::modifiedChanged);
+        QSignalSpy computed(&session(), &talviro::LabSession::measurementsComputed);
+
+        BoxWatchdog watchdog;
+        QTest::mouseClick(control<QPushButton>(measurementWindow(), "BitBtn6"), Qt::LeftButton);
+        QCOMPARE(int(watchdog.boxes().size()), fails ? 1 : 0);
+        QCOMPARE(session().measurements() != before, modified);
+        QCOMPARE(session().isModified(), modified);
+        QCOMPARE(changed.count(), modified ? 1 : 0);
+        QCOMPARE(computed.count(), 1); // the grid is repainted all the same
+    }
+
+    // A write that does not change a text changes nothing: not the saved state, no signal, no undo step,
+    // whether it comes from the grid or straight from the session. One that does is one change, told once.
+    void onlyAChangedTextIsAChange()
+    {
+        fillExample();
+        QTemporaryDir dir;
+        session().saveDocument(dir.filePath(QStringLiteral("work.csv")));
+        auto *grid = control<talviro::SheetView>(measurementWindow(), "StringGrid1");
+        talviro::SheetModel *model = grid->sheetModel();
+        const int steps = talviro::gridEditing(grid)->undoStack()->count();
+        QSignalSpy edited(&session(), &talviro::LabSession::measurementsEdited);
+        QSignalSpy written(model, &talviro::SheetModel::cellWritten);
+        const QString held = sheetText(2, 3);
+
+        QVERIFY(model->setData(cell(2, 3), held, Qt::EditRole));
+        QVERIFY(!session().setMeasurementCell(2, 3, held.toStdString()));
+        grid->setCurrentIndex(cell(2, 3));
+        QTest::keyClick(grid, Qt::Key_F2); // the editor opens with the cell's text and closes on it
+        QVERIFY(grid->isEditing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!grid->isEditing());
+        QVERIFY(!session().isModified());
+        QCOMPARE(edited.count(), 0);
+        QCOMPARE(written.count(), 0);
+        QCOMPARE(talviro::gridEditing(grid)->undoStack()->count(), steps);
+
+        QVERIFY(model->setData(cell(2, 3), QStringLiteral("13"), Qt::EditRole));
+        QCOMPARE(sheetText(2, 3), QStringLiteral("13"));
+        QVERIFY(session().isModified());
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(written.count(), 1);
+        QVERIFY(session().setMeasurementCell(2, 4, "14"));
+        QCOMPARE(edited.count(), 2);
+        QCOMPARE(written.count(), 1); // the grid did not write this one
     }
 
     void picturesAreInert()

@@ -53,13 +53,12 @@ QClipboard *clipboard()
 // The headings and labels as created, and a text in every input cell so that each write shows.
 void resetSheet()
 {
-    sheets::TSheet &sheet = session().measurements();
-    sheet = sheets::makeMeasurementSheet();
+    sheets::TSheet sheet = sheets::makeMeasurementSheet();
     sheets::fillMeasurementHeadings(sheet);
     for (int r = 1; r <= 20; ++r)
         for (int c = 2; c <= 8; ++c)
             sheet.setCell(c, r, "v" + std::to_string(c) + "_" + std::to_string(r));
-    reloadMeasurements();
+    loadMeasurements(sheet);
 }
 
 void select(int left, int top, int right, int bottom)
@@ -172,8 +171,8 @@ private slots:
     // Ctrl+C on a rectangle selected with Shift and the arrows puts exactly those cells on the clipboard.
     void copySelectionWithTheKeys()
     {
-        session().measurements().setCell(3, 2, "with\ttab");
-        session().measurements().setCell(4, 3, "");
+        session().setMeasurementCell(3, 2, "with\ttab");
+        session().setMeasurementCell(4, 3, "");
         grid()->setCurrentIndex(cell(2, 2));
         press(grid(), Qt::Key_Right, Qt::ShiftModifier);
         press(grid(), Qt::Key_Right, Qt::ShiftModifier);
@@ -353,7 +352,7 @@ private slots:
         clipboard()->setText("x");
         grid()->setCurrentIndex(cell(2, 1));
         press(grid(), Qt::Key_V, Qt::ControlModifier);
-        session().measurements().setCell(2, 1, "loaded");
+        session().setMeasurementCell(2, 1, "loaded");
         reloadMeasurements();
         press(grid(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(sheetText(2, 1), QStringLiteral("loaded"));

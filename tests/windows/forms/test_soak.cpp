@@ -253,12 +253,12 @@ private:
     QString typeExample()
     {
         for (int r = 1; r <= 20; ++r) {
-            session().measurements().setCell(2, r, withSeparator(kExample[r - 1].d1, ',').toStdString());
-            session().measurements().setCell(3, r, withSeparator(kExample[r - 1].d2, ',').toStdString());
+            session().setMeasurementCell(2, r, withSeparator(kExample[r - 1].d1, ',').toStdString());
+            session().setMeasurementCell(3, r, withSeparator(kExample[r - 1].d2, ',').toStdString());
         }
         for (int b : {1, 11})
             for (int i = 0; i < 5; ++i)
-                session().measurements().setCell(4 + i, b, withSeparator(kConstants[i], ',').toStdString());
+                session().setMeasurementCell(4 + i, b, withSeparator(kConstants[i], ',').toStdString());
         reloadMeasurements();
         return QStringLiteral("example");
     }

@@ -44,17 +44,6 @@ void fillExample(sheets::TSheet &sheet)
             sheet.setCell(4 + i, b, kConstants[i]);
 }
 
-// The processing run straight on the core, for comparison with what the window shows.
-struct CoreLabels : sheets::ProcessingIO {
-    std::string student;
-    std::string labels[4];
-    std::string studentText() const override { return student; }
-    void setResultLabel(sheets::ResultLabel label, const std::string &text) override
-    {
-        labels[int(label)] = text;
-    }
-};
-
 // Goes to the processing window as the user does.
 void goToProcessing()
 {
@@ -334,8 +323,9 @@ private slots:
         BoxWatchdog watchdog;
         processingWindow()->hide();
         measurementWindow()->show();
-        fillExample(session().measurements());
-        reloadMeasurements();
+        sheets::TSheet sheet = session().measurements();
+        fillExample(sheet);
+        loadMeasurements(sheet);
         control<QPushButton>(measurementWindow(), "BitBtn6")->click();
         goToProcessing();
         control<QLineEdit>(processingWindow(), "Edit1")->setFocus();
@@ -344,18 +334,13 @@ private slots:
         QVERIFY(watchdog.boxes().empty());
         QVERIFY(processingWindow()->isVisible());
 
-        sheets::TSheet expected = sheets::makeSummarySheet();
-        sheets::fillSummaryHeadings(expected);
-        CoreLabels core;
-        core.student = "2.3";
-        sheets::runProcessing(session().measurements(), expected, core, '.');
-        QVERIFY(session().summary() == expected);
+        // The processing run straight on the core, for comparison with what the window shows.
+        const sheets::ProcessingResult core = sheets::runProcessing(session().measurements(), "2.3", '.');
+        QVERIFY(session().summary() == core.summary);
         QCOMPARE(control<QLabel>(processingWindow(), "Label10")->text(), QStringLiteral("0.34839"));
         QCOMPARE(control<QLabel>(processingWindow(), "Label13")->text(), QStringLiteral("0.20087"));
-        QCOMPARE(control<QLabel>(processingWindow(), "Label11")->text().toStdString(),
-                 core.labels[int(sheets::ResultLabel::DryError)]);
-        QCOMPARE(control<QLabel>(processingWindow(), "Label14")->text().toStdString(),
-                 core.labels[int(sheets::ResultLabel::WetError)]);
+        QCOMPARE(control<QLabel>(processingWindow(), "Label11")->text().toStdString(), core.dryError);
+        QCOMPARE(control<QLabel>(processingWindow(), "Label14")->text().toStdString(), core.wetError);
         QCOMPARE(control<talviro::SheetView>(processingWindow(), "StringGrid1")
                      ->model()
                      ->data(cell(1, 15))
@@ -372,7 +357,7 @@ private slots:
         control<QPushButton>(measurementWindow(), "BitBtn9")->click();
         QCOMPARE(control<QLineEdit>(processingWindow(), "Edit1")->text(), QStringLiteral("2.3"));
         QCOMPARE(control<QLabel>(processingWindow(), "Label10")->text(), QStringLiteral("0.34839"));
-        QVERIFY(session().summary() == expected);
+        QVERIFY(session().summary() == core.summary);
     }
 
     void errorBoxForAFailingProcessing()

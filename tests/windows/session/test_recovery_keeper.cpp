@@ -31,11 +31,7 @@ struct Work {
     LabSession session{[] { return ','; }};
 
     // Types a cell as the grid does.
-    void type(int column, int row, const char *text)
-    {
-        session.measurements().setCell(column, row, text);
-        session.noteMeasurementsEdited();
-    }
+    void type(int column, int row, const char *text) { session.setMeasurementCell(column, row, text); }
 };
 
 // Writes a file until the disk holding it is full.
@@ -305,7 +301,7 @@ private slots:
         QVERIFY(runCrashingSession(m_dir->path()));
 
         Work work;
-        work.session.measurements().setCell(sheets::mcol::D1, 20, "left over");
+        work.session.setMeasurementCell(sheets::mcol::D1, 20, "left over");
         RecoveryKeeper keeper(work.session, m_dir->path());
         QVERIFY(keeper.start());
         QVERIFY(keeper.orphan());
@@ -432,8 +428,7 @@ private slots:
         {
             talviro::WindowSet first;
             first.startRecovery(m_dir->path());
-            first.session().measurements().setCell(sheets::mcol::D1, 1, "12");
-            first.session().noteMeasurementsEdited();
+            first.session().setMeasurementCell(sheets::mcol::D1, 1, "12");
             first.session().setStudentText(QStringLiteral("2,26"));
             first.recovery()->writeNow();
         } // no finish(): the program died
@@ -486,8 +481,7 @@ private slots:
             return found;
         };
         const auto typeAndCopy = [&](const char *text) {
-            windows.session().measurements().setCell(sheets::mcol::D1, 1, text);
-            windows.session().noteMeasurementsEdited();
+            windows.session().setMeasurementCell(sheets::mcol::D1, 1, text);
             keeper->writeNow();
         };
         typeAndCopy("11");
@@ -581,8 +575,7 @@ private slots:
         QVERIFY2(notices[0]->text().contains(expected), qPrintable(notices[0]->text()));
         QCOMPARE(notices[0]->windowTitle(), talviro::applicationTitle());
 
-        windows.session().measurements().setCell(sheets::mcol::D1, 1, "12");
-        windows.session().noteMeasurementsEdited(); // the work goes on
+        windows.session().setMeasurementCell(sheets::mcol::D1, 1, "12");
         if (windows.recovery())
             windows.recovery()->writeNow();
         windows.finish();

@@ -28,7 +28,7 @@ namespace {
 
 void typeExample()
 {
-    sheets::TSheet &sheet = session().measurements();
+    sheets::TSheet sheet = session().measurements();
     for (int r = 1; r <= 20; ++r) {
         sheet.setCell(2, r, kExample[r - 1].d1);
         sheet.setCell(3, r, kExample[r - 1].d2);
@@ -36,7 +36,7 @@ void typeExample()
     for (int b : {1, 11})
         for (int i = 0; i < 5; ++i)
             sheet.setCell(4 + i, b, kConstants[i]);
-    reloadMeasurements();
+    loadMeasurements(sheet);
 }
 
 // What the chart must show for the sheets as they stand, with the session's analysis over them.
@@ -209,10 +209,11 @@ private slots:
         QVERIFY(chartShows(expectedChart()));
 
         // A friction run that stops part way: the chart shows the coefficients it wrote before it stopped.
+        sheets::TSheet sheet = session().measurements();
         for (int r = 1; r <= 20; ++r)
-            session().measurements().setCell(9, r, "");
-        session().measurements().setCell(2, 4, "x");
-        reloadMeasurements();
+            sheet.setCell(9, r, "");
+        sheet.setCell(2, 4, "x");
+        loadMeasurements(sheet);
         control<QPushButton>(measurementWindow(), "BitBtn6")->click();
         QCOMPARE(int(boxes.boxes().size()), 1);
         QCOMPARE(int(resultsChart()->data().dry().points.size()), 3);
@@ -254,12 +255,12 @@ private slots:
     void statedResultsRoundTheExactValues()
     {
         talviro::LabSession lab([] { return '.'; });
-        sheets::TSheet &sheet = lab.measurements();
         for (int k = 0; k < 10; ++k)
             for (int first : {1, 11})
-                sheet.setCell(sheets::mcol::Coefficient, first + k, k % 2 ? "0.3009451" : "0.2990549");
-        sheet.setCell(sheets::mcol::Mean, 5, "0.30000");
-        sheet.setCell(sheets::mcol::Mean, 15, "0.30000");
+                lab.setMeasurementCell(sheets::mcol::Coefficient, first + k,
+                                       k % 2 ? "0.3009451" : "0.2990549");
+        lab.setMeasurementCell(sheets::mcol::Mean, 5, "0.30000");
+        lab.setMeasurementCell(sheets::mcol::Mean, 15, "0.30000");
         lab.setStudentText(QStringLiteral("3"));
         lab.runProcessing();
         QCOMPARE(lab.statedResults(), (QStringList{QStringLiteral("Сухая, чистая: x = 0.3000 ± 0.0009"),
