@@ -80,14 +80,13 @@ QString withoutCoreTexts(QString text, const sheets::Analysis &analysis, char se
 
 talviro::LabReportTexts reportTexts(const worked::Sheets &sheets)
 {
-    using sheets::ResultLabel;
-    auto q = [&](ResultLabel label) { return QString::fromStdString(sheets.labels.text(label)); };
+    const auto q = [](const std::string &text) { return QString::fromStdString(text); };
     talviro::LabReportTexts texts;
-    texts.studentText = QString::fromStdString(worked::local("2.262", sheets.sep));
-    texts.dryMean = q(ResultLabel::DryMean);
-    texts.dryError = q(ResultLabel::DryError);
-    texts.wetMean = q(ResultLabel::WetMean);
-    texts.wetError = q(ResultLabel::WetError);
+    texts.studentText = QString::fromStdString(worked::local("2.3", sheets.sep));
+    texts.dryMean = q(sheets.processed.dryMean);
+    texts.dryError = q(sheets.processed.dryError);
+    texts.wetMean = q(sheets.processed.wetMean);
+    texts.wetError = q(sheets.processed.wetError);
     texts.details = {"A. A. Ivanova", "PTM-21", "P. P. Petrov", "12.03.2026", "3", "2104", "", ""};
     return texts;
 }
@@ -130,7 +129,6 @@ private slots:
         worked::Sheets sheets(sep);
         QVERIFY(sheets.runBoth());
         talviro::LabReportTexts texts = reportTexts(sheets);
-        texts.studentText = QString::fromStdString(worked::local("2.262", sep));
         texts.style.titlePage = titlePage;
         texts.style.workNumber = "3";
         texts.style.discipline = "Machine Theory";
