@@ -23,6 +23,17 @@
 
 namespace {
 
+QString translated(const char *source)
+{
+    return QCoreApplication::translate("CommandLine", source);
+}
+
+// A message on standard error, after the program's name.
+void complain(const QString &message)
+{
+    std::fprintf(stderr, "talviro: %s\n", qUtf8Printable(message));
+}
+
 // The last line of defence: every handler already runs inside runHandler, and an error that escapes
 // any other event handling is reported the same way instead of crossing the event loop.
 class TalviroApplication : public QApplication {
@@ -81,8 +92,9 @@ talviro::Language chosenLanguage(const std::optional<QString> &argument)
 }
 
 // Only a document alone (or nothing) opens the windows: every option but --lang is a job without them
-// (a report, the help text, the version) or bad usage, and so are two documents. For those the program draws offscreen
-// unless a platform is chosen, so they work, and their messages reach the terminal, without a display.
+// (a report, the help text, the version) or bad usage, and so are two documents. For those the program draws
+// offscreen unless a platform is chosen, so they work, and their messages reach the terminal, without a
+// display.
 void drawOffscreenWithoutWindows(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -114,8 +126,8 @@ void drawOffscreenWithoutWindows(int argc, char *argv[])
 int writeReport(const QString &reportPath, const QStringList &documents, std::optional<char> separator)
 {
     if (documents.isEmpty()) {
-        std::fputs("talviro: для --report нужна таблица измерений (talviro --report ОТЧЁТ.pdf ТАБЛИЦА)\n",
-                   stderr);
+        complain(translated(QT_TRANSLATE_NOOP(
+            "CommandLine", "для --report нужна таблица измерений (talviro --report ОТЧЁТ.pdf ТАБЛИЦА)")));
         return 2;
     }
     QString failure;
@@ -154,7 +166,8 @@ bool profileFor(const QString &path, sheets::DepartmentProfile &profile)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "talviro: профиль кафедры %s: %s\n", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        complain(translated(QT_TRANSLATE_NOOP("CommandLine", "профиль кафедры %1: %2"))
+                     .arg(path, file.errorString()));
         return false;
     }
     const QByteArray bytes = file.read(static_cast<qint64>(sheets::kMaxProfileBytes) + 1);
@@ -170,9 +183,12 @@ bool profileFor(const QString &path, sheets::DepartmentProfile &profile)
 int writeGroupOutput(bool sheet, const QString &out, const QStringList &paths, const QString &profilePath)
 {
     if (paths.isEmpty()) {
-        std::fputs(sheet ? "talviro: для --check-sheet нужны работы (talviro --check-sheet ВЕДОМОСТЬ.pdf ПАПКА...)\n"
-                         : "talviro: для --reports нужны работы (talviro --reports ПАПКА_ОТЧЁТОВ ПАПКА...)\n",
-                   stderr);
+        complain(sheet ? translated(QT_TRANSLATE_NOOP("CommandLine",
+                                                      "для --check-sheet нужны работы (talviro --check-sheet "
+                                                      "ВЕДОМОСТЬ.pdf ПАПКА...)"))
+                       : translated(QT_TRANSLATE_NOOP("CommandLine",
+                                                      "для --reports нужны работы (talviro --reports "
+                                                      "ПАПКА_ОТЧЁТОВ ПАПКА...)")));
         return 2;
     }
     sheets::DepartmentProfile profile;
@@ -210,58 +226,73 @@ int main(int argc, char *argv[])
     // The language first: the option texts of --help are in it, and so are Qt's own.
     talviro::prepareApplication(application, chosenLanguage(languageValue));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Тальвиро: коэффициент трения ленты конвейера о барабан и статистическая обработка."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Тальвиро: коэффициент трения ленты конвейера о барабан и статистическая обработка."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Показать эту справку."));
+                                  QCoreApplication::translate("CommandLine", "Показать эту справку."));
     // -V as talviro-calc has it (and as most tools do, -v being "verbose" there).
-    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
-                                     QStringLiteral("Показать версию программы."));
+    const QCommandLineOption version(
+        {QStringLiteral("V"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Показать версию программы."));
     parser.addOption(help);
     parser.addOption(version);
     const QCommandLineOption report(
         QStringLiteral("report"),
-        QStringLiteral("Записать отчёт о работе DOCUMENT в файл PDF (или ODT, DOCX — по расширению OUT), не показывая окон."),
+        QCoreApplication::translate("CommandLine", "Записать отчёт о работе DOCUMENT в файл PDF (или ODT, "
+                                                   "DOCX — по расширению OUT), не показывая окон."),
         QStringLiteral("OUT.pdf"));
     parser.addOption(report);
     const QCommandLineOption checkSheet(
         QStringLiteral("check-sheet"),
-        QStringLiteral("Проверить работы группы (документы или папки PATH) и записать ведомость в файл PDF."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Проверить работы группы (документы или папки PATH) и записать ведомость в файл PDF."),
         QStringLiteral("OUT.pdf"));
     parser.addOption(checkSheet);
     const QCommandLineOption reports(
         QStringLiteral("reports"),
-        QStringLiteral("Записать отчёт каждой работы группы (PATH) в папку OUTDIR, по имени студента и группе."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Записать отчёт каждой работы группы (PATH) в папку OUTDIR, по имени студента и группе."),
         QStringLiteral("OUTDIR"));
     parser.addOption(reports);
     const QCommandLineOption profileOption(
         QStringLiteral("profile"),
-        QStringLiteral("Профиль кафедры для --check-sheet и --reports (иначе профиль рабочего места)."),
+        QCoreApplication::translate(
+            "CommandLine", "Профиль кафедры для --check-sheet и --reports (иначе профиль рабочего места)."),
         QStringLiteral("PROFILE"));
     parser.addOption(profileOption);
     const QCommandLineOption separator(
         QStringLiteral("decimal-separator"),
-        QStringLiteral("С --report: десятичный разделитель (один символ), с которым читаются числа документа и "
-                       "пишутся числа отчёта; иначе числа документа читаются с его разделителем, а отчёта "
-                       "пишутся с разделителем локали."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "С --report: десятичный разделитель (один символ), с которым читаются числа документа и "
+            "пишутся числа отчёта; иначе числа документа читаются с его разделителем, а отчёта "
+            "пишутся с разделителем локали."),
         QStringLiteral("C"));
     parser.addOption(separator);
     const QCommandLineOption languageOption(
         QStringLiteral("lang"),
-        QStringLiteral("Язык окон: ru (русский) или en (английский); иначе язык из профиля кафедры или системы."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Язык окон: ru (русский) или en (английский); иначе язык из профиля кафедры или системы."),
         QStringLiteral("LANG"));
     parser.addOption(languageOption);
-    parser.addPositionalArgument(QStringLiteral("DOCUMENT"),
-                                 QStringLiteral("Таблица измерений (.csv), которую открыть при запуске."),
-                                 QStringLiteral("[DOCUMENT]"));
+    parser.addPositionalArgument(
+        QStringLiteral("DOCUMENT"),
+        QCoreApplication::translate("CommandLine", "Таблица измерений (.csv), которую открыть при запуске."),
+        QStringLiteral("[DOCUMENT]"));
     // Bad usage ends with status 2, as talviro-calc's does (QCommandLineParser::process would give 1).
     if (!parser.parse(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "talviro: %s\nПодробнее: talviro --help\n", qUtf8Printable(parser.errorText()));
+        complain(parser.errorText());
+        std::fprintf(
+            stderr, "%s\n",
+            qUtf8Printable(translated(QT_TRANSLATE_NOOP("CommandLine", "Подробнее: talviro --help"))));
         return 2;
     }
     if (parser.isSet(languageOption) && !talviro::languageNamed(parser.value(languageOption))) {
-        std::fprintf(stderr, "talviro: --lang задаётся как ru или en, а не «%s»\n",
-                     qUtf8Printable(parser.value(languageOption)));
+        complain(translated(QT_TRANSLATE_NOOP("CommandLine", "--lang задаётся как ru или en, а не «%1»"))
+                     .arg(parser.value(languageOption)));
         return 2;
     }
     if (parser.isSet(help))
@@ -270,13 +301,14 @@ int main(int argc, char *argv[])
         parser.showVersion();
     if (parser.isSet(checkSheet) || parser.isSet(reports)) {
         if (parser.isSet(checkSheet) && parser.isSet(reports)) {
-            std::fputs("talviro: --check-sheet и --reports задаются по отдельности\n", stderr);
+            complain(translated(
+                QT_TRANSLATE_NOOP("CommandLine", "--check-sheet и --reports задаются по отдельности")));
             return 2;
         }
         if (parser.isSet(separator)) {
-            std::fputs("talviro: --decimal-separator задаётся только вместе с --report: работы группы читаются "
-                       "каждая со своим разделителем\n",
-                       stderr);
+            complain(translated(QT_TRANSLATE_NOOP("CommandLine",
+                                                  "--decimal-separator задаётся только вместе с --report: "
+                                                  "работы группы читаются каждая со своим разделителем")));
             return 2;
         }
         const bool sheet = parser.isSet(checkSheet);
@@ -284,19 +316,21 @@ int main(int argc, char *argv[])
                                 parser.value(profileOption));
     }
     if (parser.isSet(profileOption)) {
-        std::fputs("talviro: ключ --profile задаётся только с --check-sheet или --reports\n", stderr);
+        complain(translated(QT_TRANSLATE_NOOP(
+            "CommandLine", "ключ --profile задаётся только с --check-sheet или --reports")));
         return 2;
     }
     if (parser.positionalArguments().size() > 1) {
-        std::fputs("talviro: можно открыть только одну таблицу измерений\n", stderr);
+        complain(translated(QT_TRANSLATE_NOOP("CommandLine", "можно открыть только одну таблицу измерений")));
         return 2;
     }
     std::optional<char> forcedSeparator;
     if (parser.isSet(separator)) {
         const QByteArray value = parser.value(separator).toUtf8();
         if (!parser.isSet(report) || value.size() != 1 || parser.values(separator).size() > 1) {
-            std::fputs("talviro: --decimal-separator задаётся один раз, одним символом и только вместе с --report\n",
-                       stderr);
+            complain(translated(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "--decimal-separator задаётся один раз, одним символом и только вместе с --report")));
             return 2;
         }
         forcedSeparator = value[0];

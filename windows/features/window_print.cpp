@@ -22,8 +22,8 @@ namespace {
 QString printerDescription(const QPrinter &printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        return QStringLiteral("файл «%1»").arg(printer.outputFileName());
-    return QStringLiteral("принтер «%1»").arg(printer.printerName());
+        return QCoreApplication::translate("WindowPrint", "файл «%1»").arg(printer.outputFileName());
+    return QCoreApplication::translate("WindowPrint", "принтер «%1»").arg(printer.printerName());
 }
 
 // Qt hands a finished job to CUPS and ignores the answer, so a queue that refuses the job (not accepting
@@ -78,12 +78,14 @@ QRect clientAreaRect(const QWidget *window)
 void printWindow(QPrinter &printer, QWidget *window)
 {
     if (!printer.isValid())
-        throwUserError(QStringLiteral("Печать невозможна: %1 недоступен.").arg(printerDescription(printer)));
+        throwUserError(QCoreApplication::translate("WindowPrint", "Печать невозможна: %1 недоступен.")
+                           .arg(printerDescription(printer)));
 
     QPainter painter;
     if (!painter.begin(&printer))
-        throwUserError(QStringLiteral("Печать невозможна: не удалось начать задание (%1).")
-                           .arg(printerDescription(printer)));
+        throwUserError(
+            QCoreApplication::translate("WindowPrint", "Печать невозможна: не удалось начать задание (%1).")
+                .arg(printerDescription(printer)));
 
     // The picture keeps its size on screen: one window pixel becomes printer dpi / window dpi dots.
     const qreal scaleX = qreal(printer.logicalDpiX()) / window->logicalDpiX();
@@ -93,16 +95,17 @@ void printWindow(QPrinter &printer, QWidget *window)
     window->render(&painter, QPoint(0, 0), QRegion(client),
                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
     if (!painter.end())
-        throwUserError(
-            QStringLiteral("Печать не удалась: %1 не принял задание.").arg(printerDescription(printer)));
+        throwUserError(QCoreApplication::translate("WindowPrint", "Печать не удалась: %1 не принял задание.")
+                           .arg(printerDescription(printer)));
 
     if (printer.outputFormat() == QPrinter::NativeFormat) {
         const CupsStatus status = lastCupsStatus();
         if (status.refused) {
             const QString why =
                 status.reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(status.reason);
-            throwUserError(QStringLiteral("Печать не удалась: %1 не принял задание%2.")
-                               .arg(printerDescription(printer), why));
+            throwUserError(
+                QCoreApplication::translate("WindowPrint", "Печать не удалась: %1 не принял задание%2.")
+                    .arg(printerDescription(printer), why));
         }
     }
 }

@@ -21,6 +21,10 @@ namespace {
 const QSize clientSize(418, 258);
 const QPoint screenPosition(269, 197);
 const QSize programIconSize(65, 57);
+// The developer's department as the program ships it, in the catalogues (a build naming another one
+// shows that one as it is).
+[[maybe_unused]] const char *const kShippedDepartment =
+    QT_TRANSLATE_NOOP("talviro::AboutWindow", "Кафедра подъёмно-транспортных машин");
 
 QLabel *addLabel(QWidget *parent, const QString &text, QPoint at, bool italic = false)
 {
@@ -62,26 +66,25 @@ void AboutWindow::setupPanel(const QString &department)
     m_programIcon = new QLabel(m_panel);
     m_programIcon->setObjectName(QStringLiteral("ProgramIcon"));
     m_programIcon->setGeometry(QRect(QPoint(8, 8), programIconSize));
-    m_programIcon->setAccessibleName(QStringLiteral("Эмблема программы: факел перед зданием с куполом"));
+    m_programIcon->setAccessibleName(tr("Эмблема программы: факел перед зданием с куполом"));
 
-    QLabel *title = addLabel(m_panel, QStringLiteral("Тальвиро"), QPoint(93, 16));
+    QLabel *title = addLabel(m_panel, tr("Тальвиро"), QPoint(93, 16));
     title->setObjectName(QStringLiteral("Label1"));
     QLabel *subject = addLabel(m_panel, QString(), QPoint(127, 42));
     subject->setObjectName(QStringLiteral("Label2"));
     subject->setWordWrap(true);
-    subject->setText(QStringLiteral("Определение коэффициента трения ленты конвейера о барабан"));
+    subject->setText(tr("Определение коэффициента трения ленты конвейера о барабан"));
     subject->resize(241, subject->heightForWidth(241));
-    QLabel *developerCaption = addLabel(m_panel, QStringLiteral("Разработчик:"), QPoint(23, 98));
+    QLabel *developerCaption = addLabel(m_panel, tr("Разработчик:"), QPoint(23, 98));
     developerCaption->setObjectName(QStringLiteral("Label3"));
-    QLabel *developer =
-        addLabel(m_panel, department.isEmpty() ? QStringLiteral(TALVIRO_DEVELOPER_DEPARTMENT) : department,
-                 QPoint(19, 120), true);
+    QLabel *developer = addLabel(
+        m_panel, department.isEmpty() ? tr(TALVIRO_DEVELOPER_DEPARTMENT) : department, QPoint(19, 120), true);
     developer->setObjectName(QStringLiteral("Label4"));
 }
 
 void AboutWindow::setupButton()
 {
-    m_okButton = new QPushButton(QStringLiteral("ОК"), this);
+    m_okButton = new QPushButton(tr("ОК"), this);
     m_okButton->setObjectName(QStringLiteral("Button1"));
     m_okButton->setGeometry(160, 216, 65, 25);
     // The only control that takes the focus; Enter and Space press it while it has the focus.

@@ -30,7 +30,8 @@ namespace talviro {
 namespace {
 
 constexpr int kSeriesLength = 10;
-const char *const kSeriesNames[2] = {"Сухая, чистая", "Влажная, чистая"};
+const char *const kSeriesNames[2] = {QT_TRANSLATE_NOOP("talviro::AnalysisWindow", "Сухая, чистая"),
+                                     QT_TRANSLATE_NOOP("talviro::AnalysisWindow", "Влажная, чистая")};
 
 // The statistics of one series as lines of text: the description's lines without the series heading
 // (the group box names the series).
@@ -50,7 +51,7 @@ AnalysisWindow::AnalysisWindow(LabSession &session, QWidget *parent)
     : QWidget(parent, Qt::Window), m_session(session)
 {
     setObjectName(QStringLiteral("AnalysisWindow"));
-    setWindowTitle(QStringLiteral("Анализ результатов"));
+    setWindowTitle(tr("Анализ результатов"));
     setAttribute(Qt::WA_QuitOnClose, false);
     // The statistics are written with x̄, xᵢ and θ_v: a face that has the combining macron and the
     // subscripts.
@@ -71,20 +72,20 @@ AnalysisWindow::AnalysisWindow(LabSession &session, QWidget *parent)
 
 void AnalysisWindow::setupChoices()
 {
-    auto *choices = new QGroupBox(QStringLiteral("Условия анализа"), this);
+    auto *choices = new QGroupBox(tr("Условия анализа"), this);
     auto *grid = new QGridLayout(choices);
-    auto *confidenceLabel = new QLabel(QStringLiteral("Доверительная вероятность &P:"), choices);
+    auto *confidenceLabel = new QLabel(tr("Доверительная вероятность &P:"), choices);
     m_confidence = new QComboBox(choices);
     m_confidence->setObjectName(QStringLiteral("confidence"));
     confidenceLabel->setBuddy(m_confidence);
     grid->addWidget(confidenceLabel, 0, 0);
     grid->addWidget(m_confidence, 0, 1);
-    m_insertT = new QPushButton(QStringLiteral("Подставить t"), choices);
+    m_insertT = new QPushButton(tr("Подставить t"), choices);
     m_insertT->setObjectName(QStringLiteral("insertStudent"));
-    m_insertT->setToolTip(QStringLiteral("Записать t(P; 9) в поле коэффициента Стьюдента окна обработки"));
+    m_insertT->setToolTip(tr("Записать t(P; 9) в поле коэффициента Стьюдента окна обработки"));
     grid->addWidget(m_insertT, 0, 2);
 
-    grid->addWidget(new QLabel(QStringLiteral("Пределы погрешности (пусто — точно):"), choices), 1, 0, 1, 3);
+    grid->addWidget(new QLabel(tr("Пределы погрешности (пусто — точно):"), choices), 1, 0, 1, 3);
     auto *limits = new QHBoxLayout;
     for (int q = 0; q < sheets::kQuantityCount; ++q) {
         const QString name =
@@ -94,7 +95,7 @@ void AnalysisWindow::setupChoices()
         auto *field = new QLineEdit(choices);
         field->setObjectName(QStringLiteral("limit") + name);
         field->setMaximumWidth(70);
-        field->setAccessibleName(QStringLiteral("Предел погрешности %1").arg(name));
+        field->setAccessibleName(tr("Предел погрешности %1").arg(name));
         label->setBuddy(field);
         limits->addWidget(label);
         limits->addWidget(field);
@@ -120,14 +121,13 @@ void AnalysisWindow::setupSeries()
 {
     auto *row = new QHBoxLayout;
     for (int s = 0; s < 2; ++s) {
-        auto *group = new QGroupBox(QString::fromUtf8(kSeriesNames[s]), this);
+        auto *group = new QGroupBox(tr(kSeriesNames[s]), this);
         group->setObjectName(s == 0 ? QStringLiteral("drySeries") : QStringLiteral("wetSeries"));
         auto *inner = new QHBoxLayout(group);
         auto *left = new QVBoxLayout;
         auto *table = new QTableWidget(kSeriesLength, 3, group);
         table->setObjectName(s == 0 ? QStringLiteral("dryExperiments") : QStringLiteral("wetExperiments"));
-        table->setHorizontalHeaderLabels(
-            {QStringLiteral("xᵢ"), QStringLiteral("Промах?"), QStringLiteral("Исключить")});
+        table->setHorizontalHeaderLabels({QStringLiteral("xᵢ"), tr("Промах?"), tr("Исключить")});
         table->verticalHeader()->setDefaultSectionSize(22);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -191,7 +191,7 @@ void AnalysisWindow::setupSeries()
     auto *column = static_cast<QVBoxLayout *>(layout());
     column->addLayout(row, 1);
 
-    auto *comparison = new QGroupBox(QStringLiteral("Сухая лента против влажной"), this);
+    auto *comparison = new QGroupBox(tr("Сухая лента против влажной"), this);
     auto *inner = new QVBoxLayout(comparison);
     m_comparison = new QLabel(comparison);
     m_comparison->setObjectName(QStringLiteral("comparison"));
@@ -249,9 +249,7 @@ void AnalysisWindow::refresh()
                 const QString reason =
                     excluded ? QString::fromStdString(sheets::exclusionReason(series, row, sep)) : QString();
                 table->item(i, 0)->setText(fixedText(series.x[static_cast<std::size_t>(i)], 5, sep));
-                table->item(i, 1)->setText(excluded  ? QStringLiteral("исключён")
-                                           : suspect ? QStringLiteral("промах")
-                                                     : QString());
+                table->item(i, 1)->setText(excluded ? tr("исключён") : suspect ? tr("промах") : QString());
                 table->item(i, 2)->setCheckState(excluded ? Qt::Checked : Qt::Unchecked);
                 // An excluded experiment is greyed, its reason in the tool tip and below the table.
                 for (int c = 0; c < 3; ++c) {
@@ -260,8 +258,7 @@ void AnalysisWindow::refresh()
                     QFont font = item->font();
                     font.setStrikeOut(excluded && c == 0);
                     item->setFont(font);
-                    item->setToolTip(reason.isEmpty() ? QString()
-                                                      : QStringLiteral("Опыт %1 %2").arg(i + 1).arg(reason));
+                    item->setToolTip(reason.isEmpty() ? QString() : tr("Опыт %1 %2").arg(i + 1).arg(reason));
                 }
             }
             QStringList sentences;
@@ -325,8 +322,7 @@ void AnalysisWindow::applyLimit(int quantity)
         }
         if (!(value >= 0.0) || !std::isfinite(value)) {
             m_choiceError->setText(
-                QStringLiteral("Предел погрешности %1 должен быть неотрицательным числом, а не «%2».")
-                    .arg(name, text));
+                tr("Предел погрешности %1 должен быть неотрицательным числом, а не «%2».").arg(name, text));
             return; // the text stays in the field to be corrected; the choice is unchanged
         }
         limit = value;
@@ -350,18 +346,17 @@ void AnalysisWindow::toggleExclusion(int series, int index)
         QTableWidget *table = m_experiments[static_cast<std::size_t>(series)];
         if (inSeries >= sheets::kMaxExclusionsPerSeries) {
             QMessageBox::information(this, applicationTitle(),
-                                     QStringLiteral("В серии можно исключить не больше трёх опытов."));
+                                     tr("В серии можно исключить не больше трёх опытов."));
             refresh();
             return;
         }
         if (table->item(index, 1)->text().isEmpty()) {
-            QMessageBox question(
-                QMessageBox::Question, applicationTitle(),
-                QStringLiteral("Опыт %1 серии «%2» не отмечен как промах. Всё равно исключить его "
-                               "из анализа?")
-                    .arg(index + 1)
-                    .arg(QString::fromUtf8(kSeriesNames[series])),
-                QMessageBox::Yes | QMessageBox::No, this);
+            QMessageBox question(QMessageBox::Question, applicationTitle(),
+                                 tr("Опыт %1 серии «%2» не отмечен как промах. Всё равно исключить его "
+                                    "из анализа?")
+                                     .arg(index + 1)
+                                     .arg(tr(kSeriesNames[series])),
+                                 QMessageBox::Yes | QMessageBox::No, this);
             question.setObjectName(QStringLiteral("excludeQuestion"));
             question.setDefaultButton(QMessageBox::No);
             if (question.exec() != QMessageBox::Yes) {

@@ -1,5 +1,6 @@
 #include "windows/forms/document_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -7,10 +8,16 @@ namespace talviro {
 
 namespace {
 
-const QString kDocumentFilter = QStringLiteral("Таблицы измерений (*.csv)");
+const char *const kDocumentFilter = QT_TRANSLATE_NOOP("DocumentDialogs", "Таблицы измерений (*.csv)");
 // The program's own documents: a type of their own, so plain CSV files keep opening in the spreadsheet.
-const QString kOwnDocumentFilter = QStringLiteral("Таблицы измерений Тальвиро (*.talviro.csv)");
-const QString kAllFilesFilter = QStringLiteral("Все файлы (*)");
+const char *const kOwnDocumentFilter =
+    QT_TRANSLATE_NOOP("DocumentDialogs", "Таблицы измерений Тальвиро (*.talviro.csv)");
+const char *const kAllFilesFilter = QT_TRANSLATE_NOOP("DocumentDialogs", "Все файлы (*)");
+
+QString filter(const char *text)
+{
+    return QCoreApplication::translate("DocumentDialogs", text);
+}
 
 QFileDialog *createDocumentDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &name)
 {
@@ -19,9 +26,10 @@ QFileDialog *createDocumentDialog(QWidget *parent, QFileDialog::AcceptMode mode,
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (mode == QFileDialog::AcceptOpen)
-        dialog->setNameFilters({kDocumentFilter, kAllFilesFilter});
+        dialog->setNameFilters({filter(kDocumentFilter), filter(kAllFilesFilter)});
     else
-        dialog->setNameFilters({kOwnDocumentFilter, kDocumentFilter, kAllFilesFilter});
+        dialog->setNameFilters(
+            {filter(kOwnDocumentFilter), filter(kDocumentFilter), filter(kAllFilesFilter)});
     return dialog;
 }
 

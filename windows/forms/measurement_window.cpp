@@ -25,15 +25,14 @@ MeasurementWindow::MeasurementWindow(LabSession &session, std::function<FeatureM
     : QMainWindow(parent), m_session(session)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Тальвиро"));
+    setWindowTitle(tr("Тальвиро"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFont(sansFont(kHeight8pt));
 
     m_commands = new WorkCommands(this, session, features,
-                                  {QStringLiteral("&Открыть..."), QStringLiteral("&Сохранить..."),
-                                   QStringLiteral("&Печатать..."), QStringLiteral("&Выход"),
-                                   QStringLiteral("&Вызов справки"), QStringLiteral("&О программе")});
+                                  {tr("&Открыть..."), tr("&Сохранить..."), tr("&Печатать..."), tr("&Выход"),
+                                   tr("&Вызов справки"), tr("&О программе")});
     // F1 opens the window's help topic from any of its controls.
     m_helpKey = new QAction(this);
     m_helpKey->setShortcut(Qt::Key_F1);
@@ -61,7 +60,7 @@ void MeasurementWindow::setupContents()
     // A fixed dialog frame: the window keeps its size, the menu bar above the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_dataGroup = new QGroupBox(QStringLiteral("Исходные данные"), client);
+    m_dataGroup = new QGroupBox(tr("Исходные данные"), client);
     m_dataGroup->setObjectName(QStringLiteral("GroupBox1"));
     m_dataGroup->setGeometry(8, 0, 769, 529);
     m_dataGroup->setFont(sansFont(kHeight10pt, true, true));
@@ -81,24 +80,22 @@ void MeasurementWindow::setupContents()
     setTextColor(m_grid, Qt::black);
     installGridEditing(m_grid, GridEditing::Mode::Editable); // clipboard, clearing, undo
 
-    m_computeButton =
-        newTextButton(m_dataGroup, "BitBtn6", QStringLiteral("Рассчитать"), ButtonGlyph::All, Qt::black);
+    m_computeButton = newTextButton(m_dataGroup, "BitBtn6", tr("Рассчитать"), ButtonGlyph::All, Qt::black);
     m_computeButton->setGeometry(272, 488, 129, 33);
 
-    m_coefficientSymbol =
-        new PictureButton(pictureResource("Form1", "BitBtn1"),
-                          QStringLiteral("x с индексом i: коэффициент трения опыта"), m_dataGroup);
+    m_coefficientSymbol = new PictureButton(pictureResource("Form1", "BitBtn1"),
+                                            tr("x с индексом i: коэффициент трения опыта"), m_dataGroup);
     m_coefficientSymbol->setObjectName(QStringLiteral("BitBtn1"));
     m_coefficientSymbol->setGeometry(637, 28, 14, 12);
     m_meanSymbol = new PictureButton(pictureResource("Form1", "BitBtn2"),
-                                     QStringLiteral("x с чертой: среднее значение серии"), m_dataGroup);
+                                     tr("x с чертой: среднее значение серии"), m_dataGroup);
     m_meanSymbol->setObjectName(QStringLiteral("BitBtn2"));
     m_meanSymbol->setGeometry(687, 29, 7, 9);
     m_model->setColumnName(9, m_coefficientSymbol->accessibleName());
     m_model->setColumnName(10, m_meanSymbol->accessibleName());
     // A screen reader names the grid, and its rows by the experiment numbers the grid shows, with the
     // series: rows 1 to 10 are the dry belt's experiments 1 to 10, rows 11 to 20 the wet belt's.
-    m_grid->setAccessibleName(QStringLiteral("Таблица измерений"));
+    m_grid->setAccessibleName(tr("Таблица измерений"));
     nameExperimentRows(*m_model);
 
     // The line between the dry block (rows 1 to 10) and the wet block (rows 11 to 20).
@@ -107,12 +104,12 @@ void MeasurementWindow::setupContents()
     m_blockLine->setGeometry(13, 250, 709, 2);
 
     const QColor text = palette().color(QPalette::WindowText);
-    m_exitButton = newTextButton(client, "BitBtn8", QStringLiteral("Выход"), ButtonGlyph::Ok, text);
+    m_exitButton = newTextButton(client, "BitBtn8", tr("Выход"), ButtonGlyph::Ok, text);
     m_exitButton->setGeometry(562, 544, 129, 33);
     installDefaultButton(this, m_exitButton);
 
     m_processingButton =
-        newTextButton(client, "BitBtn9", QStringLiteral("Обработка результатов"), ButtonGlyph::Ignore, text);
+        newTextButton(client, "BitBtn9", tr("Обработка результатов"), ButtonGlyph::Ignore, text);
     m_processingButton->setGeometry(55, 544, 225, 33);
 
     m_grid->setFocus(Qt::OtherFocusReason);

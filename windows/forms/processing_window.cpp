@@ -69,13 +69,12 @@ ProcessingWindow::ProcessingWindow(LabSession &session, std::function<FeatureMod
     : QMainWindow(parent), m_session(session), m_features(features)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Обработка результатов"));
+    setWindowTitle(tr("Обработка результатов"));
     setFont(sansFont(kHeight8pt));
 
     m_commands = new WorkCommands(this, session, features,
-                                  {QStringLiteral("&Открыть"), QStringLiteral("&Сохранить"),
-                                   QStringLiteral("&Печатать"), QStringLiteral("&Выход"),
-                                   QStringLiteral("&Вызов справки"), QStringLiteral("&О пргограмме")});
+                                  {tr("&Открыть"), tr("&Сохранить"), tr("&Печатать"), tr("&Выход"),
+                                   tr("&Вызов справки"), tr("&О пргограмме")});
     createActions();
     setupMenuBar();
     setupContents();
@@ -92,12 +91,12 @@ ProcessingWindow::~ProcessingWindow() = default;
 
 void ProcessingWindow::createActions()
 {
-    m_studentTableAction = newAction(this, "N9", QStringLiteral("&Таблица Стьюдента"));
-    m_chartAction = newAction(this, "chart", QStringLiteral("&График"));
-    m_analysisAction = newAction(this, "analysis", QStringLiteral("&Анализ"));
-    m_reportAction = newAction(this, "reportPdf", QStringLiteral("О&тчёт в PDF..."));
-    m_odtReportAction = newAction(this, "reportOdt", QStringLiteral("Отчёт в &ODT..."));
-    m_docxReportAction = newAction(this, "reportDocx", QStringLiteral("Отчёт в &DOCX..."));
+    m_studentTableAction = newAction(this, "N9", tr("&Таблица Стьюдента"));
+    m_chartAction = newAction(this, "chart", tr("&График"));
+    m_analysisAction = newAction(this, "analysis", tr("&Анализ"));
+    m_reportAction = newAction(this, "reportPdf", tr("О&тчёт в PDF..."));
+    m_odtReportAction = newAction(this, "reportOdt", tr("Отчёт в &ODT..."));
+    m_docxReportAction = newAction(this, "reportDocx", tr("Отчёт в &DOCX..."));
     // Word's format is made by LibreOffice; without it the command is not offered.
     m_docxReportAction->setVisible(!QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty());
 }
@@ -128,65 +127,60 @@ void ProcessingWindow::setupContents()
 
 void ProcessingWindow::setupFormulaColumn(QWidget *client)
 {
-    newLabel(client, "Label1", QStringLiteral("Среднее арифметическое выборки:"), 0, 10);
-    m_meanFormula =
-        newPicture(client, "BitBtn1",
-                   QStringLiteral("x с чертой равно сумме x с индексом i по i от 1 до n, делённой на n: "
+    newLabel(client, "Label1", tr("Среднее арифметическое выборки:"), 0, 10);
+    m_meanFormula = newPicture(client, "BitBtn1",
+                               tr("x с чертой равно сумме x с индексом i по i от 1 до n, делённой на n: "
                                   "среднее арифметическое выборки"),
-                   {188, -2, 89, 49});
-    newLabel(client, "Label2", QStringLiteral("Отклонения:"), 1, 48);
-    m_deviationFormula =
-        newPicture(client, "BitBtn3",
-                   QStringLiteral("дельта x с индексом i равно x с индексом i минус x с чертой: отклонения"),
-                   {182, 48, 97, 17});
-    newLabel(client, "Label3", QStringLiteral("Квадраты отклонений"), 0, 81);
-    m_squareFormula =
-        newPicture(client, "BitBtn2", QStringLiteral("дельта x с индексом i в квадрате: квадраты отклонений"),
-                   {199, 71, 41, 25});
+                               {188, -2, 89, 49});
+    newLabel(client, "Label2", tr("Отклонения:"), 1, 48);
+    m_deviationFormula = newPicture(
+        client, "BitBtn3", tr("дельта x с индексом i равно x с индексом i минус x с чертой: отклонения"),
+        {182, 48, 97, 17});
+    newLabel(client, "Label3", tr("Квадраты отклонений"), 0, 81);
+    m_squareFormula = newPicture(
+        client, "BitBtn2", tr("дельта x с индексом i в квадрате: квадраты отклонений"), {199, 71, 41, 25});
     QLabel *observationCaption =
-        newLabel(client, "Label4", QStringLiteral("Среднеквадратическое отклонение наблюдений"), 0, 106);
+        newLabel(client, "Label4", tr("Среднеквадратическое отклонение наблюдений"), 0, 106);
     observationCaption->setWordWrap(true);
     observationCaption->resize(
         124, observationCaption->heightForWidth(124)); // 124 × 26 in two lines with the window font
-    m_observationDeviationFormula = newPicture(
-        client, "BitBtn4",
-        QStringLiteral("S с индексом x равно корню квадратному из суммы квадратов отклонений, "
-                       "делённой на n минус 1: среднее квадратическое отклонение результата наблюдения"),
-        {136, 102, 161, 33});
-    QLabel *resultCaption = newLabel(
-        client, "Label5", QStringLiteral("Среднеквадратическое отклонение результатов измерений"), 1, 147);
+    m_observationDeviationFormula =
+        newPicture(client, "BitBtn4",
+                   tr("S с индексом x равно корню квадратному из суммы квадратов отклонений, "
+                      "делённой на n минус 1: среднее квадратическое отклонение результата наблюдения"),
+                   {136, 102, 161, 33});
+    QLabel *resultCaption =
+        newLabel(client, "Label5", tr("Среднеквадратическое отклонение результатов измерений"), 1, 147);
     resultCaption->setWordWrap(true);
     resultCaption->resize(181, resultCaption->heightForWidth(181));
-    m_resultDeviationFormula = newPicture(
-        client, "BitBtn6",
-        QStringLiteral("S с индексом x с чертой равно S с индексом x, делённому на корень "
-                       "квадратный из n: среднее квадратическое отклонение среднего арифметического"),
-        {198, 150, 81, 26});
-    QLabel *studentCaption =
-        newLabel(client, "Label6", QStringLiteral("Ввод коэффициента  Стьюдента"), 1, 192);
+    m_resultDeviationFormula =
+        newPicture(client, "BitBtn6",
+                   tr("S с индексом x с чертой равно S с индексом x, делённому на корень "
+                      "квадратный из n: среднее квадратическое отклонение среднего арифметического"),
+                   {198, 150, 81, 26});
+    QLabel *studentCaption = newLabel(client, "Label6", tr("Ввод коэффициента  Стьюдента"), 1, 192);
     m_studentField = new QLineEdit(client);
     m_studentField->setObjectName(QStringLiteral("Edit1"));
     m_studentField->setGeometry(197, 188, 33, 21);
-    m_studentField->setAccessibleName(QStringLiteral("Коэффициент Стьюдента t"));
+    m_studentField->setAccessibleName(tr("Коэффициент Стьюдента t"));
     studentCaption->setBuddy(m_studentField);
-    newLabel(client, "Label7", QStringLiteral("Максимальная погрешность"), 0, 224);
-    m_errorFormula =
-        newPicture(client, "BitBtn7",
-                   QStringLiteral("дельта x равно t с индексами гамма и n, умноженному на S с индексом x "
-                                  "с чертой: доверительная граница случайной погрешности; гамма — "
-                                  "доверительная вероятность P"),
-                   {174, 220, 89, 25});
-    newLabel(client, "Label9", QStringLiteral("Относительная погрешность"), 0, 267);
+    newLabel(client, "Label7", tr("Максимальная погрешность"), 0, 224);
+    m_errorFormula = newPicture(client, "BitBtn7",
+                                tr("дельта x равно t с индексами гамма и n, умноженному на S с индексом x "
+                                   "с чертой: доверительная граница случайной погрешности; гамма — "
+                                   "доверительная вероятность P"),
+                                {174, 220, 89, 25});
+    newLabel(client, "Label9", tr("Относительная погрешность"), 0, 267);
     m_relativeErrorFormula =
         newPicture(client, "BitBtn5",
-                   QStringLiteral("k с индексом v равно дельта x, делённому на x с чертой, умноженному на "
-                                  "100 процентов: доверительная граница в процентах от среднего"),
+                   tr("k с индексом v равно дельта x, делённому на x с чертой, умноженному на "
+                      "100 процентов: доверительная граница в процентах от среднего"),
                    {163, 261, 120, 23});
 }
 
 void ProcessingWindow::setupSummaryGroup(QWidget *client)
 {
-    m_summaryGroup = new QGroupBox(QStringLiteral("Сводная таблица"), client);
+    m_summaryGroup = new QGroupBox(tr("Сводная таблица"), client);
     m_summaryGroup->setObjectName(QStringLiteral("GroupBox1"));
     m_summaryGroup->setGeometry(299, 8, 486, 353);
     m_summaryGroup->setFont(sansFont(kHeight10pt, true, true));
@@ -209,29 +203,28 @@ void ProcessingWindow::setupSummaryGroup(QWidget *client)
     m_summaryGrid->setFont(sansFont(kHeight8pt));
     setTextColor(m_summaryGrid, Qt::black);
     installGridEditing(m_summaryGrid, GridEditing::Mode::ReadOnly); // Ctrl+C and "Копировать"
-    m_summaryGrid->setAccessibleName(QStringLiteral("Сводная таблица"));
+    m_summaryGrid->setAccessibleName(tr("Сводная таблица"));
 
-    auto *meanSymbol = newPicture(m_summaryGroup, "BitBtn11", QStringLiteral("x с чертой: среднее серии"),
-                                  {128, 30, 10, 13});
-    auto *deviationSymbol = newPicture(
-        m_summaryGroup, "BitBtn12", QStringLiteral("дельта x с индексом i: отклонение"), {173, 28, 28, 16});
+    auto *meanSymbol =
+        newPicture(m_summaryGroup, "BitBtn11", tr("x с чертой: среднее серии"), {128, 30, 10, 13});
+    auto *deviationSymbol =
+        newPicture(m_summaryGroup, "BitBtn12", tr("дельта x с индексом i: отклонение"), {173, 28, 28, 16});
     auto *squareSymbol =
-        newPicture(m_summaryGroup, "BitBtn17",
-                   QStringLiteral("дельта x с индексом i в квадрате: квадрат отклонения"), {225, 25, 25, 23});
-    auto *observationDeviationSymbol =
-        newPicture(m_summaryGroup, "BitBtn13",
-                   QStringLiteral("S с индексом x: среднее квадратическое отклонение результата наблюдения"),
-                   {270, 28, 25, 16});
-    auto *resultDeviationSymbol = newPicture(
-        m_summaryGroup, "BitBtn14",
-        QStringLiteral("S с индексом x с чертой: среднее квадратическое отклонение среднего арифметического"),
-        {318, 27, 22, 17});
-    auto *errorSymbol = newPicture(m_summaryGroup, "BitBtn15",
-                                   QStringLiteral("дельта x: доверительная граница случайной погрешности"),
-                                   {364, 27, 23, 16});
-    auto *relativeErrorSymbol = newPicture(
-        m_summaryGroup, "BitBtn16",
-        QStringLiteral("k с индексом v: доверительная граница в процентах от среднего"), {421, 28, 19, 16});
+        newPicture(m_summaryGroup, "BitBtn17", tr("дельта x с индексом i в квадрате: квадрат отклонения"),
+                   {225, 25, 25, 23});
+    auto *observationDeviationSymbol = newPicture(
+        m_summaryGroup, "BitBtn13",
+        tr("S с индексом x: среднее квадратическое отклонение результата наблюдения"), {270, 28, 25, 16});
+    auto *resultDeviationSymbol =
+        newPicture(m_summaryGroup, "BitBtn14",
+                   tr("S с индексом x с чертой: среднее квадратическое отклонение среднего арифметического"),
+                   {318, 27, 22, 17});
+    auto *errorSymbol =
+        newPicture(m_summaryGroup, "BitBtn15", tr("дельта x: доверительная граница случайной погрешности"),
+                   {364, 27, 23, 16});
+    auto *relativeErrorSymbol =
+        newPicture(m_summaryGroup, "BitBtn16",
+                   tr("k с индексом v: доверительная граница в процентах от среднего"), {421, 28, 19, 16});
 
     // The pictures are the headings of columns 1 to 7.
     const PictureButton *columnSymbols[] = {
@@ -252,24 +245,24 @@ void ProcessingWindow::setupSummaryGroup(QWidget *client)
 
 void ProcessingWindow::setupResultGroup(QWidget *client)
 {
-    m_resultGroup = new QGroupBox(QStringLiteral("Результаты измерения"), client);
+    m_resultGroup = new QGroupBox(tr("Результаты измерения"), client);
     m_resultGroup->setObjectName(QStringLiteral("GroupBox2"));
     m_resultGroup->setGeometry(0, 296, 225, 129);
 
-    auto *resultFormula = newPicture(
-        m_resultGroup, "BitBtn18",
-        QStringLiteral("x равно x с чертой плюс-минус дельта x: результат измерения"), {85, 27, 81, 17});
-    QLabel *dryX = newLabel(m_resultGroup, "Label8", QStringLiteral("х="), 30, 55);
+    auto *resultFormula =
+        newPicture(m_resultGroup, "BitBtn18",
+                   tr("x равно x с чертой плюс-минус дельта x: результат измерения"), {85, 27, 81, 17});
+    QLabel *dryX = newLabel(m_resultGroup, "Label8", tr("х="), 30, 55);
     dryX->setFont(sansFont(kHeight10pt, true));
     dryX->setGeometry(30, 55, 16, 16);
     m_dryMean = newLabel(m_resultGroup, "Label10", QString(), 52, 58);
-    auto *dryPlusMinus = newPicture(m_resultGroup, "BitBtn19", QStringLiteral("плюс-минус"), {98, 56, 8, 16});
+    auto *dryPlusMinus = newPicture(m_resultGroup, "BitBtn19", tr("плюс-минус"), {98, 56, 8, 16});
     m_dryError = newLabel(m_resultGroup, "Label11", QString(), 117, 58);
-    QLabel *wetX = newLabel(m_resultGroup, "Label12", QStringLiteral("х="), 30, 93);
+    QLabel *wetX = newLabel(m_resultGroup, "Label12", tr("х="), 30, 93);
     wetX->setFont(sansFont(kHeight10pt, true));
     wetX->setGeometry(30, 93, 16, 16);
     m_wetMean = newLabel(m_resultGroup, "Label13", QString(), 59, 96);
-    auto *wetPlusMinus = newPicture(m_resultGroup, "BitBtn20", QStringLiteral("плюс-минус"), {98, 94, 8, 16});
+    auto *wetPlusMinus = newPicture(m_resultGroup, "BitBtn20", tr("плюс-минус"), {98, 94, 8, 16});
     m_wetError = newLabel(m_resultGroup, "Label14", QString(), 120, 96);
     m_resultSymbols = {resultFormula, dryPlusMinus, wetPlusMinus};
 }
@@ -277,12 +270,12 @@ void ProcessingWindow::setupResultGroup(QWidget *client)
 void ProcessingWindow::setupButtons(QWidget *client)
 {
     const QColor text = palette().color(QPalette::WindowText);
-    m_computeButton = newTextButton(client, "BitBtn9", QStringLiteral("Рассчитать"), ButtonGlyph::All, text);
+    m_computeButton = newTextButton(client, "BitBtn9", tr("Рассчитать"), ButtonGlyph::All, text);
     m_computeButton->setGeometry(538, 408, 145, 25);
-    m_exitButton = newTextButton(client, "BitBtn10", QStringLiteral("Выход"), ButtonGlyph::Ok, text);
+    m_exitButton = newTextButton(client, "BitBtn10", tr("Выход"), ButtonGlyph::Ok, text);
     m_exitButton->setGeometry(536, 448, 145, 25);
     installDefaultButton(this, m_exitButton);
-    m_backButton = newTextButton(client, "BitBtn8", QStringLiteral("Назад"), ButtonGlyph::Retry, text);
+    m_backButton = newTextButton(client, "BitBtn8", tr("Назад"), ButtonGlyph::Retry, text);
     m_backButton->setGeometry(72, 448, 145, 25);
 }
 
@@ -356,19 +349,19 @@ QFileDialog *ProcessingWindow::reportDialog(ReportFormat format)
         const char *title, *objectName, *filter, *suffix;
     };
     static constexpr Kind kKinds[] = {
-        {"Отчёт в PDF", "reportDialog", "Отчёт PDF (*.pdf)", "pdf"},
-        {"Отчёт в ODT", "odtReportDialog", "Текст OpenDocument (*.odt)", "odt"},
-        {"Отчёт в DOCX", "docxReportDialog", "Документ Word (*.docx)", "docx"},
+        {QT_TR_NOOP("Отчёт в PDF"), "reportDialog", QT_TR_NOOP("Отчёт PDF (*.pdf)"), "pdf"},
+        {QT_TR_NOOP("Отчёт в ODT"), "odtReportDialog", QT_TR_NOOP("Текст OpenDocument (*.odt)"), "odt"},
+        {QT_TR_NOOP("Отчёт в DOCX"), "docxReportDialog", QT_TR_NOOP("Документ Word (*.docx)"), "docx"},
     };
     const auto k = static_cast<std::size_t>(format);
     QFileDialog *&dialog = m_reportDialogs[k];
     if (!dialog) {
         const Kind &kind = kKinds[k];
-        dialog = new QFileDialog(this, QString::fromUtf8(kind.title));
+        dialog = new QFileDialog(this, tr(kind.title));
         dialog->setObjectName(QString::fromUtf8(kind.objectName));
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
-        dialog->setNameFilters({QString::fromUtf8(kind.filter)});
+        dialog->setNameFilters({tr(kind.filter)});
         dialog->setDefaultSuffix(QString::fromUtf8(kind.suffix));
         dialog->setOption(QFileDialog::DontConfirmOverwrite, false); // ask before replacing a file
         // Until a report of this kind has been written, the name proposed is the student's; then the
@@ -400,7 +393,7 @@ void ProcessingWindow::writeReportAs(ReportFormat format)
     // A report without its results is rarely what is wanted: asked first.
     if (const QString missing = missingReportPart(m_session); !missing.isEmpty()) {
         QMessageBox question(QMessageBox::Question, applicationTitle(),
-                             missing + QStringLiteral(" Всё равно записать отчёт?"), QMessageBox::Yes | QMessageBox::No,
+                             missing + tr(" Всё равно записать отчёт?"), QMessageBox::Yes | QMessageBox::No,
                              this);
         question.setObjectName(QStringLiteral("reportQuestion"));
         question.setDefaultButton(QMessageBox::No);
@@ -418,12 +411,12 @@ void ProcessingWindow::showReportWritten(const QString &path, const QStringList 
 {
     // Says where the report is without stopping the work: a box that need not be answered.
     auto *box = new QMessageBox(QMessageBox::Information, applicationTitle(),
-                                QStringLiteral("Отчёт записан в файл «%1».").arg(QDir::toNativeSeparators(path)),
+                                tr("Отчёт записан в файл «%1».").arg(QDir::toNativeSeparators(path)),
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("reportWritten"));
     if (!notes.isEmpty())
         box->setInformativeText(notes.join(QLatin1Char('\n')));
-    QPushButton *open = box->addButton(QStringLiteral("Открыть"), QMessageBox::ActionRole);
+    QPushButton *open = box->addButton(tr("Открыть"), QMessageBox::ActionRole);
     open->setObjectName(QStringLiteral("openReport"));
     connect(open, &QPushButton::clicked, box, [path] { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
     box->setWindowModality(Qt::NonModal);

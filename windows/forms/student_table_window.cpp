@@ -31,7 +31,8 @@ QString studentTableDescription()
     QStringList levels;
     for (auto level : st::levelTexts)
         levels << text(level);
-    lines << QStringLiteral("Столбцы ε — доверительная вероятность P: %1. Строки — число измерений n.")
+    lines << StudentTableWindow::tr(
+                 "Столбцы ε — доверительная вероятность P: %1. Строки — число измерений n.")
                  .arg(levels.join(QStringLiteral("; ")));
     for (int n = st::firstN; n <= st::lastN; ++n) {
         QStringList values;
@@ -59,7 +60,7 @@ StudentTableWindow::StudentTableWindow(QWidget *parent) : QWidget(parent)
     m_picture->setGeometry(0, 0, 561, 217);
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture->setScaledContents(false);
-    m_picture->setAccessibleName(QStringLiteral("Таблица коэффициентов Стьюдента"));
+    m_picture->setAccessibleName(tr("Таблица коэффициентов Стьюдента"));
     m_picture->setAccessibleDescription(studentTableDescription());
 }
 

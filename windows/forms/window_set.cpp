@@ -173,27 +173,26 @@ void WindowSet::startRecovery(const QString &folder)
 {
     m_recovery = std::make_unique<RecoveryKeeper>(*m_session, folder);
     if (!m_recovery->start()) {
-        notify(QStringLiteral("В папке «%1» не удалось завести резервную копию (на диске нет места или нет "
-                              "права записи). Несохранённые изменения не будут защищены от сбоя программы: "
-                              "сохраняйте работу почаще.")
+        notify(tr("В папке «%1» не удалось завести резервную копию (на диске нет места или нет "
+                  "права записи). Несохранённые изменения не будут защищены от сбоя программы: "
+                  "сохраняйте работу почаще.")
                    .arg(QDir::toNativeSeparators(folder)),
                QStringLiteral("recoveryNotice"));
         return;
     }
     connect(m_recovery.get(), &RecoveryKeeper::copyFailed, this, [this](const QString &message) {
-        tellCopyState(message +
-                          QStringLiteral(" Пока копия не записывается, несохранённые изменения не защищены "
-                                         "от сбоя программы: сохраните работу."),
+        tellCopyState(message + tr(" Пока копия не записывается, несохранённые изменения не защищены "
+                                   "от сбоя программы: сохраните работу."),
                       QStringLiteral("recoveryFailedNotice"));
     });
     connect(m_recovery.get(), &RecoveryKeeper::copyWorksAgain, this, [this] {
-        tellCopyState(QStringLiteral("Копия для восстановления снова записывается: несохранённые изменения "
-                                     "опять защищены от сбоя программы."),
+        tellCopyState(tr("Копия для восстановления снова записывается: несохранённые изменения "
+                         "опять защищены от сбоя программы."),
                       QStringLiteral("recoveryResumedNotice"));
     });
     for (const QString &damaged : m_recovery->damagedCopies())
-        notify(QStringLiteral("Резервная копия прошлого сеанса повреждена, и восстановить из неё таблицу "
-                              "нельзя. Она не удалена и сохранена в файле «%1».")
+        notify(tr("Резервная копия прошлого сеанса повреждена, и восстановить из неё таблицу "
+                  "нельзя. Она не удалена и сохранена в файле «%1».")
                    .arg(QDir::toNativeSeparators(damaged)),
                QStringLiteral("recoveryNotice"));
     if (!m_recovery->orphan())

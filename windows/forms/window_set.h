@@ -33,8 +33,8 @@ class RecoveryKeeper;
 class StudentTableWindow;
 
 // What the program sets up before its first window: the windows' language with Qt's own texts in it
-// (dialog buttons and dialogs), the fonts, the windows' own light palette, menu mnemonics underlined only while Alt is held,
-// and that only the main window ends the program.
+// (dialog buttons and dialogs), the fonts, the windows' own light palette, menu mnemonics underlined only
+// while Alt is held, and that only the main window ends the program.
 void prepareApplication(QApplication &application, Language language = Language::Russian);
 
 class WindowSet : public QObject {

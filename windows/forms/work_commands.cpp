@@ -21,7 +21,7 @@ WorkCommands::WorkCommands(QMainWindow *window, LabSession &session,
 {
     m_open = newAction(window, "N2", texts.open);
     m_save = newAction(window, "N3", texts.save);
-    m_details = newAction(window, "workDetails", QStringLiteral("Сведения о &работе..."));
+    m_details = newAction(window, "workDetails", tr("Сведения о &работе..."));
     m_print = newAction(window, "N4", texts.print);
     m_exit = newAction(window, "N5", texts.exit);
     m_help = newAction(window, "N7", texts.help);
@@ -32,9 +32,9 @@ WorkCommands::WorkCommands(QMainWindow *window, LabSession &session,
     m_save->setShortcut(QKeySequence::Save);
     m_print->setShortcut(QKeySequence::Print);
 
-    m_fileMenu = newMenu(window->menuBar(), "N1", QStringLiteral("&Файл"));
+    m_fileMenu = newMenu(window->menuBar(), "N1", tr("&Файл"));
     m_fileMenu->addActions({m_open, m_save, m_details, m_print, m_exit});
-    m_helpMenu = newMenu(window->menuBar(), "N6", QStringLiteral("&Справка"));
+    m_helpMenu = newMenu(window->menuBar(), "N6", tr("&Справка"));
     m_helpMenu->addActions({m_help, m_about});
 
     connectHandler(m_open, &QAction::triggered, this, &WorkCommands::open);
@@ -80,7 +80,7 @@ bool WorkCommands::settleUnsavedChanges()
 {
     if (!m_session.isModified())
         return true;
-    QMessageBox box(QMessageBox::Question, applicationTitle(), QStringLiteral("Сохранить изменения?"),
+    QMessageBox box(QMessageBox::Question, applicationTitle(), tr("Сохранить изменения?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_window);
     box.setObjectName(QStringLiteral("saveChangesQuestion"));
     box.setDefaultButton(QMessageBox::Yes);

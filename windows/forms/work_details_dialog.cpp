@@ -29,15 +29,15 @@ WorkDetailsDialog::WorkDetailsDialog(const sheets::WorkDetails &details, QWidget
     : QDialog(parent), m_details(details)
 {
     setObjectName(QStringLiteral("workDetailsDialog"));
-    setWindowTitle(QStringLiteral("Сведения о работе"));
+    setWindowTitle(tr("Сведения о работе"));
     auto *form = new QFormLayout;
-    m_student = newField(form, "student", QStringLiteral("&Студент:"), details.student);
-    m_group = newField(form, "group", QStringLiteral("&Группа:"), details.group);
-    m_teacher = newField(form, "teacher", QStringLiteral("&Преподаватель:"), details.teacher);
-    m_date = newField(form, "date", QStringLiteral("&Дата опыта:"), details.date);
-    m_variant = newField(form, "variant", QStringLiteral("&Вариант:"), details.variant);
-    m_recordBook = newField(form, "recordBook", QStringLiteral("&Номер зачётной книжки:"), details.recordBook);
-    m_email = newField(form, "email", QStringLiteral("&Электронная почта:"), details.email);
+    m_student = newField(form, "student", tr("&Студент:"), details.student);
+    m_group = newField(form, "group", tr("&Группа:"), details.group);
+    m_teacher = newField(form, "teacher", tr("&Преподаватель:"), details.teacher);
+    m_date = newField(form, "date", tr("&Дата опыта:"), details.date);
+    m_variant = newField(form, "variant", tr("&Вариант:"), details.variant);
+    m_recordBook = newField(form, "recordBook", tr("&Номер зачётной книжки:"), details.recordBook);
+    m_email = newField(form, "email", tr("&Электронная почта:"), details.email);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

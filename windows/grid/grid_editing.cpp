@@ -193,17 +193,17 @@ GridEditing::GridEditing(SheetView *view, Mode mode)
 {
     setObjectName(QStringLiteral("gridEditing"));
     m_menu = new QMenu(view);
-    m_copy = newCommand(view, QStringLiteral("Копировать"), {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    m_copy = newCommand(view, tr("Копировать"), {QKeySequence(Qt::CTRL | Qt::Key_C)});
     connect(m_copy, &QAction::triggered, this, &GridEditing::copy);
     m_menu->addAction(m_copy);
 
     if (mode == Mode::Editable) {
         m_stack = new QUndoStack(this);
-        m_paste = newCommand(view, QStringLiteral("Вставить"), {QKeySequence(Qt::CTRL | Qt::Key_V)});
-        m_clear = newCommand(view, QStringLiteral("Очистить"), {QKeySequence(Qt::Key_Delete)});
-        m_undo = newCommand(view, QStringLiteral("Отменить"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+        m_paste = newCommand(view, tr("Вставить"), {QKeySequence(Qt::CTRL | Qt::Key_V)});
+        m_clear = newCommand(view, tr("Очистить"), {QKeySequence(Qt::Key_Delete)});
+        m_undo = newCommand(view, tr("Отменить"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
         m_redo =
-            newCommand(view, QStringLiteral("Повторить"),
+            newCommand(view, tr("Повторить"),
                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
         connect(m_paste, &QAction::triggered, this, &GridEditing::paste);
         connect(m_clear, &QAction::triggered, this, &GridEditing::clear);

@@ -115,10 +115,14 @@ void SheetModel::setRowName(int row, const QString &name)
 
 void nameExperimentRows(SheetModel &model)
 {
-    model.setRowName(0, QStringLiteral("Заголовки столбцов"));
+    model.setRowName(0, QCoreApplication::translate("SheetModel", "Заголовки столбцов"));
     for (int experiment = 1; experiment <= 10; ++experiment) {
-        model.setRowName(experiment, QStringLiteral("Опыт %1, сухая чистая лента").arg(experiment));
-        model.setRowName(10 + experiment, QStringLiteral("Опыт %1, влажная чистая лента").arg(experiment));
+        model.setRowName(
+            experiment,
+            QCoreApplication::translate("SheetModel", "Опыт %1, сухая чистая лента").arg(experiment));
+        model.setRowName(
+            10 + experiment,
+            QCoreApplication::translate("SheetModel", "Опыт %1, влажная чистая лента").arg(experiment));
     }
 }
 

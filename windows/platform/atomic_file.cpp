@@ -1,5 +1,6 @@
 #include "windows/platform/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -16,16 +17,17 @@ QString writeFailureReason(const QString &path, const QFileDevice &file, qint64 
 {
     const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.exists())
-        return QStringLiteral("папка «%1» не существует").arg(QDir::toNativeSeparators(folder.filePath()));
+        return QCoreApplication::translate("AtomicFile", "папка «%1» не существует")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
     // A write cut short by a full disk sets no error code of its own: ask the file system too.
     const QStorageInfo storage(folder.absoluteFilePath());
     if (file.error() == QFileDevice::ResourceError ||
         (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < size))
-        return QStringLiteral("на диске не хватает места");
+        return QCoreApplication::translate("AtomicFile", "на диске не хватает места");
     if (!folder.isWritable() || file.error() == QFileDevice::PermissionsError)
-        return QStringLiteral("нет права записи в папку «%1»")
+        return QCoreApplication::translate("AtomicFile", "нет права записи в папку «%1»")
             .arg(QDir::toNativeSeparators(folder.filePath()));
-    return QStringLiteral("ошибка записи (%1)").arg(file.errorString());
+    return QCoreApplication::translate("AtomicFile", "ошибка записи (%1)").arg(file.errorString());
 }
 
 } // namespace
@@ -34,10 +36,10 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes, const QSt
 {
     const QFileInfo info(path);
     if (info.isDir())
-        throwUserError(failure, QStringLiteral("это папка"));
+        throwUserError(failure, QCoreApplication::translate("AtomicFile", "это папка"));
     // The new file is renamed over the old one, which would replace a device or a pipe by a file.
     if (info.exists() && !info.isFile())
-        throwUserError(failure, QStringLiteral("это не обычный файл"));
+        throwUserError(failure, QCoreApplication::translate("AtomicFile", "это не обычный файл"));
 
     QSaveFile file(path);
     const auto failWrite = [&] {

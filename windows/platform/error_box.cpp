@@ -51,7 +51,7 @@ void reportCurrentException() noexcept
     } catch (const std::exception &error) {
         message = QString::fromStdString(error.what());
     } catch (...) {
-        message = QStringLiteral("Неизвестная ошибка");
+        message = QCoreApplication::translate("ErrorBox", "Неизвестная ошибка");
     }
     try {
         showErrorBox(message);

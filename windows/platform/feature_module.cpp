@@ -39,14 +39,17 @@ QFunctionPointer loadFeatureModuleEntry()
         library.setLoadHints(QLibrary::PreventUnloadHint);
         const QFunctionPointer entry = library.resolve(kEntryPoint);
         if (!entry)
-            throwUserError(QStringLiteral("Не удалось загрузить модуль графика, отчёта и печати «%1» (%2).")
-                               .arg(QDir::toNativeSeparators(candidate), library.errorString()));
+            throwUserError(
+                QCoreApplication::translate("FeatureModule",
+                                            "Не удалось загрузить модуль графика, отчёта и печати «%1» (%2).")
+                    .arg(QDir::toNativeSeparators(candidate), library.errorString()));
         return entry;
     }
     QStringList shown;
     for (const QString &candidate : candidates)
         shown << QDir::toNativeSeparators(candidate);
-    throwUserError(QStringLiteral("Модуль графика, отчёта и печати не найден. Он ищется здесь:\n%1")
+    throwUserError(QCoreApplication::translate(
+                       "FeatureModule", "Модуль графика, отчёта и печати не найден. Он ищется здесь:\n%1")
                        .arg(shown.join(QLatin1Char('\n'))));
 }
 

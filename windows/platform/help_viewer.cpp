@@ -52,7 +52,8 @@ public:
 
     void showTopic(const QString &helpFile, const HelpTopic &topic)
     {
-        const QString title = topic.title.isEmpty() ? QStringLiteral("Справка") : topic.title;
+        const QString title =
+            topic.title.isEmpty() ? QCoreApplication::translate("HelpViewer", "Справка") : topic.title;
         setWindowTitle(title);
         m_browser->setSearchPaths({QFileInfo(helpFile).absolutePath()});
         m_browser->setMarkdown(topic.markdown);
@@ -149,8 +150,9 @@ void HelpViewer::showContext(QWidget *parent, int context)
     QStringList shown;
     for (const QString &candidate : candidates)
         shown.append(QDir::toNativeSeparators(candidate));
-    report(parent, QStringLiteral("Файл справки «%1» не найден. Он ищется здесь:\n%2")
-                       .arg(QFileInfo(candidates.first()).fileName(), shown.join(QLatin1Char('\n'))));
+    report(parent,
+           QCoreApplication::translate("HelpViewer", "Файл справки «%1» не найден. Он ищется здесь:\n%2")
+               .arg(QFileInfo(candidates.first()).fileName(), shown.join(QLatin1Char('\n'))));
 }
 
 void HelpViewer::showTopic(QWidget *parent, const QString &helpFile, int context)
@@ -158,18 +160,21 @@ void HelpViewer::showTopic(QWidget *parent, const QString &helpFile, int context
     const QString name = QDir::toNativeSeparators(helpFile);
     QFile file(helpFile);
     if (!QFileInfo(helpFile).isFile()) {
-        report(parent, QStringLiteral("Файл справки «%1» не найден.").arg(name));
+        report(parent, QCoreApplication::translate("HelpViewer", "Файл справки «%1» не найден.").arg(name));
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        report(parent, QStringLiteral("Файл справки «%1» не удалось открыть.").arg(name));
+        report(parent,
+               QCoreApplication::translate("HelpViewer", "Файл справки «%1» не удалось открыть.").arg(name));
         return;
     }
     const QString text = QString::fromUtf8(file.readAll());
     const std::optional<HelpTopic> topic = findHelpTopic(text, context);
     if (!topic) {
         report(parent,
-               QStringLiteral("В файле справки «%1» нет раздела с номером %2.").arg(name).arg(context));
+               QCoreApplication::translate("HelpViewer", "В файле справки «%1» нет раздела с номером %2.")
+                   .arg(name)
+                   .arg(context));
         return;
     }
     if (!m_window) {

@@ -1,5 +1,6 @@
 #include "windows/session/check_sheet_command.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,13 +53,16 @@ QString carriedDocument(const QString &reportPath, const QString &target)
         if (contents.problem)
             return text(*contents.problem);
         if (!contents.document)
-            return QStringLiteral("в отчёте нет приложенной таблицы измерений");
+            return QCoreApplication::translate("CheckSheetCommand",
+                                               "в отчёте нет приложенной таблицы измерений");
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly) ||
             out.write(contents.document->data(), static_cast<qint64>(contents.document->size())) !=
                 static_cast<qint64>(contents.document->size()) ||
             !out.flush())
-            return QStringLiteral("не удаётся записать приложенную таблицу во временный файл: %1").arg(out.errorString());
+            return QCoreApplication::translate(
+                       "CheckSheetCommand", "не удаётся записать приложенную таблицу во временный файл: %1")
+                .arg(out.errorString());
     } catch (const cli::FileError &error) {
         return text(error.message);
     }
@@ -98,7 +102,9 @@ QString writeCheckSheetOf(const QStringList &paths, const QString &sheetPath, Fe
     try {
         const std::optional<cli::CheckedBatch> batch = cli::checkBatch(pathsOf(paths), profile, sep, jobs());
         if (!batch)
-            return QStringLiteral("В указанных папках нет ни одного документа (*.csv) или отчёта (*.pdf).");
+            return QCoreApplication::translate(
+                "CheckSheetCommand",
+                "В указанных папках нет ни одного документа (*.csv) или отчёта (*.pdf).");
         CheckSheetTexts sheet;
         sheet.university = QString::fromStdString(profile.university);
         sheet.department = QString::fromStdString(profile.department);
@@ -120,19 +126,23 @@ QString writeCheckSheetOf(const QStringList &paths, const QString &sheetPath, Fe
         }
         for (const cli::GroupSummary &group : batch->groups) {
             // One arg() for all, so a "%2" in a group's name stays as it is.
-            QString line = QStringLiteral("%1: студентов %2; верно %3, ошибка %4, не таблица измерений %5, "
-                                          "результаты не сходятся %6; средний балл %7")
-                               .arg(group.group.empty() ? QStringLiteral("Без группы") : text(group.group),
-                                    QString::number(group.students), QString::number(group.statuses[0]),
-                                    QString::number(group.statuses[1]), QString::number(group.statuses[2]),
-                                    QString::number(group.statuses[3]),
-                                    QString::fromStdString(sheets::writeNumber(group.meanPoints,
-                                                                               sheets::Notation::General, 3, 0, sep)));
+            QString line =
+                QCoreApplication::translate("CheckSheetCommand",
+                                            "%1: студентов %2; верно %3, ошибка %4, не таблица измерений %5, "
+                                            "результаты не сходятся %6; средний балл %7")
+                    .arg(group.group.empty() ? QCoreApplication::translate("CheckSheetCommand", "Без группы")
+                                             : text(group.group),
+                         QString::number(group.students), QString::number(group.statuses[0]),
+                         QString::number(group.statuses[1]), QString::number(group.statuses[2]),
+                         QString::number(group.statuses[3]),
+                         QString::fromStdString(
+                             sheets::writeNumber(group.meanPoints, sheets::Notation::General, 3, 0, sep)));
             QStringList marks;
             for (const auto &[mark, count] : group.marks)
                 marks << QStringLiteral("«%1» — %2").arg(text(mark), QString::number(count));
             if (!marks.isEmpty())
-                line += QStringLiteral("; оценки: ") + marks.join(QStringLiteral(", "));
+                line += QCoreApplication::translate("CheckSheetCommand", "; оценки: ") +
+                        marks.join(QStringLiteral(", "));
             sheet.summary << line + QLatin1Char('.');
         }
         std::map<QString, int> teachers;
@@ -160,11 +170,13 @@ QStringList writeReportsOf(const QStringList &paths, const QString &outFolder, F
     const std::optional<cli::CheckedBatch> batch = cli::checkBatch(pathsOf(paths), profile, sep, jobs());
     if (!batch) {
         failed = true;
-        return {QStringLiteral("В указанных папках нет ни одного документа (*.csv) или отчёта (*.pdf).")};
+        return {QCoreApplication::translate(
+            "CheckSheetCommand", "В указанных папках нет ни одного документа (*.csv) или отчёта (*.pdf).")};
     }
     if (!QDir().mkpath(outFolder)) {
         failed = true;
-        return {QStringLiteral("Не удаётся создать папку «%1».").arg(QDir::toNativeSeparators(outFolder))};
+        return {QCoreApplication::translate("CheckSheetCommand", "Не удаётся создать папку «%1».")
+                    .arg(QDir::toNativeSeparators(outFolder))};
     }
     QSet<QString> taken;
     const cli::Gradebook &book = *batch->book;

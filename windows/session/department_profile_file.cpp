@@ -1,5 +1,6 @@
 #include "windows/session/department_profile_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,19 +22,20 @@ QString notAFile(mode_t mode)
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return QStringLiteral("это папка, а не файл.");
+        return QCoreApplication::translate("DepartmentProfileFile", "это папка, а не файл.");
     if (S_ISFIFO(mode))
-        return QStringLiteral("это именованный канал, а не файл.");
+        return QCoreApplication::translate("DepartmentProfileFile", "это именованный канал, а не файл.");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("это устройство, а не файл.");
+        return QCoreApplication::translate("DepartmentProfileFile", "это устройство, а не файл.");
     if (S_ISSOCK(mode))
-        return QStringLiteral("это сокет, а не файл.");
-    return QStringLiteral("это не обычный файл.");
+        return QCoreApplication::translate("DepartmentProfileFile", "это сокет, а не файл.");
+    return QCoreApplication::translate("DepartmentProfileFile", "это не обычный файл.");
 }
 
 QString unreadable(const QString &shown, const QString &why)
 {
-    return QStringLiteral("Профиль кафедры «%1» не прочитан: %2 Программа работает без него.")
+    return QCoreApplication::translate("DepartmentProfileFile",
+                                       "Профиль кафедры «%1» не прочитан: %2 Программа работает без него.")
         .arg(shown, why);
 }
 
@@ -75,9 +77,10 @@ LoadedProfile loadDepartmentProfile()
             file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
         }
         if (!file.isOpen()) {
-            loaded.failure =
-                QStringLiteral("Профиль кафедры «%1» не удалось открыть (%2).")
-                    .arg(shown, fd < 0 ? QString::fromLocal8Bit(std::strerror(openError)) : file.errorString());
+            loaded.failure = QCoreApplication::translate("DepartmentProfileFile",
+                                                         "Профиль кафедры «%1» не удалось открыть (%2).")
+                                 .arg(shown, fd < 0 ? QString::fromLocal8Bit(std::strerror(openError))
+                                                    : file.errorString());
             return loaded;
         }
         const QByteArray bytes = file.read(static_cast<qint64>(sheets::kMaxProfileBytes) + 1);

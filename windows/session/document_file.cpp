@@ -1,5 +1,6 @@
 #include "windows/session/document_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,18 +26,21 @@ void loadDocumentFile(const QString &path, sheets::TSheet &measurement, sheets::
     const QString name = shownName(path);
     const QFileInfo info(path);
     if (!info.exists())
-        throwUserError(QStringLiteral("Файл «%1» не найден.").arg(name));
+        throwUserError(QCoreApplication::translate("DocumentFile", "Файл «%1» не найден.").arg(name));
     if (info.isDir())
-        throwUserError(QStringLiteral("«%1» — это папка, а не файл.").arg(name));
+        throwUserError(QCoreApplication::translate("DocumentFile", "«%1» — это папка, а не файл.").arg(name));
     // A device or a pipe is no document, and opening a pipe would wait for a writer for ever.
     if (!info.isFile())
-        throwUserError(QStringLiteral("«%1» — это не обычный файл.").arg(name));
+        throwUserError(QCoreApplication::translate("DocumentFile", "«%1» — это не обычный файл.").arg(name));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (file.error() == QFileDevice::PermissionsError || !info.isReadable())
-            throwUserError(QStringLiteral("Файл «%1» не удалось открыть: нет права чтения.").arg(name));
-        throwUserError(QStringLiteral("Файл «%1» не удалось открыть (%2).").arg(name, file.errorString()));
+            throwUserError(
+                QCoreApplication::translate("DocumentFile", "Файл «%1» не удалось открыть: нет права чтения.")
+                    .arg(name));
+        throwUserError(QCoreApplication::translate("DocumentFile", "Файл «%1» не удалось открыть (%2).")
+                           .arg(name, file.errorString()));
     }
 
     // The size is checked on what can be read, not on what the folder says, so a file that grows or a
@@ -44,10 +48,12 @@ void loadDocumentFile(const QString &path, sheets::TSheet &measurement, sheets::
     const qint64 limit = static_cast<qint64>(sheets::kMaxDocumentBytes);
     const QByteArray bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
-        throwUserError(QStringLiteral("Файл «%1» не удалось прочитать (%2).").arg(name, file.errorString()));
+        throwUserError(QCoreApplication::translate("DocumentFile", "Файл «%1» не удалось прочитать (%2).")
+                           .arg(name, file.errorString()));
     if (bytes.size() > limit)
-        throwUserError(
-            QStringLiteral("Файл «%1» не является таблицей измерений: он больше 1 МиБ.").arg(name));
+        throwUserError(QCoreApplication::translate(
+                           "DocumentFile", "Файл «%1» не является таблицей измерений: он больше 1 МиБ.")
+                           .arg(name));
 
     try {
         sheets::loadDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
@@ -57,7 +63,9 @@ void loadDocumentFile(const QString &path, sheets::TSheet &measurement, sheets::
         QString why = QString::fromStdString(error.what());
         if (!why.isEmpty())
             why[0] = why[0].toLower();
-        throwUserError(QStringLiteral("Файл «%1» не является таблицей измерений: %2").arg(name, why));
+        throwUserError(
+            QCoreApplication::translate("DocumentFile", "Файл «%1» не является таблицей измерений: %2")
+                .arg(name, why));
     }
 }
 
@@ -68,12 +76,14 @@ void saveDocumentFile(const QString &path, const sheets::TSheet &measurement,
     const std::string text = sheets::saveDocument(measurement, extras);
     // Opening refuses a document over the size limit, so such a file could never be read back.
     if (text.size() > sheets::kMaxDocumentBytes)
-        throwUserError(
-            QStringLiteral("Файл «%1» не сохранён: таблица заняла бы больше 1 МиБ, и открыть такой "
+        throwUserError(QCoreApplication::translate(
+                           "DocumentFile",
+                           "Файл «%1» не сохранён: таблица заняла бы больше 1 МиБ, и открыть такой "
                            "файл программа не смогла бы. Сократите тексты ячеек.")
-                .arg(name));
-    writeFileAtomically(path, QByteArray::fromStdString(text),
-                        QStringLiteral("Файл «%1» не удалось сохранить").arg(name));
+                           .arg(name));
+    writeFileAtomically(
+        path, QByteArray::fromStdString(text),
+        QCoreApplication::translate("DocumentFile", "Файл «%1» не удалось сохранить").arg(name));
 }
 
 } // namespace talviro

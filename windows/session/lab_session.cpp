@@ -163,13 +163,13 @@ LabSession::Taken LabSession::takeDocument(sheets::TSheet measurements, sheets::
         form = {*documentSeparator, true, true, false};
     Taken taken;
     if (form.mixed) {
-        taken.note = QStringLiteral("Числа документа записаны и с точкой, и с запятой; в таблице они показаны так, "
-                              "как записаны. Десятичный разделитель таблицы — %1.")
+        taken.note = tr("Числа документа записаны и с точкой, и с запятой; в таблице они показаны так, "
+                        "как записаны. Десятичный разделитель таблицы — %1.")
                    .arg(QString::fromUtf8(sheets::separatorName(seat)));
     } else if (form.found && form.separator != seat) {
         sheets::convertNumberTexts(measurements, form.separator, seat);
         extras.studentCoefficient = sheets::convertedNumberText(extras.studentCoefficient, form.separator, seat);
-        taken.note = QStringLiteral("Числа документа записаны %1; в таблице они показаны %2.")
+        taken.note = tr("Числа документа записаны %1; в таблице они показаны %2.")
                    .arg(QString::fromUtf8(sheets::separatorWith(form.separator)),
                         QString::fromUtf8(sheets::separatorWith(seat)));
         taken.converted = true;

@@ -224,7 +224,7 @@ void RecoveryKeeper::writeNow()
     // is told once when copies stop, and once when they work again.
     try {
         writeFileAtomically(m_copyPath, encode(m_session),
-                            QStringLiteral("Копия для восстановления «%1» не записана").arg(m_copyPath));
+                            tr("Копия для восстановления «%1» не записана").arg(m_copyPath));
     } catch (const UserError &error) {
         qWarning("%s", qUtf8Printable(error.message()));
         if (!m_failing) {
@@ -247,11 +247,12 @@ void RecoveryKeeper::removeCopy()
 
 bool askToRestore(QWidget *parent, const RecoveryCopy &copy)
 {
-    QMessageBox box(QMessageBox::Question, applicationTitle(),
-                    QStringLiteral("Прошлый сеанс работы программы завершился непредвиденно. Восстановить "
-                                   "несохранённую таблицу измерений и коэффициент Стьюдента (копия от %1)?")
-                        .arg(copy.written.toString(QStringLiteral("dd.MM.yyyy hh:mm"))),
-                    QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(
+        QMessageBox::Question, applicationTitle(),
+        RecoveryKeeper::tr("Прошлый сеанс работы программы завершился непредвиденно. Восстановить "
+                           "несохранённую таблицу измерений и коэффициент Стьюдента (копия от %1)?")
+            .arg(copy.written.toString(QStringLiteral("dd.MM.yyyy hh:mm"))),
+        QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName(QStringLiteral("recoveryQuestion"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;

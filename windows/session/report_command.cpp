@@ -1,5 +1,6 @@
 #include "windows/session/report_command.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 #include "sheets/analysis.h"
@@ -24,7 +25,7 @@ QString errorText(const std::string &message)
 
 QString proposedReportName(const sheets::WorkDetails &details)
 {
-    QStringList parts{QStringLiteral("Отчёт")};
+    QStringList parts{QCoreApplication::translate("ReportCommand", "Отчёт")};
     const QStringList words = QString::fromStdString(details.student).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &word : words)
         if (!word.endsWith(QLatin1Char('.')) && word.size() > 1) {
@@ -44,7 +45,7 @@ QString proposedReportName(const sheets::WorkDetails &details)
 QString missingReportPart(const LabSession &session)
 {
     if (session.processedStudentText().isEmpty())
-        return QStringLiteral("Статистическая обработка не выполнена.");
+        return QCoreApplication::translate("ReportCommand", "Статистическая обработка не выполнена.");
     if (!session.analysis())
         return QStringLiteral("Анализ результатов невозможен: %1").arg(session.analysisFailure());
     return {};
