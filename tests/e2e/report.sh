@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # End-to-end: `talviro --report OUT.pdf DOCUMENT` writes the lab report without a window or a display:
-# the work's details and the results in the locale's decimal separator are in the PDF's text; a missing
-# document is named on stderr (exit 1); no document is bad usage (exit 2). The other headless options:
+# the work's details and the results in the locale's decimal separator are in the PDF's text, in Russian or
+# in English as the language is chosen; a missing document is named on stderr (exit 1); no document is bad usage (exit 2). The other headless options:
 # -V / --version as talviro-calc prints it, and every usage error ends with status 2, as talviro-calc's do.
 # usage: report.sh TALVIRO DATADIR OUTDIR
 set -euo pipefail
 talviro=$1 data=$2 out=$3
 rm -rf "$out" && mkdir -p "$out"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE
 export XDG_RUNTIME_DIR=$out/runtime
 # The program reads the locale from the environment; the shell itself need not have it installed.
 russian() { env LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$talviro" "$@"; }
@@ -23,6 +23,31 @@ text=$(pdftotext -enc UTF-8 "$out/отчёт.pdf" -)
 for wanted in "Выполнил: студент гр. ПТМ-21 Иванова А. А." "0,34839" "t = 3,250" "P = 0,99" "Θ(P) = 0,023698" "случайной погрешностью пренебрегают"; do
   grep -qF -- "$wanted" <<<"$text" || fail "the report lacks «$wanted»"
 done
+
+# In English, chosen by --lang or by the desktop's LANGUAGE: the program's texts in English with the seat's
+# separator, the document's data as typed, the PDF's language "en"; --lang ru over an English desktop is
+# the Russian report, byte for byte the text of the first.
+russian --lang en --report "$out/english.pdf" "$document" 2>"$out/stderr" || fail "--lang en: exit $?: $(cat "$out/stderr")"
+env LANGUAGE=en LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$talviro" --report "$out/desktop.pdf" "$document" 2>"$out/stderr" ||
+  fail "LANGUAGE=en: exit $?: $(cat "$out/stderr")"
+english=$(pdftotext -enc UTF-8 "$out/english.pdf" -)
+[ "$english" = "$(pdftotext -enc UTF-8 "$out/desktop.pdf" -)" ] || fail "LANGUAGE=en and --lang en give different reports"
+for wanted in "Done by: Иванова А. А., group ПТМ-21" "0,34839" "t = 3,250" "P = 0,99" "1. Aim of the work" "8. Conclusion" \
+              "the result is bounded by the reading error of D1"; do
+  grep -qF -- "$wanted" <<<"$english" || fail "the English report lacks «$wanted»"
+done
+grep -aq "/Lang (en)" "$out/english.pdf" || fail "the English report does not say it is in English"
+grep -aq "/Lang (ru)" "$out/отчёт.pdf" || fail "the Russian report does not say it is in Russian"
+# PENDING(i26core): until sheets/ speaks in codes (issue 26, item 2), the analysis's lines (section 7) and the
+# series' names are the core's Russian texts; drop these two removals once the core's texts are translated.
+rest=$(sed '/^7\. Analysis of the results/,/^8\. Conclusion/d' <<<"$english" | sed 's/Сухая, чистая//g; s/Влажная, чистая//g')
+# The document's own data.
+rest=$(sed 's/Иванова А\. А\.//g; s/ПТМ-21//g' <<<"$rest")
+if LC_ALL=C.UTF-8 grep -P '[\x{0400}-\x{04FF}]' <<<"$rest" >"$out/cyrillic"; then fail "Cyrillic in the English report: $(head -3 "$out/cyrillic")"; fi
+env LANGUAGE=en LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$talviro" --lang ru --report "$out/ru.pdf" "$document" 2>"$out/stderr" ||
+  fail "--lang ru: exit $?: $(cat "$out/stderr")"
+[ "$(pdftotext -enc UTF-8 "$out/ru.pdf" -)" = "$(pdftotext -enc UTF-8 "$out/отчёт.pdf" -)" ] ||
+  fail "--lang ru over an English desktop is not the Russian report"
 
 # The document is read with its own separator on every seat; the report writes the seat's.
 env LC_ALL=C.UTF-8 LANG=C.UTF-8 "$talviro" --report "$out/point.pdf" "$document" 2>"$out/stderr" ||

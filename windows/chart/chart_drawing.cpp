@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -22,6 +23,10 @@ namespace talviro {
 
 namespace {
 
+struct ChartDrawing {
+    Q_DECLARE_TR_FUNCTIONS(ChartDrawing)
+};
+
 constexpr double kFirstX = 0.5; // the mean and the band run across the whole plot, past 1 and 10
 constexpr double kLastX = 10.5;
 
@@ -32,8 +37,8 @@ struct BlockStyle {
 };
 
 const BlockStyle kStyles[2] = {
-    {"dry", "Сухая, чистая", QColor(0xc0, 0x50, 0x0a)},
-    {"wet", "Влажная, чистая", QColor(0x1f, 0x6f, 0xb4)},
+    {"dry", QT_TRANSLATE_NOOP("ChartDrawing", "Сухая, чистая"), QColor(0xc0, 0x50, 0x0a)},
+    {"wet", QT_TRANSLATE_NOOP("ChartDrawing", "Влажная, чистая"), QColor(0x1f, 0x6f, 0xb4)},
 };
 
 QString seriesName(const BlockStyle &style, const char *part)
@@ -103,7 +108,7 @@ QCategoryAxis *valueAxis(const sheets::ChartData &data, char separator)
 
     auto *axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setTitleText(QStringLiteral("Коэффициент трения x"));
+    axis->setTitleText(ChartDrawing::tr("Коэффициент трения x"));
 
     const double step = niceStep(high - low);
     const double first = std::floor(low / step);
@@ -143,7 +148,7 @@ QValueAxis *experimentAxis()
     axis->setTickAnchor(1.0);
     axis->setTickInterval(1.0);
     axis->setLabelFormat(QStringLiteral("%d"));
-    axis->setTitleText(QStringLiteral("Номер опыта"));
+    axis->setTitleText(ChartDrawing::tr("Номер опыта"));
     return axis;
 }
 
@@ -173,6 +178,11 @@ QFont symbolFont(QFont font)
 
 } // namespace
 
+QString noResultsText()
+{
+    return ChartDrawing::tr(kNoResultsText);
+}
+
 void populateResultsChart(QChart *chart, const sheets::ChartData &data, char decimalSeparator)
 {
     chart->removeAllSeries();
@@ -181,11 +191,11 @@ void populateResultsChart(QChart *chart, const sheets::ChartData &data, char dec
         delete axis;
     }
     const bool analysed = data.dry().analysed || data.wet().analysed;
-    chart->setTitle(analysed ? QStringLiteral("Коэффициент трения ленты о барабан по опытам<br>"
+    chart->setTitle(analysed ? ChartDrawing::tr("Коэффициент трения ленты о барабан по опытам<br>"
                                               "<small>точки — xᵢ (полые — исключённые опыты), линия — x̄ "
                                               "опытов в обработке,<br>полоса — x̄ ± Δ, тёмная полоса "
                                               "внутри — x̄ ± ε (случайная погрешность)</small>")
-                             : QStringLiteral("Коэффициент трения ленты о барабан по опытам<br>"
+                             : ChartDrawing::tr("Коэффициент трения ленты о барабан по опытам<br>"
                                               "<small>точки — xᵢ, линия — среднее x̄, полоса — x̄ ± Δx "
                                               "(только случайная погрешность при t окна обработки)</small>"));
     chart->setTitleFont(symbolFont(chart->titleFont()));
@@ -202,7 +212,7 @@ void populateResultsChart(QChart *chart, const sheets::ChartData &data, char dec
         band->upperSeries()->setParent(band); // an area series does not own its edge lines
         band->lowerSeries()->setParent(band);
         band->setObjectName(seriesName(style, part));
-        band->setName(QString::fromUtf8(style.legend) + name);
+        band->setName(ChartDrawing::tr(style.legend) + name);
         QColor fill = style.color;
         fill.setAlpha(fillAlpha);
         band->setBrush(fill);
@@ -218,7 +228,7 @@ void populateResultsChart(QChart *chart, const sheets::ChartData &data, char dec
         const BlockStyle &style = kStyles[b];
         if (block.band)
             addBand(style, *block.band, "Band",
-                    block.analysed ? QStringLiteral(": x̄ ± Δ") : QStringLiteral(": x̄ ± Δx (случайная)"), 40,
+                    block.analysed ? QStringLiteral(": x̄ ± Δ") : ChartDrawing::tr(": x̄ ± Δx (случайная)"), 40,
                     Qt::DashLine);
         if (block.randomBand)
             addBand(style, *block.randomBand, "RandomBand", QStringLiteral(": x̄ ± ε"), 70, Qt::DotLine);
@@ -229,7 +239,7 @@ void populateResultsChart(QChart *chart, const sheets::ChartData &data, char dec
         if (block.mean) {
             QLineSeries *mean = levelLine(*block.mean);
             mean->setObjectName(seriesName(style, "Mean"));
-            mean->setName(QString::fromUtf8(style.legend) + QStringLiteral(": x̄"));
+            mean->setName(ChartDrawing::tr(style.legend) + QStringLiteral(": x̄"));
             mean->setPen(QPen(style.color, 2.0));
             addSeries(chart, mean, x, y);
             hideFromLegend(chart, mean);
@@ -239,7 +249,7 @@ void populateResultsChart(QChart *chart, const sheets::ChartData &data, char dec
         if (inUse > 0) {
             auto *points = new QScatterSeries;
             points->setObjectName(seriesName(style, "Points"));
-            points->setName(QString::fromUtf8(style.legend));
+            points->setName(ChartDrawing::tr(style.legend));
             points->setColor(style.color);
             points->setBorderColor(style.color.darker(130));
             points->setMarkerSize(9.0);
@@ -252,7 +262,7 @@ void populateResultsChart(QChart *chart, const sheets::ChartData &data, char dec
             // An excluded experiment stays on the chart, as a hollow marker.
             auto *left = new QScatterSeries;
             left->setObjectName(seriesName(style, "Excluded"));
-            left->setName(QString::fromUtf8(style.legend) + QStringLiteral(": исключённые"));
+            left->setName(ChartDrawing::tr(style.legend) + ChartDrawing::tr(": исключённые"));
             left->setColor(Qt::white);
             left->setBorderColor(style.color);
             left->setPen(QPen(style.color, 2.0));
@@ -277,7 +287,7 @@ void renderResultsChart(QPainter *painter, const QRectF &target, const sheets::C
     if (!titled)
         chart->setTitle(QString());
     else if (!data.hasResults())
-        chart->setTitle(QString::fromUtf8(kNoResultsText));
+        chart->setTitle(noResultsText());
     chart->setGeometry(area);
     chart->layout()->activate();
     scene.setSceneRect(area);

@@ -1,6 +1,8 @@
 #pragma once
 // The drawing of the results chart, for its window and for the lab report's chart page.
 #include <QSize>
+#include <QString>
+#include <QtGlobal>
 
 #include "sheets/chart_data.h"
 
@@ -26,8 +28,10 @@ void populateResultsChart(QChart *chart, const sheets::ChartData &data, char dec
 void renderResultsChart(QPainter *painter, const QRectF &target, const sheets::ChartData &data,
                         char decimalSeparator, QSize layoutSize, bool titled = true);
 
-// The text shown (in the window, as the chart's title on paper) when the sheets hold nothing to plot.
-inline constexpr const char *kNoResultsText =
-    "Результатов для графика пока нет: рассчитайте коэффициенты трения в окне измерений.";
+// The text shown (in the window, as the chart's title on paper) when the sheets hold nothing to plot:
+// its source, and as the language chosen shows it.
+inline constexpr const char *kNoResultsText = QT_TRANSLATE_NOOP(
+    "ChartDrawing", "Результатов для графика пока нет: рассчитайте коэффициенты трения в окне измерений.");
+QString noResultsText();
 
 } // namespace talviro

@@ -25,17 +25,17 @@ namespace talviro {
 ResultsChart::ResultsChart(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("ResultsChart"));
-    setWindowTitle(QStringLiteral("График"));
+    setWindowTitle(tr("График"));
     resize(760, 520);
 
     m_view = new QChartView(new QChart, this);
     m_view->setObjectName(QStringLiteral("chartView"));
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_noResults = new QLabel(QString::fromUtf8(kNoResultsText), this);
+    m_noResults = new QLabel(noResultsText(), this);
     m_noResults->setObjectName(QStringLiteral("noResults"));
     m_noResults->setAlignment(Qt::AlignCenter);
     m_noResults->setWordWrap(true);
-    m_save = new QPushButton(QStringLiteral("Сохранить изображение..."), this);
+    m_save = new QPushButton(tr("Сохранить изображение..."), this);
     m_save->setObjectName(QStringLiteral("saveImage"));
 
     m_pages = new QStackedLayout;
@@ -120,11 +120,11 @@ void ResultsChart::renderChart(QPainter *painter, const QRectF &target, QSize la
 
 void ResultsChart::saveImage(const QString &path, QSize size) const
 {
-    const QString failure = QStringLiteral("Не удалось сохранить изображение в файл «%1»").arg(path);
+    const QString failure = tr("Не удалось сохранить изображение в файл «%1»").arg(path);
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
         throwUserError(failure,
-                       QStringLiteral("изображение сохраняется только в формате PNG (.png) или SVG (.svg)"));
+                       tr("изображение сохраняется только в формате PNG (.png) или SVG (.svg)"));
     const QSize pictureSize = layoutSizeFor(size);
 
     // The picture is made in memory and written whole, so that a failed write never leaves part of it.
@@ -136,10 +136,10 @@ void ResultsChart::saveImage(const QString &path, QSize size) const
         svg.setOutputDevice(&buffer);
         svg.setSize(pictureSize);
         svg.setViewBox(QRect(QPoint(0, 0), pictureSize));
-        svg.setTitle(QStringLiteral("Коэффициент трения ленты о барабан"));
+        svg.setTitle(tr("Коэффициент трения ленты о барабан"));
         QPainter painter;
         if (!painter.begin(&svg))
-            throwUserError(failure, QStringLiteral("не удалось построить рисунок SVG"));
+            throwUserError(failure, tr("не удалось построить рисунок SVG"));
         renderChart(&painter, QRectF(QPointF(0, 0), QSizeF(pictureSize)), pictureSize);
         painter.end();
     } else {
@@ -152,25 +152,25 @@ void ResultsChart::saveImage(const QString &path, QSize size) const
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))
-            throwUserError(failure, QStringLiteral("не удалось построить рисунок PNG"));
+            throwUserError(failure, tr("не удалось построить рисунок PNG"));
     }
     writeFileAtomically(path, bytes, failure);
 }
 
 void ResultsChart::saveImageClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Сохранить изображение"));
+    QFileDialog dialog(this, tr("Сохранить изображение"));
     dialog.setObjectName(QStringLiteral("saveImageDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QString png = QStringLiteral("Изображение PNG (*.png)");
-    const QString svg = QStringLiteral("Рисунок SVG (*.svg)");
+    const QString png = tr("Изображение PNG (*.png)");
+    const QString svg = tr("Рисунок SVG (*.svg)");
     dialog.setNameFilters({png, svg});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString &filter) {
         dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
     });
-    dialog.selectFile(QStringLiteral("график.png"));
+    dialog.selectFile(tr("график.png"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString path = dialog.selectedFiles().value(0);

@@ -1,6 +1,7 @@
 #include "windows/report/check_sheet.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,11 +12,16 @@
 #include "windows/platform/atomic_file.h"
 #include "windows/platform/user_error.h"
 #include "windows/report/report_layout.h"
+#include "windows/report/report_pdf.h"
 #include "windows/session/check_sheet_command.h"
 
 namespace talviro {
 
 namespace {
+
+struct CheckSheet {
+    Q_DECLARE_TR_FUNCTIONS(CheckSheet)
+};
 
 constexpr double kMarginMm = 15.0;
 constexpr double kRowMm = 7.0;
@@ -26,14 +32,14 @@ const std::vector<ReportColumn> &columns()
 {
     static const std::vector<ReportColumn> list{
         {QStringLiteral("№"), 8},
-        {QStringLiteral("ФИО"), 32},
-        {QStringLiteral("Вариант"), 16},
-        {QStringLiteral("Сухая лента, x̄ ± Δ"), 31},
-        {QStringLiteral("Влажная лента, x̄ ± Δ"), 31},
-        {QStringLiteral("Статус"), 20},
-        {QStringLiteral("Баллы"), 12},
-        {QStringLiteral("Оценка"), 14},
-        {QStringLiteral("Подпись"), 14},
+        {CheckSheet::tr("ФИО"), 32},
+        {CheckSheet::tr("Вариант"), 16},
+        {CheckSheet::tr("Сухая лента, x̄ ± Δ"), 31},
+        {CheckSheet::tr("Влажная лента, x̄ ± Δ"), 31},
+        {CheckSheet::tr("Статус"), 20},
+        {CheckSheet::tr("Баллы"), 12},
+        {CheckSheet::tr("Оценка"), 14},
+        {CheckSheet::tr("Подпись"), 14},
     };
     return list;
 }
@@ -45,12 +51,12 @@ void titleBlock(ReportLayout &layout, const CheckSheetTexts &sheet, const QDateT
     if (!sheet.department.isEmpty())
         layout.text(sheet.department, 10.0, false, 0.8, Qt::AlignHCenter);
     layout.space(3.0);
-    layout.text(QStringLiteral("Ведомость проверки лабораторной работы"), 15.0, true, 1.5, Qt::AlignHCenter);
-    layout.text(QStringLiteral("«Определение коэффициента трения ленты конвейера о барабан»"), 11.0, false,
+    layout.text(CheckSheet::tr("Ведомость проверки лабораторной работы"), 15.0, true, 1.5, Qt::AlignHCenter);
+    layout.text(CheckSheet::tr("«Определение коэффициента трения ленты конвейера о барабан»"), 11.0, false,
                 4.0, Qt::AlignHCenter);
     if (!sheet.groups.isEmpty())
-        layout.text(QStringLiteral("Группа: %1").arg(sheet.groups), 10.0, false, 0.8);
-    layout.text(QStringLiteral("Дата: %1")
+        layout.text(CheckSheet::tr("Группа: %1").arg(sheet.groups), 10.0, false, 0.8);
+    layout.text(CheckSheet::tr("Дата: %1")
                     .arg(QLocale(QLocale::Russian, QLocale::Russia)
                              .toString(when.date(), QStringLiteral("dd.MM.yyyy"))),
                 10.0, false, 3.0);
@@ -58,14 +64,14 @@ void titleBlock(ReportLayout &layout, const CheckSheetTexts &sheet, const QDateT
 
 void closing(ReportLayout &layout, const CheckSheetTexts &sheet)
 {
-    layout.text(QStringLiteral("Итоги"), 11.0, true, 1.5);
+    layout.text(CheckSheet::tr("Итоги"), 11.0, true, 1.5);
     for (const QString &line : sheet.summary)
         layout.text(line, 9.0, false, 1.0);
     layout.space(8.0);
-    layout.text(QStringLiteral("Преподаватель: %1")
+    layout.text(CheckSheet::tr("Преподаватель: %1")
                     .arg(sheet.teacher.isEmpty() ? QStringLiteral("____________________") : sheet.teacher),
                 10.0, false, 6.0);
-    layout.text(QStringLiteral("Подпись: ____________________          Дата: ______________"), 10.0, false,
+    layout.text(CheckSheet::tr("Подпись: ____________________          Дата: ______________"), 10.0, false,
                 1.0);
 }
 
@@ -73,7 +79,7 @@ void closing(ReportLayout &layout, const CheckSheetTexts &sheet)
 
 void writeCheckSheet(const QString &path, const CheckSheetTexts &sheet, const QDateTime &when)
 {
-    const QString failure = QStringLiteral("Не удалось записать ведомость в файл «%1»").arg(path);
+    const QString failure = CheckSheet::tr("Не удалось записать ведомость в файл «%1»").arg(path);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -82,8 +88,8 @@ void writeCheckSheet(const QString &path, const CheckSheetTexts &sheet, const QD
     // The layout keeps the margins itself, so that the page numbers can sit in the bottom one.
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                      QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("Ведомость проверки лабораторной работы"));
-    writer.setCreator(QStringLiteral("Тальвиро"));
+    writer.setTitle(CheckSheet::tr("Ведомость проверки лабораторной работы"));
+    writer.setCreator(reportCreator());
     ReportPageStyle page;
     page.leftMm = page.rightMm = page.topMm = page.bottomMm = kMarginMm;
     page.family = QStringLiteral("Liberation Serif");
@@ -93,7 +99,7 @@ void writeCheckSheet(const QString &path, const CheckSheetTexts &sheet, const QD
     {
         QPainter painter;
         if (!painter.begin(&writer))
-            throwUserError(failure, QStringLiteral("не удалось начать документ PDF"));
+            throwUserError(failure, CheckSheet::tr("не удалось начать документ PDF"));
         ReportLayout layout(painter, writer, page);
         titleBlock(layout, sheet, when);
         // The table runs on over as many pages as it needs, its heading row repeated on each.
@@ -110,7 +116,7 @@ void writeCheckSheet(const QString &path, const CheckSheetTexts &sheet, const QD
         closing(layout, sheet);
         layout.finish();
         if (!painter.end())
-            throwUserError(failure, QStringLiteral("не удалось завершить документ PDF"));
+            throwUserError(failure, CheckSheet::tr("не удалось завершить документ PDF"));
     }
     writeFileAtomically(path, bytes, failure);
 }

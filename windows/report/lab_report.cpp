@@ -1,6 +1,7 @@
 #include "windows/report/lab_report.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -41,6 +42,25 @@ namespace talviro {
 
 namespace {
 
+struct LabReport {
+    Q_DECLARE_TR_FUNCTIONS(LabReport)
+};
+
+// The measurement sheet's own labels (its heading of the belt's condition and the names of the two
+// blocks) in the report's language; any other text as it stands.
+QString sheetLabel(const QString &text)
+{
+    static const char *const labels[] = {
+        QT_TRANSLATE_NOOP("LabReport", "Состояние ленты"),
+        QT_TRANSLATE_NOOP("LabReport", "Сухая, чистая"),
+        QT_TRANSLATE_NOOP("LabReport", "Влажная, чистая"),
+    };
+    for (const char *label : labels)
+        if (text == QString::fromUtf8(label))
+            return LabReport::tr(label);
+    return text;
+}
+
 // A working value of the worked calculation, five significant digits, with the user's separator.
 QString workingValue(double value, char sep)
 {
@@ -66,7 +86,7 @@ void exclusionNotes(ReportLayout &layout, const LabReportTexts &texts, char sep)
         return;
     for (const sheets::SeriesAnalysis &series : texts.analysis->series)
         for (int row : series.excluded)
-            layout.text(QStringLiteral("%1, опыт %2 (строка серым, зачёркнута): %3.")
+            layout.text(LabReport::tr("%1, опыт %2 (строка серым, зачёркнута): %3.")
                             .arg(coreText(series.title))
                             .arg(row - series.firstRow + 1)
                             .arg(coreText(sheets::exclusionReason(series, row, sep))),
@@ -86,7 +106,7 @@ QString reportFontFamily(const QString &wanted, QStringList &notes)
     for (const QString &substitute : QFont::substitutes(wanted))
         if (QFontDatabase::hasFamily(substitute))
             return wanted;
-    notes << QStringLiteral("Шрифт «%1» из профиля кафедры не установлен; отчёт набран шрифтом «%2».").arg(wanted, fallback);
+    notes << LabReport::tr("Шрифт «%1» из профиля кафедры не установлен; отчёт набран шрифтом «%2».").arg(wanted, fallback);
     return fallback;
 }
 
@@ -112,16 +132,16 @@ QString valueWithUnit(const QString &value, const LabReportTexts &texts, int col
 
 void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabReportTexts &texts, char sep)
 {
-    layout.heading(QStringLiteral("1. Цель работы"));
+    layout.heading(LabReport::tr("1. Цель работы"));
     layout.text(
-        QStringLiteral("Определить опытным путём коэффициент трения ленты конвейера о барабан для сухой, "
+        LabReport::tr("Определить опытным путём коэффициент трения ленты конвейера о барабан для сухой, "
                        "чистой и для влажной, чистой ленты (по десять опытов), оценить случайную "
                        "погрешность каждого результата и сравнить два состояния ленты."),
         9.5, false, 3.0);
 
-    layout.heading(QStringLiteral("2. Исходные данные и результаты измерений"));
+    layout.heading(LabReport::tr("2. Исходные данные и результаты измерений"));
     layout.text(
-        QStringLiteral(
+        LabReport::tr(
             "D1 и D2 — показания, снятые в каждом опыте; l1, l2, H, R и a — постоянные установки, записанные "
             "в первой строке серии; xᵢ — коэффициент трения опыта, x̄ — среднее арифметическое серии."),
         9.0, false, 3.0);
@@ -130,8 +150,8 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabRep
     const double widths[sheets::kMeasurementColumns] = {16,   32,   13.5, 13.5, 13.5, 13.5,
                                                         13.5, 13.5, 13.5, 15,   15};
     for (int c = 0; c < sheets::kMeasurementColumns; ++c)
-        columns.push_back({withUnit(reportCellText(m, c, 0), texts, c), widths[c]});
-    columns[sheets::mcol::Number].heading = QStringLiteral("№ опыта");
+        columns.push_back({withUnit(sheetLabel(reportCellText(m, c, 0)), texts, c), widths[c]});
+    columns[sheets::mcol::Number].heading = LabReport::tr("№ опыта");
     columns[sheets::mcol::Coefficient].heading = QStringLiteral("xᵢ");
     columns[sheets::mcol::Mean].heading = QStringLiteral("x̄");
     const std::vector<bool> struck = excludedRows(texts);
@@ -139,9 +159,9 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabRep
     for (int r = 1; r < sheets::kMeasurementRows; ++r) {
         QStringList cells;
         for (int c = 0; c < sheets::kMeasurementColumns; ++c)
-            cells.append(reportCellText(m, c, r));
+            cells.append(c == sheets::mcol::Condition ? sheetLabel(reportCellText(m, c, r)) : reportCellText(m, c, r));
         if (struck[static_cast<std::size_t>(r - 1)])
-            cells[sheets::mcol::Number] += QStringLiteral(" искл.");
+            cells[sheets::mcol::Number] += LabReport::tr(" искл.");
         rows.push_back(cells);
     }
     // A series with experiments left out states the mean of those in use, as everywhere in the report.
@@ -157,32 +177,33 @@ void measurementPage(ReportLayout &layout, const sheets::TSheet &m, const LabRep
                  {sheets::mcol::D1, sheets::mcol::D2, sheets::mcol::Coefficient});
     exclusionNotes(layout, texts, sep);
     if (!meanNotes.isEmpty())
-        layout.text(QStringLiteral("* x̄ — среднее опытов в обработке, без исключённых (%1).")
+        layout.text(LabReport::tr("* x̄ — среднее опытов в обработке, без исключённых (%1).")
                         .arg(meanNotes.join(QStringLiteral("; "))),
                     8.5, false, 0.5);
     layout.space(1.5);
 
-    layout.text(QStringLiteral("Постоянные установки"), 10.0, true, 1.0);
+    layout.text(LabReport::tr("Постоянные установки"), 10.0, true, 1.0);
     const QString meanings[] = {
-        QStringLiteral("l1 и H — постоянные, на которые в формуле умножается показание D1;"),
-        QStringLiteral("l2 и R — постоянные, на которые умножается показание D2;"),
-        QStringLiteral("a — угол обхвата барабана лентой в радианах (пол-оборота — %1; градусы × π/180).")
+        LabReport::tr("l1 и H — постоянные, на которые в формуле умножается показание D1;"),
+        LabReport::tr("l2 и R — постоянные, на которые умножается показание D2;"),
+        LabReport::tr("a — угол обхвата барабана лентой в радианах (пол-оборота — %1; градусы × π/180).")
             .arg(fixedText(3.14, 2, sep)),
-        QStringLiteral(
+        LabReport::tr(
             "Что именно измеряют D1 и D2 и в каких единицах заданы l1, l2, H и R, — в методических "
             "указаниях к работе."),
     };
     for (const QString &line : meanings)
         layout.text(line, 9.0, false, 0.5);
     layout.space(1.5);
-    for (const auto &[name, first] : {std::pair{"Сухая, чистая", 1}, std::pair{"Влажная, чистая", 11}}) {
+    for (const auto &[name, first] : {std::pair{QT_TRANSLATE_NOOP("LabReport", "Сухая, чистая"), 1},
+                                      std::pair{QT_TRANSLATE_NOOP("LabReport", "Влажная, чистая"), 11}}) {
         QStringList values;
         for (int c = sheets::mcol::L1; c <= sheets::mcol::A; ++c) {
             const QString value = reportCellText(m, c, first);
             values << QStringLiteral("%1 = %2").arg(reportCellText(m, c, 0),
                                                     value.isEmpty() ? QStringLiteral("—") : valueWithUnit(value, texts, c));
         }
-        layout.text(QStringLiteral("%1: %2").arg(QString::fromUtf8(name), values.join(QStringLiteral("; "))),
+        layout.text(QStringLiteral("%1: %2").arg(LabReport::tr(name), values.join(QStringLiteral("; "))),
                     9.0, false, 0.5);
     }
 }
@@ -205,7 +226,7 @@ void workedCalculation(ReportLayout &layout, const sheets::TSheet &m, const LabR
             v[k] = static_cast<double>(
                 sheets::readNumber(std::string_view(bytes.constData(), bytes.size()), sep));
         } catch (const sheets::CalcError &) {
-            layout.text(QStringLiteral("Пример расчёта не приведён: в опыте 1 %1 = «%2» — не число.")
+            layout.text(LabReport::tr("Пример расчёта не приведён: в опыте 1 %1 = «%2» — не число.")
                             .arg(reportCellText(m, columnsUsed[k], 0), text),
                         9.5, false, 2.0);
             return;
@@ -220,14 +241,14 @@ void workedCalculation(ReportLayout &layout, const sheets::TSheet &m, const LabR
     const double logarithm = std::log(ratio);
     const double mu = logarithm / a;
     if (!(ratio > 0 && a != 0 && std::isfinite(ratio) && std::isfinite(mu))) {
-        layout.text(QStringLiteral("Пример расчёта не приведён: в опыте 1 не выполнено условие "
+        layout.text(LabReport::tr("Пример расчёта не приведён: в опыте 1 не выполнено условие "
                                    "R·l2·D2 > H·l1·D1, и коэффициент не определён."),
                     9.5, false, 2.0);
         return;
     }
     auto w = [sep](double value) { return workingValue(value, sep); };
     const QString lines[] = {
-        QStringLiteral(
+        LabReport::tr(
             "Опыт 1, лента сухая, чистая: D1 = %1, D2 = %2, l1 = %3, l2 = %4, H = %5, R = %6, a = %7.")
             .arg(shown[0], shown[1], shown[2], shown[3], shown[4], shown[5], shown[6]),
         QStringLiteral("R·l2·D2 = %1·%2·%3 = %4;   H·l1·D1 = %5·%6·%7 = %8;")
@@ -240,16 +261,16 @@ void workedCalculation(ReportLayout &layout, const sheets::TSheet &m, const LabR
         layout.text(line, 9.5, false, 0.8);
     const QString inTable = reportCellText(m, sheets::mcol::Coefficient, row);
     if (!inTable.isEmpty())
-        layout.text(QStringLiteral("В таблице: x₁ = %1.").arg(inTable), 9.5, false, 0.8);
+        layout.text(LabReport::tr("В таблице: x₁ = %1.").arg(inTable), 9.5, false, 0.8);
     layout.space(2.0);
 }
 
 void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets::TSheet &summary,
                      const LabReportTexts &texts, char sep)
 {
-    layout.heading(QStringLiteral("3. Расчёт коэффициента трения"));
+    layout.heading(LabReport::tr("3. Расчёт коэффициента трения"));
     const QString explanation[] = {
-        QStringLiteral(
+        LabReport::tr(
             "Натяжения ветвей ленты, охватывающей барабан на угол a, связаны формулой Эйлера "
             "T₁ = T₂·e^(μ·a), где T₁ — натяжение набегающей ветви, T₂ — сбегающей, μ — коэффициент "
             "трения. Отсюда μ = (1/a)·ln(T₁/T₂). Отношение натяжений находят по показаниям и "
@@ -260,27 +281,27 @@ void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
         layout.text(line, 9.5, false, 1.5);
     layout.text(QStringLiteral("xᵢ = μ = (1/a)·ln((R·l2·D2 + H·l1·D1)/(R·l2·D2 − H·l1·D1))"), 10.5, true,
                 1.5);
-    layout.text(QStringLiteral("Коэффициент положителен, когда R·l2·D2 > H·l1·D1 > 0; при R·l2·D2 ≤ H·l1·D1 "
+    layout.text(LabReport::tr("Коэффициент положителен, когда R·l2·D2 > H·l1·D1 > 0; при R·l2·D2 ≤ H·l1·D1 "
                                "логарифм не определён, и расчёт останавливается с ошибкой."),
                 9.0, false, 2.5);
-    layout.text(QStringLiteral("Пример расчёта"), 10.0, true, 1.0);
+    layout.text(LabReport::tr("Пример расчёта"), 10.0, true, 1.0);
     workedCalculation(layout, m, texts, sep);
 
-    layout.heading(QStringLiteral("4. Статистическая обработка результатов"));
+    layout.heading(LabReport::tr("4. Статистическая обработка результатов"));
     const QString formulas[] = {
-        QStringLiteral("Среднее арифметическое: x̄ = Σxᵢ/n, n = 10"),
-        QStringLiteral("Отклонение от среднего: Δxᵢ = xᵢ − x̄"),
-        QStringLiteral("Среднее квадратическое отклонение результата наблюдения: S_x = √(ΣΔxᵢ²/(n−1))"),
-        QStringLiteral("Среднее квадратическое отклонение среднего арифметического: S_x̄ = S_x/√n"),
-        QStringLiteral("Доверительная граница случайной погрешности: Δx = t·S_x̄, t — коэффициент Стьюдента "
+        LabReport::tr("Среднее арифметическое: x̄ = Σxᵢ/n, n = 10"),
+        LabReport::tr("Отклонение от среднего: Δxᵢ = xᵢ − x̄"),
+        LabReport::tr("Среднее квадратическое отклонение результата наблюдения: S_x = √(ΣΔxᵢ²/(n−1))"),
+        LabReport::tr("Среднее квадратическое отклонение среднего арифметического: S_x̄ = S_x/√n"),
+        LabReport::tr("Доверительная граница случайной погрешности: Δx = t·S_x̄, t — коэффициент Стьюдента "
                        "для доверительной вероятности P и n − 1 = 9"),
-        QStringLiteral("Относительная доверительная граница: k_v = Δx/x̄·100 % (не путать с коэффициентом "
+        LabReport::tr("Относительная доверительная граница: k_v = Δx/x̄·100 % (не путать с коэффициентом "
                        "вариации S_x/x̄)"),
     };
     for (const QString &f : formulas)
         layout.text(f, 9.5, false, 0.8);
     layout.text(
-        QStringLiteral("Таблица окна обработки: все десять опытов серии и введённый t. Её Δx — "
+        LabReport::tr("Таблица окна обработки: все десять опытов серии и введённый t. Её Δx — "
                        "доверительная граница случайной погрешности при этом t, а не итоговый результат: "
                        "НСП (погрешность средств измерений) в Δx не входит, её учитывает анализ результатов "
                        "(раздел 7). Квадраты отклонений в таблице округлены до %1, а S_x вычислено "
@@ -289,7 +310,7 @@ void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
         9.0, false, 2.5);
 
     std::vector<ReportColumn> columns = {
-        {QStringLiteral("№ опыта"), 18}, {QStringLiteral("x̄"), 21},      {QStringLiteral("Δxᵢ"), 21},
+        {LabReport::tr("№ опыта"), 18}, {QStringLiteral("x̄"), 21},      {QStringLiteral("Δxᵢ"), 21},
         {QStringLiteral("Δxᵢ²"), 21},    {QStringLiteral("S_x"), 21},    {QStringLiteral("S_x̄"), 21},
         {QStringLiteral("Δx"), 21},      {QStringLiteral("k_v, %"), 21},
     };
@@ -300,12 +321,12 @@ void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
         for (int c = 0; c < sheets::kSummaryColumns; ++c)
             cells.append(reportCellText(summary, c, r));
         if (struck[static_cast<std::size_t>(r - 1)])
-            cells[0] += QStringLiteral(" искл.");
+            cells[0] += LabReport::tr(" искл.");
         rows.push_back(cells);
     }
     layout.table(columns, rows, {9}, 7.0, 4.6, struck, {sheets::scol::Deviation, sheets::scol::Square});
     if (texts.analysis && (!texts.analysis->series[0].excluded.empty() || !texts.analysis->series[1].excluded.empty()))
-        layout.text(QStringLiteral("Окно обработки считает и исключённые опыты (строки серым); результат "
+        layout.text(LabReport::tr("Окно обработки считает и исключённые опыты (строки серым); результат "
                                    "серии по опытам в обработке — в разделах 5 и 7."),
                     8.5, false, 0.5);
 }
@@ -315,7 +336,7 @@ void calculationPage(ReportLayout &layout, const sheets::TSheet &m, const sheets
 void closingSection(ReportLayout &layout, const LabReportTexts &texts, char sep)
 {
     layout.space(3.0);
-    layout.heading(QStringLiteral("8. Вывод"));
+    layout.heading(LabReport::tr("8. Вывод"));
     layout.text(labConclusion(texts, sep), 10.0, false, 8.0);
     signatureBlock(layout, texts);
 }
@@ -333,22 +354,22 @@ void writeReportParts(ReportLayout &layout, const sheets::TSheet &measurement, c
     measurementPage(layout, measurement, texts, decimalSeparator);
     calculationPage(layout, measurement, summary, texts, decimalSeparator);
     resultsSection(layout, summary, texts, decimalSeparator);
-    layout.heading(QStringLiteral("6. График"));
+    layout.heading(LabReport::tr("6. График"));
     sheets::ChartData chart = sheets::chartData(measurement, summary, decimalSeparator);
     if (texts.analysis) {
         sheets::applyAnalysis(chart, *texts.analysis);
-        layout.text(QStringLiteral("Коэффициенты трения xᵢ по опытам (полые точки — исключённые опыты), "
+        layout.text(LabReport::tr("Коэффициенты трения xᵢ по опытам (полые точки — исключённые опыты), "
                                    "среднее x̄ опытов в обработке (линия), полоса x̄ ± Δ — результат серии, "
                                    "тёмная полоса внутри неё — x̄ ± ε, доверительная граница случайной "
                                    "погрешности."),
                     9.0, false, 3.0);
     } else {
-        layout.text(QStringLiteral("Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса "
+        layout.text(LabReport::tr("Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса "
                                    "x̄ ± Δx окна обработки — только случайная погрешность при введённом t."),
                     9.0, false, 3.0);
     }
     layout.picture(chart, decimalSeparator,
-                   QStringLiteral("Рисунок 1 — Коэффициент трения ленты о барабан по опытам"));
+                   LabReport::tr("Рисунок 1 — Коэффициент трения ленты о барабан по опытам"));
     analysisSection(layout, texts, decimalSeparator);
     closingSection(layout, texts, decimalSeparator);
     layout.finish();
@@ -360,7 +381,7 @@ void writeReportParts(ReportLayout &layout, const sheets::TSheet &measurement, c
 QStringList writeLabReport(const QString &path, const sheets::TSheet &measurement, const sheets::TSheet &summary,
                            const LabReportTexts &texts, char decimalSeparator, const QDateTime &when)
 {
-    const QString failure = QStringLiteral("Не удалось записать отчёт в файл «%1»").arg(path);
+    const QString failure = LabReport::tr("Не удалось записать отчёт в файл «%1»").arg(path);
     QStringList notes;
     const sheets::ReportStyle &style = texts.style;
     ReportPageStyle page;
@@ -373,7 +394,7 @@ QStringList writeLabReport(const QString &path, const sheets::TSheet &measuremen
     page.family = reportFontFamily(reportText(style.fontFamily), notes);
     page.firstNumberedPage = 2;
     if (!texts.fingerprint.isEmpty())
-        page.footerNote = QStringLiteral("Данные: %1").arg(texts.fingerprint);
+        page.footerNote = LabReport::tr("Данные: %1").arg(texts.fingerprint);
 
     ReportMetadata metadata;
     const QString student = reportText(texts.details.student);
@@ -382,9 +403,9 @@ QStringList writeLabReport(const QString &path, const sheets::TSheet &measuremen
     metadata.subject = workTitle(texts);
     QStringList keywords;
     if (!reportText(texts.details.group).isEmpty())
-        keywords << QStringLiteral("группа %1").arg(reportText(texts.details.group));
+        keywords << LabReport::tr("группа %1").arg(reportText(texts.details.group));
     if (!reportText(texts.details.variant).isEmpty())
-        keywords << QStringLiteral("вариант %1").arg(reportText(texts.details.variant));
+        keywords << LabReport::tr("вариант %1").arg(reportText(texts.details.variant));
     metadata.keywords = keywords.join(QStringLiteral("; "));
     metadata.fingerprint = texts.fingerprint;
 
@@ -402,11 +423,11 @@ QStringList writeLabReport(const QString &path, const sheets::TSheet &measuremen
         out.open(QIODevice::WriteOnly);
         QTextDocumentWriter writer(&out, "odf");
         if (!writer.write(&document))
-            throwUserError(failure, QStringLiteral("не удалось составить документ OpenDocument"));
+            throwUserError(failure, LabReport::tr("не удалось составить документ OpenDocument"));
         try {
             odt = withFontFamily(odt, page.family);
         } catch (const std::exception &error) {
-            throwUserError(failure, QStringLiteral("не удалось составить документ OpenDocument (%1)").arg(QString::fromUtf8(error.what())));
+            throwUserError(failure, LabReport::tr("не удалось составить документ OpenDocument (%1)").arg(QString::fromUtf8(error.what())));
         }
         writeFileAtomically(path, suffix == QLatin1String("odt") ? odt : convertedToWord(odt, failure), failure);
         return notes;
@@ -422,22 +443,22 @@ QStringList writeLabReport(const QString &path, const sheets::TSheet &measuremen
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                      QPageLayout::Millimeter));
     writer.setTitle(metadata.title);
-    writer.setCreator(QStringLiteral("Тальвиро"));
+    writer.setCreator(reportCreator());
     writer.setDocumentXmpMetadata(reportXmp(metadata));
 
     {
         QPainter painter;
         if (!painter.begin(&writer))
-            throwUserError(failure, QStringLiteral("не удалось начать документ PDF"));
+            throwUserError(failure, LabReport::tr("не удалось начать документ PDF"));
         ReportLayout layout(painter, writer, page);
         writeReportParts(layout, measurement, summary, texts, decimalSeparator, when);
         if (!painter.end())
-            throwUserError(failure, QStringLiteral("не удалось завершить документ PDF"));
+            throwUserError(failure, LabReport::tr("не удалось завершить документ PDF"));
     }
     try {
         bytes = completeReportPdf(bytes, metadata, texts.document, kReportAttachmentName);
     } catch (const std::exception &error) {
-        throwUserError(failure, QStringLiteral("не удалось дополнить документ PDF (%1)").arg(QString::fromUtf8(error.what())));
+        throwUserError(failure, LabReport::tr("не удалось дополнить документ PDF (%1)").arg(QString::fromUtf8(error.what())));
     }
     writeFileAtomically(path, bytes, failure);
     return notes;

@@ -244,7 +244,7 @@ void ReportLayout::table(const std::vector<ReportColumn> &columns, const std::ve
 void ReportLayout::caption(const sheets::ChartData &data, const QString &caption)
 {
     if (!data.hasResults())
-        text(QString::fromUtf8(kNoResultsText), 10.0, false, 3.0, Qt::AlignHCenter);
+        text(noResultsText(), 10.0, false, 3.0, Qt::AlignHCenter);
     else if (!caption.isEmpty())
         text(caption, 10.0, false, 3.0, Qt::AlignHCenter);
 }

@@ -1,5 +1,6 @@
 #include "windows/report/report_pdf.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <qpdf/QPDF.hh>
@@ -19,7 +20,22 @@ std::string utf8(const QString &text)
     return text.toStdString();
 }
 
+struct ReportPdf {
+    Q_DECLARE_TR_FUNCTIONS(ReportPdf)
+};
+
 } // namespace
+
+QString reportLanguage()
+{
+    //: The language tag (BCP 47) of this translation, as the report PDF states its language: en, de, ...
+    return ReportPdf::tr("ru", "language tag");
+}
+
+QString reportCreator()
+{
+    return ReportPdf::tr("Тальвиро");
+}
 
 QByteArray reportXmp(const ReportMetadata &m)
 {
@@ -40,8 +56,9 @@ QByteArray reportXmp(const ReportMetadata &m)
                       .arg(e(m.subject));
     if (!m.keywords.isEmpty())
         packet += QStringLiteral("   <pdf:Keywords>%1</pdf:Keywords>\n").arg(e(m.keywords));
-    packet += QStringLiteral("   <dc:language><rdf:Bag><rdf:li>ru</rdf:li></rdf:Bag></dc:language>\n"
-                             "   <xmp:CreatorTool>Тальвиро</xmp:CreatorTool>\n");
+    packet += QStringLiteral("   <dc:language><rdf:Bag><rdf:li>%1</rdf:li></rdf:Bag></dc:language>\n"
+                             "   <xmp:CreatorTool>%2</xmp:CreatorTool>\n")
+                  .arg(e(reportLanguage()), e(reportCreator()));
     if (!m.fingerprint.isEmpty())
         packet += QStringLiteral("   <talviro:Fingerprint>%1</talviro:Fingerprint>\n").arg(e(m.fingerprint));
     packet += QStringLiteral("  </rdf:Description>\n"
@@ -74,16 +91,16 @@ QByteArray completeReportPdf(const QByteArray &bytes, const ReportMetadata &m, c
     set("/Author", m.author);
     set("/Subject", m.subject);
     set("/Keywords", m.keywords);
-    set("/Creator", QStringLiteral("Тальвиро"));
+    set("/Creator", reportCreator());
     set("/TalviroFingerprint", m.fingerprint);
-    pdf.getRoot().replaceKey("/Lang", QPDFObjectHandle::newString("ru"));
+    pdf.getRoot().replaceKey("/Lang", QPDFObjectHandle::newString(utf8(reportLanguage())));
 
     if (!document.isEmpty()) {
         auto stream = QPDFEFStreamObjectHelper::createEFStream(pdf, document.toStdString());
         stream.setSubtype("text/csv");
         stream.setModDate(QDateTime::currentDateTimeUtc().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'")).toStdString());
         auto fileEntry = QPDFFileSpecObjectHelper::createFileSpec(pdf, attachmentName, stream);
-        fileEntry.setDescription("Таблица измерений, по которой составлен отчёт");
+        fileEntry.setDescription(utf8(ReportPdf::tr("Таблица измерений, по которой составлен отчёт")));
         QPDFEmbeddedFileDocumentHelper(pdf).replaceEmbeddedFile(attachmentName, fileEntry);
     }
 

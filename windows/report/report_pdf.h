@@ -15,12 +15,19 @@ struct ReportMetadata {
     QString fingerprint; // empty for none
 };
 
-// The XMP packet of the metadata (dc:title, dc:creator, dc:description, pdf:Keywords, dc:language "ru" and
-// the fingerprint), for QPdfWriter::setDocumentXmpMetadata, so that it and the Info dictionary agree.
+// The language the report's texts are in, as a language tag ("ru", "en"): the one of the translation
+// loaded, so that a PDF reader and a screen reader take the text for what it is.
+QString reportLanguage();
+// The program's name in that language, as a report's creator.
+QString reportCreator();
+
+// The XMP packet of the metadata (dc:title, dc:creator, dc:description, pdf:Keywords, dc:language (the
+// report's language) and the fingerprint), for QPdfWriter::setDocumentXmpMetadata, so that it and the Info
+// dictionary agree.
 QByteArray reportXmp(const ReportMetadata &metadata);
 
 // The PDF with its Info dictionary set from metadata (Title, Author, Subject, Keywords, Creator and the
-// fingerprint under /TalviroFingerprint), the catalogue's /Lang "ru", and `document` attached under
+// fingerprint under /TalviroFingerprint), the catalogue's /Lang (the report's language), and `document` attached under
 // attachmentName (none when document is empty). Throws std::runtime_error when the PDF does not read.
 QByteArray completeReportPdf(const QByteArray &pdf, const ReportMetadata &metadata, const QByteArray &document,
                              const char *attachmentName);

@@ -1,6 +1,7 @@
 #include "windows/report/report_results.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -42,10 +43,16 @@
 
 namespace talviro {
 
+namespace {
+struct ReportResults {
+    Q_DECLARE_TR_FUNCTIONS(ReportResults)
+};
+} // namespace
+
 void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const LabReportTexts &texts,
                     char sep)
 {
-    layout.heading(QStringLiteral("5. Результаты измерений"));
+    layout.heading(ReportResults::tr("5. Результаты измерений"));
     const QByteArray student = texts.studentText.toUtf8();
     std::optional<double> t;
     try {
@@ -65,15 +72,15 @@ void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const L
         int middleRow;
     };
     const Block blocks[] = {
-        {QStringLiteral("Сухая, чистая"), texts.dryMean, texts.dryError, 5},
-        {QStringLiteral("Влажная, чистая"), texts.wetMean, texts.wetError, 15},
+        {ReportResults::tr("Сухая, чистая"), texts.dryMean, texts.dryError, 5},
+        {ReportResults::tr("Влажная, чистая"), texts.wetMean, texts.wetError, 15},
     };
     const auto processed = [](const Block &b) { return !(b.mean.trimmed().isEmpty() && b.error.trimmed().isEmpty()); };
     const QString typedT = texts.studentText.trimmed();
 
     if (texts.analysis) {
         const sheets::Analysis &a = *texts.analysis;
-        layout.text(QStringLiteral("Результат серии — итог анализа результатов (раздел 7): x = x̄ ± Δ, P = %1, "
+        layout.text(ReportResults::tr("Результат серии — итог анализа результатов (раздел 7): x = x̄ ± Δ, P = %1, "
                                    "где x̄ — среднее опытов в обработке, Δ — доверительная граница погрешности "
                                    "результата: случайной ε и неисключённой систематической (НСП) Θ(P).")
                         .arg(fixedText(a.confidence, 2, sep)),
@@ -89,50 +96,50 @@ void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const L
             QString details = QStringLiteral("n = %1").arg(series.n);
             if (!series.excluded.empty())
                 details += QStringLiteral(" (%1)").arg(coreText(sheets::excludedExperiments(series)));
-            details += QStringLiteral("; x̄ = %1; ε = %2 — доверительная граница случайной погрешности; %3; "
+            details += ReportResults::tr("; x̄ = %1; ε = %2 — доверительная граница случайной погрешности; %3; "
                                       "Δ = %4")
                            .arg(shown(figures.mean), shown(figures.eps),
                                 series.bigTheta > 0.0
                                     ? QStringLiteral("Θ = %1").arg(shown(figures.theta))
-                                    : QStringLiteral("Θ = 0 — погрешность средств измерений не учтена"),
+                                    : ReportResults::tr("Θ = 0 — погрешность средств измерений не учтена"),
                                 shown(figures.delta));
             layout.text(details, 9.0, false, 0.8);
             const Block &b = blocks[i];
             if (processed(b) && !typedT.isEmpty())
-                layout.text(QStringLiteral("Окно обработки (t = %1, все 10 опытов): Δx = %2 — только случайная "
+                layout.text(ReportResults::tr("Окно обработки (t = %1, все 10 опытов): Δx = %2 — только случайная "
                                            "погрешность при введённом t, не итоговый результат.")
                                 .arg(typedT, b.error.trimmed()),
                             9.0, false, 3.0);
             else
                 layout.space(2.0);
         }
-        layout.text(QStringLiteral("Δ округлено до двух значащих цифр, если его первая цифра 1 или 2, иначе до "
+        layout.text(ReportResults::tr("Δ округлено до двух значащих цифр, если его первая цифра 1 или 2, иначе до "
                                    "одной; x̄ — до того же разряда."),
                     9.0, false, 4.0);
         return;
     }
 
-    layout.text(QStringLiteral("Анализ результатов невозможен: %1 Итоговый результат с учётом НСП не определён; "
+    layout.text(ReportResults::tr("Анализ результатов невозможен: %1 Итоговый результат с учётом НСП не определён; "
                                "ниже — результат окна обработки, в нём только случайная погрешность.")
                     .arg(texts.analysisFailure.trimmed()),
                 9.5, false, 2.5);
     if (t)
-        layout.text(QStringLiteral("Коэффициент Стьюдента t = %1 (n = 10), доверительная вероятность %2")
+        layout.text(ReportResults::tr("Коэффициент Стьюдента t = %1 (n = 10), доверительная вероятность %2")
                         .arg(typedT, *confidence),
                     10.0, false, 3.0);
     else if (typedT.isEmpty())
         layout.text(
-            QStringLiteral("Коэффициент Стьюдента не введён; доверительная вероятность не определена"), 10.0,
+            ReportResults::tr("Коэффициент Стьюдента не введён; доверительная вероятность не определена"), 10.0,
             false, 3.0);
     else
         layout.text(
-            QStringLiteral("Коэффициент Стьюдента: «%1» — не число; доверительная вероятность не определена")
+            ReportResults::tr("Коэффициент Стьюдента: «%1» — не число; доверительная вероятность не определена")
                 .arg(texts.studentText),
             10.0, false, 3.0);
 
     for (const Block &b : blocks) {
         if (!processed(b)) {
-            layout.text(QStringLiteral("%1: статистическая обработка не выполнена").arg(b.name), 10.0, true,
+            layout.text(ReportResults::tr("%1: статистическая обработка не выполнена").arg(b.name), 10.0, true,
                         1.0);
             continue;
         }
@@ -141,22 +148,22 @@ void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const L
         const auto statement = sheets::stateResult(summary.cell(sheets::scol::Mean, b.middleRow),
                                                    summary.cell(sheets::scol::Error, b.middleRow), sep);
         if (statement) {
-            QString line = QStringLiteral("%1: %2 (только случайная погрешность)")
+            QString line = ReportResults::tr("%1: %2 (только случайная погрешность)")
                                .arg(b.name, QString::fromStdString(sheets::writeResultStatement(*statement)));
             if (confidence)
                 line += QStringLiteral(", ") + *confidence;
             layout.text(line, 10.0, true, 1.0);
         } else {
-            layout.text(QStringLiteral("%1: результат не может быть записан — x̄ или Δx не число").arg(b.name),
+            layout.text(ReportResults::tr("%1: результат не может быть записан — x̄ или Δx не число").arg(b.name),
                         10.0, true, 1.0);
         }
-        layout.text(QStringLiteral("без округления: x̄ = %1; Δx = %2 — доверительная граница случайной "
+        layout.text(ReportResults::tr("без округления: x̄ = %1; Δx = %2 — доверительная граница случайной "
                                    "погрешности при введённом t")
                         .arg(b.mean.trimmed(), b.error.trimmed()),
                     9.0, false, 3.0);
     }
     layout.text(
-        QStringLiteral("Δx округлено до двух значащих цифр, если его первая цифра 1 или 2, иначе до одной; "
+        ReportResults::tr("Δx округлено до двух значащих цифр, если его первая цифра 1 или 2, иначе до одной; "
                        "x̄ — до того же разряда."),
         9.0, false, 4.0);
 }
@@ -164,11 +171,11 @@ void resultsSection(ReportLayout &layout, const sheets::TSheet &summary, const L
 void analysisSection(ReportLayout &layout, const LabReportTexts &texts, char sep)
 {
     if (!texts.analysis) {
-        layout.heading(QStringLiteral("7. Анализ результатов"));
-        layout.text(QStringLiteral("Анализ невозможен: %1").arg(texts.analysisFailure), 10.0);
+        layout.heading(ReportResults::tr("7. Анализ результатов"));
+        layout.text(ReportResults::tr("Анализ невозможен: %1").arg(texts.analysisFailure), 10.0);
         return;
     }
-    layout.heading(QStringLiteral("7. Анализ результатов (ГОСТ Р 8.736-2011), P = %1")
+    layout.heading(ReportResults::tr("7. Анализ результатов (ГОСТ Р 8.736-2011), P = %1")
                        .arg(fixedText(texts.analysis->confidence, 2, sep)));
     for (const ReportLine &line : analysisSteps(*texts.analysis, sep)) {
         switch (line.kind) {

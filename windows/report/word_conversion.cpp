@@ -1,5 +1,6 @@
 #include "windows/report/word_conversion.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,6 +12,12 @@
 
 namespace talviro {
 
+namespace {
+struct WordConversion {
+    Q_DECLARE_TR_FUNCTIONS(WordConversion)
+};
+} // namespace
+
 QString wordConverter()
 {
     return QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -21,13 +28,13 @@ QByteArray convertedToWord(const QByteArray &odt, const QString &failure)
 {
     const QString office = wordConverter();
     if (office.isEmpty())
-        throwUserError(failure, QStringLiteral("для формата DOCX нужен LibreOffice (soffice), он не установлен"));
+        throwUserError(failure, WordConversion::tr("для формата DOCX нужен LibreOffice (soffice), он не установлен"));
     QTemporaryDir work;
     if (!work.isValid())
-        throwUserError(failure, QStringLiteral("не удалось завести временную папку"));
+        throwUserError(failure, WordConversion::tr("не удалось завести временную папку"));
     QFile source(work.filePath(QStringLiteral("report.odt")));
     if (!source.open(QIODevice::WriteOnly) || source.write(odt) != odt.size())
-        throwUserError(failure, QStringLiteral("не удалось записать временный файл"));
+        throwUserError(failure, WordConversion::tr("не удалось записать временный файл"));
     source.close();
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -35,10 +42,10 @@ QByteArray convertedToWord(const QByteArray &odt, const QString &failure)
                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("docx"),
                            QStringLiteral("--outdir"), work.path(), source.fileName()});
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throwUserError(failure, QStringLiteral("LibreOffice не преобразовал отчёт в DOCX"));
+        throwUserError(failure, WordConversion::tr("LibreOffice не преобразовал отчёт в DOCX"));
     QFile converted(work.filePath(QStringLiteral("report.docx")));
     if (!converted.open(QIODevice::ReadOnly))
-        throwUserError(failure, QStringLiteral("LibreOffice не преобразовал отчёт в DOCX"));
+        throwUserError(failure, WordConversion::tr("LibreOffice не преобразовал отчёт в DOCX"));
     return converted.readAll();
 }
 

@@ -443,8 +443,6 @@ private slots:
         viewer->close();
     }
 
-    // PENDING-CHART-TEXTS: the chart's texts are translated with the report's; until that is merged the
-    // chart is looked at but not checked. Remove the QEXPECT_FAIL then.
     void chart()
     {
         windowSet().showChart();
@@ -454,8 +452,6 @@ private slots:
         keepPicture(chart, "chart");
         const QStringList found = offences(textsOf(chart), m_language);
         chart->close();
-        if (m_language == Language::English)
-            QEXPECT_FAIL("", "the chart's texts come with the report's translation", Continue);
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 

@@ -15,6 +15,7 @@
 #include "tests/windows/user_message.h"
 #include "tests/windows/worked_sheets.h"
 #include "windows/platform/decimal_separator.h"
+#include "windows/platform/language.h"
 #include "windows/report/lab_conclusion.h"
 #include "windows/report/lab_report.h"
 #include "windows/session/report_command.h"
@@ -171,6 +172,8 @@ private slots:
     {
         talviro::installFontSubstitutions();
         QApplication::setFont(talviro::sansFont(talviro::kHeight8pt));
+        // As the program runs in Russian: the texts as written, their plural forms from talviro_ru.
+        talviro::installTranslations(*QCoreApplication::instance(), talviro::Language::Russian);
     }
 
     void workedExample_data()
@@ -492,6 +495,32 @@ private slots:
                                   "В серии «Влажная, чистая» подозрительны опыты 3 и 7 по критерию Граббса, но "
                                   "оставлены в серии"})
             QVERIFY2(conclusion.contains(QString::fromUtf8(words)), qPrintable(conclusion));
+    }
+
+    // The kept suspects agree with their count as Russian has it: "оставлен" for 1 and 21, else "оставлены".
+    void conclusionSuspectsAgree_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("form");
+        for (int n : {1, 2, 5, 11, 21, 22})
+            QTest::newRow(qPrintable(QString::number(n)))
+                << n << (n % 10 == 1 && n % 100 != 11 ? QStringLiteral("но оставлен в серии") : QStringLiteral("но оставлены в серии"));
+    }
+
+    void conclusionSuspectsAgree()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, form);
+        worked::Sheets sheets('.');
+        QVERIFY(sheets.runBoth());
+        talviro::LabReportTexts texts = labelTexts(sheets, "2.3");
+        sheets::Analysis analysis = sheets::analyseMeasurements(sheets.measurement, {}, '.');
+        analysis.series[0].suspects.clear();
+        for (int k = 0; k < count; ++k)
+            analysis.series[0].suspects.push_back(1 + k % 10);
+        texts.analysis = analysis;
+        const QString conclusion = talviro::labConclusion(texts, '.');
+        QVERIFY2(conclusion.contains(QStringLiteral("по критерию Граббса, ") + form), qPrintable(conclusion));
     }
 
     // The conclusion names the error that bounds each result and what would reduce it, by the rule
