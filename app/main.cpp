@@ -175,8 +175,9 @@ bool profileFor(const QString &path, sheets::DepartmentProfile &profile)
     try {
         profile = sheets::readDepartmentProfile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const sheets::ProfileError &error) {
-        std::fprintf(stderr, "talviro: профиль кафедры %s: %s\n", qUtf8Printable(path),
-                     qUtf8Printable(talviro::coreText(error.text())));
+        std::fprintf(stderr, "talviro: %s\n",
+                     qUtf8Printable(QCoreApplication::translate("CommandLine", "профиль кафедры %1: %2")
+                                        .arg(path, talviro::coreText(error.text()))));
         return false;
     }
     return true;

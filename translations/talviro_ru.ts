@@ -29,6 +29,120 @@
     </message>
 </context>
 <context>
+    <name>ChartDrawing</name>
+    <message>
+        <source>Сухая, чистая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Влажная, чистая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент трения x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер опыта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент трения ленты о барабан по опытам&lt;br&gt;&lt;small&gt;точки — xᵢ (полые — исключённые опыты), линия — x̄ опытов в обработке,&lt;br&gt;полоса — x̄ ± Δ, тёмная полоса внутри — x̄ ± ε (случайная погрешность)&lt;/small&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент трения ленты о барабан по опытам&lt;br&gt;&lt;small&gt;точки — xᵢ, линия — среднее x̄, полоса — x̄ ± Δx (только случайная погрешность при t окна обработки)&lt;/small&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: x̄ ± Δx (случайная)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: исключённые</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Результатов для графика пока нет: рассчитайте коэффициенты трения в окне измерений.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckSheet</name>
+    <message>
+        <source>ФИО</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сухая лента, x̄ ± Δ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Влажная лента, x̄ ± Δ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Баллы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подпись</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ведомость проверки лабораторной работы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«Определение коэффициента трения ленты конвейера о барабан»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Группа: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Итоги</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Преподаватель: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подпись: ____________________          Дата: ______________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось записать ведомость в файл «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось начать документ PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось завершить документ PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CheckSheetCommand</name>
     <message>
         <source>в отчёте нет приложенной таблицы измерений</source>
@@ -56,6 +170,10 @@
     </message>
     <message>
         <source>Не удаётся создать папку «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: отчёт не записан — %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -176,6 +294,10 @@
         <source>Профиль кафедры «%1» не удалось открыть (%2).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Профиль кафедры «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DocumentDialogs</name>
@@ -279,6 +401,303 @@
     </message>
 </context>
 <context>
+    <name>LabConclusion</name>
+    <message>
+        <source>погрешностью отсчёта %1 (θ_%1 = %2)</source>
+        <comment>bounded by</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>погрешностью постоянной %1 (θ_%1 = %2)</source>
+        <comment>bounded by</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>погрешность отсчёта %1 (θ_%1 = %2)</source>
+        <comment>the largest part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>погрешность постоянной %1 (θ_%1 = %2)</source>
+        <comment>the largest part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: НСП не учтена (пределы погрешности не заданы), Δ = ε = %2 — доверительная граница случайной погрешности; уменьшить её можно новыми опытами (ε убывает примерно как 1/√n).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Θ/S_x̄ = %2 &gt; 8, случайной погрешностью пренебрегают: результат ограничен %3; новые опыты Δ не уменьшат — нужен более точный отсчёт или прибор.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Θ/S_x̄ = %2 &lt; %3, НСП пренебрегают: результат ограничен случайной погрешностью (ε = %4); уменьшить Δ можно новыми опытами.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %8 ≤ Θ/S_x̄ = %2 ≤ 8, в Δ входят обе составляющие: случайная ε = %3 и НСП Θ = %4, больше %5; наибольший вклад в НСП — %6. %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НСП</source>
+        <comment>the larger part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>случайная</source>
+        <comment>the larger part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новые опыты уменьшат Δ мало; сильнее — более точный отсчёт.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уменьшить Δ можно прежде всего новыми опытами.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вывод о влиянии состояния ленты не сделан: анализ результатов невозможен (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент трения сухой, чистой ленты о барабан %1 %2, влажной, чистой — %3 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Доверительные интервалы x̄ ± Δ двух серий перекрываются.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Доверительные интервалы x̄ ± Δ двух серий не перекрываются.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По критерию Уэлча разность средних значима при P = %1: состояние ленты влияет на коэффициент трения.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Влажная лента даёт коэффициент в %1 раза меньше, чем сухая.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Влажная лента даёт коэффициент в %1 раза больше, чем сухая.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По критерию Уэлча разность средних при P = %1 незначима: по этим опытам влияние состояния ленты на коэффициент трения не доказано.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значимость разности не оценена: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>В серии «%1» подозрителен опыт %2 по критерию Граббса, но оставлен в серии: проверьте запись опыта.</source>
+        <extracomment>%2 lists the suspect experiments (&quot;3 и 7&quot;); the count chooses the form</extracomment>
+        <translation>
+            <numerusform>В серии «%1» подозрителен опыт %2 по критерию Граббса, но оставлен в серии: проверьте запись опыта.</numerusform>
+            <numerusform>В серии «%1» подозрительны опыты %2 по критерию Граббса, но оставлены в серии: проверьте запись опыта.</numerusform>
+            <numerusform>В серии «%1» подозрительны опыты %2 по критерию Граббса, но оставлены в серии: проверьте запись опыта.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Состояние ленты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сухая, чистая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Влажная, чистая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, опыт %2 (строка серым, зачёркнута): %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шрифт «%1» из профиля кафедры не установлен; отчёт набран шрифтом «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Цель работы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Определить опытным путём коэффициент трения ленты конвейера о барабан для сухой, чистой и для влажной, чистой ленты (по десять опытов), оценить случайную погрешность каждого результата и сравнить два состояния ленты.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Исходные данные и результаты измерений</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D1 и D2 — показания, снятые в каждом опыте; l1, l2, H, R и a — постоянные установки, записанные в первой строке серии; xᵢ — коэффициент трения опыта, x̄ — среднее арифметическое серии.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>№ опыта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> искл.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* x̄ — среднее опытов в обработке, без исключённых (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Постоянные установки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l1 и H — постоянные, на которые в формуле умножается показание D1;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l2 и R — постоянные, на которые умножается показание D2;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a — угол обхвата барабана лентой в радианах (пол-оборота — %1; градусы × π/180).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Что именно измеряют D1 и D2 и в каких единицах заданы l1, l2, H и R, — в методических указаниях к работе.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пример расчёта не приведён: в опыте 1 %1 = «%2» — не число.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пример расчёта не приведён: в опыте 1 не выполнено условие R·l2·D2 &gt; H·l1·D1, и коэффициент не определён.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Опыт 1, лента сухая, чистая: D1 = %1, D2 = %2, l1 = %3, l2 = %4, H = %5, R = %6, a = %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В таблице: x₁ = %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Расчёт коэффициента трения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Натяжения ветвей ленты, охватывающей барабан на угол a, связаны формулой Эйлера T₁ = T₂·e^(μ·a), где T₁ — натяжение набегающей ветви, T₂ — сбегающей, μ — коэффициент трения. Отсюда μ = (1/a)·ln(T₁/T₂). Отношение натяжений находят по показаниям и постоянным установки (как именно — по устройству стенда, см. методические указания к работе), и для опыта i:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент положителен, когда R·l2·D2 &gt; H·l1·D1 &gt; 0; при R·l2·D2 ≤ H·l1·D1 логарифм не определён, и расчёт останавливается с ошибкой.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пример расчёта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. Статистическая обработка результатов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Среднее арифметическое: x̄ = Σxᵢ/n, n = 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отклонение от среднего: Δxᵢ = xᵢ − x̄</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Среднее квадратическое отклонение результата наблюдения: S_x = √(ΣΔxᵢ²/(n−1))</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Среднее квадратическое отклонение среднего арифметического: S_x̄ = S_x/√n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Доверительная граница случайной погрешности: Δx = t·S_x̄, t — коэффициент Стьюдента для доверительной вероятности P и n − 1 = 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Относительная доверительная граница: k_v = Δx/x̄·100 % (не путать с коэффициентом вариации S_x/x̄)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица окна обработки: все десять опытов серии и введённый t. Её Δx — доверительная граница случайной погрешности при этом t, а не итоговый результат: НСП (погрешность средств измерений) в Δx не входит, её учитывает анализ результатов (раздел 7). Квадраты отклонений в таблице округлены до %1, а S_x вычислено по точным квадратам.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Окно обработки считает и исключённые опыты (строки серым); результат серии по опытам в обработке — в разделах 5 и 7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8. Вывод</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6. График</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициенты трения xᵢ по опытам (полые точки — исключённые опыты), среднее x̄ опытов в обработке (линия), полоса x̄ ± Δ — результат серии, тёмная полоса внутри неё — x̄ ± ε, доверительная граница случайной погрешности.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса x̄ ± Δx окна обработки — только случайная погрешность при введённом t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунок 1 — Коэффициент трения ленты о барабан по опытам</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось записать отчёт в файл «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Данные: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>группа %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вариант %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось составить документ OpenDocument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось составить документ OpenDocument (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось начать документ PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось завершить документ PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось дополнить документ PDF (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportCommand</name>
     <message>
         <source>Отчёт</source>
@@ -286,6 +705,179 @@
     </message>
     <message>
         <source>Статистическая обработка не выполнена.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анализ результатов невозможен: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportPdf</name>
+    <message>
+        <source>ru</source>
+        <comment>language tag</comment>
+        <extracomment>The language tag (BCP 47) of this translation, as the report PDF states its language: en, de, ...</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тальвиро</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица измерений, по которой составлен отчёт</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportResults</name>
+    <message>
+        <source>5. Результаты измерений</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сухая, чистая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Влажная, чистая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Результат серии — итог анализа результатов (раздел 7): x = x̄ ± Δ, P = %1, где x̄ — среднее опытов в обработке, Δ — доверительная граница погрешности результата: случайной ε и неисключённой систематической (НСП) Θ(P).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; x̄ = %1; ε = %2 — доверительная граница случайной погрешности; %3; Δ = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Θ = 0 — погрешность средств измерений не учтена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Окно обработки (t = %1, все 10 опытов): Δx = %2 — только случайная погрешность при введённом t, не итоговый результат.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Δ округлено до двух значащих цифр, если его первая цифра 1 или 2, иначе до одной; x̄ — до того же разряда.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анализ результатов невозможен: %1 Итоговый результат с учётом НСП не определён; ниже — результат окна обработки, в нём только случайная погрешность.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент Стьюдента t = %1 (n = 10), доверительная вероятность %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент Стьюдента не введён; доверительная вероятность не определена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент Стьюдента: «%1» — не число; доверительная вероятность не определена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: статистическая обработка не выполнена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (только случайная погрешность)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: результат не может быть записан — x̄ или Δx не число</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>без округления: x̄ = %1; Δx = %2 — доверительная граница случайной погрешности при введённом t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Δx округлено до двух значащих цифр, если его первая цифра 1 или 2, иначе до одной; x̄ — до того же разряда.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7. Анализ результатов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анализ невозможен: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7. Анализ результатов (ГОСТ Р 8.736-2011), P = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportTitle</name>
+    <message>
+        <source>Определение коэффициента трения ленты конвейера о барабан</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отчёт по лабораторной работе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отчёт по лабораторной работе № %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выполнил: студент гр. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выполнил: студент %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выполнил: студент гр. %1 %2</source>
+        <extracomment>%1 the group, %2 the student</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверил: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <comment>the work&apos;s title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по дисциплине «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вариант: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата опыта: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер зачётной книжки: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата отчёта: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Работу выполнил: ______________________  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Работу принял: ______________________  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Оценка ________  Дата ________</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -328,6 +920,25 @@
     </message>
     <message>
         <source>Печать не удалась: %1 не принял задание%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordConversion</name>
+    <message>
+        <source>для формата DOCX нужен LibreOffice (soffice), он не установлен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось завести временную папку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось записать временный файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LibreOffice не преобразовал отчёт в DOCX</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1047,6 +1658,14 @@
         <source>Влажная, чистая</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Результат: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анализ невозможен: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>talviro::GridEditing</name>
@@ -1368,6 +1987,53 @@
     </message>
 </context>
 <context>
+    <name>talviro::ResultsChart</name>
+    <message>
+        <source>График</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить изображение...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить изображение в файл «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>изображение сохраняется только в формате PNG (.png) или SVG (.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент трения ленты о барабан</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось построить рисунок SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось построить рисунок PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить изображение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изображение PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>график.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>talviro::StudentTableWindow</name>
     <message>
         <source>Столбцы ε — доверительная вероятность P: %1. Строки — число измерений n.</source>
@@ -1448,652 +2114,6 @@
     </message>
     <message>
         <source>&amp;Электронная почта:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ChartDrawing</name>
-    <message>
-        <source>Сухая, чистая</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Влажная, чистая</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Коэффициент трения x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Номер опыта</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Коэффициент трения ленты о барабан по опытам&lt;br&gt;&lt;small&gt;точки — xᵢ (полые — исключённые опыты), линия — x̄ опытов в обработке,&lt;br&gt;полоса — x̄ ± Δ, тёмная полоса внутри — x̄ ± ε (случайная погрешность)&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Коэффициент трения ленты о барабан по опытам&lt;br&gt;&lt;small&gt;точки — xᵢ, линия — среднее x̄, полоса — x̄ ± Δx (только случайная погрешность при t окна обработки)&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>: x̄ ± Δx (случайная)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>: исключённые</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Результатов для графика пока нет: рассчитайте коэффициенты трения в окне измерений.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CheckSheet</name>
-    <message>
-        <source>ФИО</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Вариант</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сухая лента, x̄ ± Δ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Влажная лента, x̄ ± Δ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Статус</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Баллы</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Оценка</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Подпись</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ведомость проверки лабораторной работы</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>«Определение коэффициента трения ленты конвейера о барабан»</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Группа: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Дата: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Итоги</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Преподаватель: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Подпись: ____________________          Дата: ______________</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Не удалось записать ведомость в файл «%1»</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не удалось начать документ PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не удалось завершить документ PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LabConclusion</name>
-    <message>
-        <source>погрешностью отсчёта %1 (θ_%1 = %2)</source>
-        <comment>bounded by</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>погрешностью постоянной %1 (θ_%1 = %2)</source>
-        <comment>bounded by</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>погрешность отсчёта %1 (θ_%1 = %2)</source>
-        <comment>the largest part</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>погрешность постоянной %1 (θ_%1 = %2)</source>
-        <comment>the largest part</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: НСП не учтена (пределы погрешности не заданы), Δ = ε = %2 — доверительная граница случайной погрешности; уменьшить её можно новыми опытами (ε убывает примерно как 1/√n).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: Θ/S_x̄ = %2 &gt; 8, случайной погрешностью пренебрегают: результат ограничен %3; новые опыты Δ не уменьшат — нужен более точный отсчёт или прибор.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: Θ/S_x̄ = %2 &lt; %3, НСП пренебрегают: результат ограничен случайной погрешностью (ε = %4); уменьшить Δ можно новыми опытами.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %8 ≤ Θ/S_x̄ = %2 ≤ 8, в Δ входят обе составляющие: случайная ε = %3 и НСП Θ = %4, больше %5; наибольший вклад в НСП — %6. %7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>НСП</source>
-        <comment>the larger part</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>случайная</source>
-        <comment>the larger part</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Новые опыты уменьшат Δ мало; сильнее — более точный отсчёт.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Уменьшить Δ можно прежде всего новыми опытами.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Вывод о влиянии состояния ленты не сделан: анализ результатов невозможен (%1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Коэффициент трения сухой, чистой ленты о барабан %1 %2, влажной, чистой — %3 %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>В серии «%1» %2 по критерию Граббса, но оставлен в серии: проверьте запись опыта.</source>
-        <extracomment>%2 names the suspect experiments (&quot;подозрительны опыты 3 и 7&quot;); the count chooses the form</extracomment>
-        <translation>
-            <numerusform>В серии «%1» %2 по критерию Граббса, но оставлен в серии: проверьте запись опыта.</numerusform>
-            <numerusform>В серии «%1» %2 по критерию Граббса, но оставлены в серии: проверьте запись опыта.</numerusform>
-            <numerusform>В серии «%1» %2 по критерию Граббса, но оставлены в серии: проверьте запись опыта.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Доверительные интервалы x̄ ± Δ двух серий перекрываются.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Доверительные интервалы x̄ ± Δ двух серий не перекрываются.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>По критерию Уэлча разность средних значима при P = %1: состояние ленты влияет на коэффициент трения.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Влажная лента даёт коэффициент в %1 раза меньше, чем сухая.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Влажная лента даёт коэффициент в %1 раза больше, чем сухая.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>По критерию Уэлча разность средних при P = %1 незначима: по этим опытам влияние состояния ленты на коэффициент трения не доказано.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Значимость разности не оценена: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LabReport</name>
-    <message>
-        <source>Состояние ленты</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сухая, чистая</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Влажная, чистая</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, опыт %2 (строка серым, зачёркнута): %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Шрифт «%1» из профиля кафедры не установлен; отчёт набран шрифтом «%2».</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1. Цель работы</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Определить опытным путём коэффициент трения ленты конвейера о барабан для сухой, чистой и для влажной, чистой ленты (по десять опытов), оценить случайную погрешность каждого результата и сравнить два состояния ленты.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2. Исходные данные и результаты измерений</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>D1 и D2 — показания, снятые в каждом опыте; l1, l2, H, R и a — постоянные установки, записанные в первой строке серии; xᵢ — коэффициент трения опыта, x̄ — среднее арифметическое серии.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>№ опыта</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> искл.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>* x̄ — среднее опытов в обработке, без исключённых (%1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Постоянные установки</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>l1 и H — постоянные, на которые в формуле умножается показание D1;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>l2 и R — постоянные, на которые умножается показание D2;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a — угол обхвата барабана лентой в радианах (пол-оборота — %1; градусы × π/180).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Что именно измеряют D1 и D2 и в каких единицах заданы l1, l2, H и R, — в методических указаниях к работе.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Пример расчёта не приведён: в опыте 1 %1 = «%2» — не число.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Пример расчёта не приведён: в опыте 1 не выполнено условие R·l2·D2 &gt; H·l1·D1, и коэффициент не определён.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Опыт 1, лента сухая, чистая: D1 = %1, D2 = %2, l1 = %3, l2 = %4, H = %5, R = %6, a = %7.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>В таблице: x₁ = %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3. Расчёт коэффициента трения</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Натяжения ветвей ленты, охватывающей барабан на угол a, связаны формулой Эйлера T₁ = T₂·e^(μ·a), где T₁ — натяжение набегающей ветви, T₂ — сбегающей, μ — коэффициент трения. Отсюда μ = (1/a)·ln(T₁/T₂). Отношение натяжений находят по показаниям и постоянным установки (как именно — по устройству стенда, см. методические указания к работе), и для опыта i:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Коэффициент положителен, когда R·l2·D2 &gt; H·l1·D1 &gt; 0; при R·l2·D2 ≤ H·l1·D1 логарифм не определён, и расчёт останавливается с ошибкой.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Пример расчёта</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4. Статистическая обработка результатов</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Среднее арифметическое: x̄ = Σxᵢ/n, n = 10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Отклонение от среднего: Δxᵢ = xᵢ − x̄</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Среднее квадратическое отклонение результата наблюдения: S_x = √(ΣΔxᵢ²/(n−1))</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Среднее квадратическое отклонение среднего арифметического: S_x̄ = S_x/√n</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Доверительная граница случайной погрешности: Δx = t·S_x̄, t — коэффициент Стьюдента для доверительной вероятности P и n − 1 = 9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Относительная доверительная граница: k_v = Δx/x̄·100 % (не путать с коэффициентом вариации S_x/x̄)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Таблица окна обработки: все десять опытов серии и введённый t. Её Δx — доверительная граница случайной погрешности при этом t, а не итоговый результат: НСП (погрешность средств измерений) в Δx не входит, её учитывает анализ результатов (раздел 7). Квадраты отклонений в таблице округлены до %1, а S_x вычислено по точным квадратам.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Окно обработки считает и исключённые опыты (строки серым); результат серии по опытам в обработке — в разделах 5 и 7.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8. Вывод</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6. График</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Коэффициенты трения xᵢ по опытам (полые точки — исключённые опыты), среднее x̄ опытов в обработке (линия), полоса x̄ ± Δ — результат серии, тёмная полоса внутри неё — x̄ ± ε, доверительная граница случайной погрешности.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Коэффициенты трения xᵢ по опытам, среднее x̄ серии (линия) и полоса x̄ ± Δx окна обработки — только случайная погрешность при введённом t.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Рисунок 1 — Коэффициент трения ленты о барабан по опытам</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Не удалось записать отчёт в файл «%1»</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Данные: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>группа %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>вариант %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не удалось составить документ OpenDocument</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не удалось составить документ OpenDocument (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не удалось начать документ PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не удалось завершить документ PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не удалось дополнить документ PDF (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ReportPdf</name>
-    <message>
-        <source>ru</source>
-        <comment>language tag</comment>
-        <extracomment>The language tag (BCP 47) of this translation, as the report PDF states its language: en, de, ...</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Тальвиро</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Таблица измерений, по которой составлен отчёт</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ReportResults</name>
-    <message>
-        <source>5. Результаты измерений</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сухая, чистая</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Влажная, чистая</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Результат серии — итог анализа результатов (раздел 7): x = x̄ ± Δ, P = %1, где x̄ — среднее опытов в обработке, Δ — доверительная граница погрешности результата: случайной ε и неисключённой систематической (НСП) Θ(P).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>; x̄ = %1; ε = %2 — доверительная граница случайной погрешности; %3; Δ = %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Θ = 0 — погрешность средств измерений не учтена</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Окно обработки (t = %1, все 10 опытов): Δx = %2 — только случайная погрешность при введённом t, не итоговый результат.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Δ округлено до двух значащих цифр, если его первая цифра 1 или 2, иначе до одной; x̄ — до того же разряда.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Анализ результатов невозможен: %1 Итоговый результат с учётом НСП не определён; ниже — результат окна обработки, в нём только случайная погрешность.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Коэффициент Стьюдента t = %1 (n = 10), доверительная вероятность %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Коэффициент Стьюдента не введён; доверительная вероятность не определена</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Коэффициент Стьюдента: «%1» — не число; доверительная вероятность не определена</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: статистическая обработка не выполнена</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 (только случайная погрешность)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: результат не может быть записан — x̄ или Δx не число</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>без округления: x̄ = %1; Δx = %2 — доверительная граница случайной погрешности при введённом t</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Δx округлено до двух значащих цифр, если его первая цифра 1 или 2, иначе до одной; x̄ — до того же разряда.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7. Анализ результатов</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Анализ невозможен: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7. Анализ результатов (ГОСТ Р 8.736-2011), P = %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ReportTitle</name>
-    <message>
-        <source>Определение коэффициента трения ленты конвейера о барабан</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Отчёт по лабораторной работе</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Отчёт по лабораторной работе № %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Выполнил: студент гр. %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Выполнил: студент %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Выполнил: студент гр. %1 %2</source>
-        <extracomment>%1 the group, %2 the student</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Проверил: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>«%1»</source>
-        <comment>the work&apos;s title</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>по дисциплине «%1»</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Вариант: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Дата опыта: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Номер зачётной книжки: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Дата отчёта: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Работу выполнил: ______________________  %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Работу принял: ______________________  %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Оценка ________  Дата ________</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WordConversion</name>
-    <message>
-        <source>для формата DOCX нужен LibreOffice (soffice), он не установлен</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не удалось завести временную папку</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не удалось записать временный файл</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LibreOffice не преобразовал отчёт в DOCX</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>talviro::ResultsChart</name>
-    <message>
-        <source>График</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сохранить изображение...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Не удалось сохранить изображение в файл «%1»</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>изображение сохраняется только в формате PNG (.png) или SVG (.svg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Коэффициент трения ленты о барабан</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не удалось построить рисунок SVG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не удалось построить рисунок PNG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сохранить изображение</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Изображение PNG (*.png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Рисунок SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>график.png</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -38,11 +38,8 @@ for wanted in "Done by: Иванова А. А., group ПТМ-21" "0,34839" "t = 
 done
 grep -aq "/Lang (en)" "$out/english.pdf" || fail "the English report does not say it is in English"
 grep -aq "/Lang (ru)" "$out/отчёт.pdf" || fail "the Russian report does not say it is in Russian"
-# PENDING(i26core): until sheets/ speaks in codes (issue 26, item 2), the analysis's lines (section 7) and the
-# series' names are the core's Russian texts; drop these two removals once the core's texts are translated.
-rest=$(sed '/^7\. Analysis of the results/,/^8\. Conclusion/d' <<<"$english" | sed 's/Сухая, чистая//g; s/Влажная, чистая//g')
 # The document's own data.
-rest=$(sed 's/Иванова А\. А\.//g; s/ПТМ-21//g' <<<"$rest")
+rest=$(sed 's/Иванова А\. А\.//g; s/ПТМ-21//g' <<<"$english")
 if LC_ALL=C.UTF-8 grep -P '[\x{0400}-\x{04FF}]' <<<"$rest" >"$out/cyrillic"; then fail "Cyrillic in the English report: $(head -3 "$out/cyrillic")"; fi
 env LANGUAGE=en LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$talviro" --lang ru --report "$out/ru.pdf" "$document" 2>"$out/stderr" ||
   fail "--lang ru: exit $?: $(cat "$out/stderr")"

@@ -268,12 +268,12 @@ void AnalysisWindow::refresh()
             const QStringList sentences = coreTexts(sheets::exclusionSentences(series, sep));
             m_exclusions[s]->setText(sentences.join(QLatin1Char('\n')));
             m_results[s]->setText(
-                QStringLiteral("Результат: %1").arg(QString::fromStdString(series.statementText)));
+                tr("Результат: %1").arg(QString::fromStdString(series.statementText)));
             m_statistics[s]->setText(seriesText(series, analysis->confidence, analysis->outlierScreen, sep));
         }
         m_comparison->setText(coreText(analysis->comparisonSentence));
     } else {
-        m_failure->setText(QStringLiteral("Анализ невозможен: %1").arg(m_session.analysisFailure()));
+        m_failure->setText(tr("Анализ невозможен: %1").arg(m_session.analysisFailure()));
         for (std::size_t s = 0; s < 2; ++s) {
             for (int i = 0; i < kSeriesLength; ++i) {
                 for (int c = 0; c < 3; ++c) {

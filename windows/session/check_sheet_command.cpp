@@ -14,6 +14,7 @@
 #include "cli/input_file.h"
 #include "cli/report_pdf.h"
 #include "cli/terminal_text.h"
+#include "cli/translation.h"
 #include "sheets/number_text.h"
 #include "windows/platform/user_error.h"
 #include "windows/session/feature_module.h"
@@ -95,6 +96,12 @@ QString safeFileName(QString name)
 }
 
 } // namespace
+
+void setRecheckLanguage(Language language)
+{
+    if (language == Language::English)
+        cli::setLanguage(cli::Language::English);
+}
 
 QString writeCheckSheetOf(const QStringList &paths, const QString &sheetPath, FeatureModule &features,
                           char sep, const sheets::DepartmentProfile &profile)
@@ -185,7 +192,7 @@ QStringList writeReportsOf(const QStringList &paths, const QString &outFolder, F
         const QString file = QString::fromStdString(batch->files[row.document]);
         if (row.status == cli::CheckStatus::NotADocument ||
             row.status == cli::CheckStatus::CalculationError) {
-            problems << QStringLiteral("%1: отчёт не записан — %2").arg(file, text(row.statusText));
+            problems << QCoreApplication::translate("CheckSheetCommand", "%1: отчёт не записан — %2").arg(file, text(row.statusText));
             continue;
         }
         QString name = row.student.empty()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sheets/department_profile.h"
+#include "windows/platform/language.h"
 
 namespace talviro {
 
@@ -22,6 +23,10 @@ struct CheckSheetTexts {
     std::vector<Row> rows; // one a student, as talviro-calc --check sorts them
     QStringList summary;   // a line a group, then one for the batch
 };
+
+// The recheck's own texts (statuses, summaries, feedback) in the windows' language; called once at
+// start-up, before any thread runs. Russian is their source and needs nothing.
+void setRecheckLanguage(Language language);
 
 // Checks the documents of paths and writes the check sheet to sheetPath. Returns the error's message,
 // or an empty text when the sheet was written.

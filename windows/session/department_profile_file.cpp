@@ -90,7 +90,7 @@ LoadedProfile loadDepartmentProfile()
                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
             const QStringList notes = coreTexts(loaded.profile.notes);
             if (!notes.isEmpty())
-                loaded.notice = QStringLiteral("Профиль кафедры «%1»: %2").arg(shown, notes.join(QLatin1Char(' ')));
+                loaded.notice = QCoreApplication::translate("DepartmentProfileFile", "Профиль кафедры «%1»: %2").arg(shown, notes.join(QLatin1Char(' ')));
         } catch (const sheets::ProfileError &error) {
             QString why = coreText(error.text());
             if (!why.isEmpty())

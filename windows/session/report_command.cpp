@@ -48,7 +48,7 @@ QString missingReportPart(const LabSession &session)
     if (session.processedStudentText().isEmpty())
         return QCoreApplication::translate("ReportCommand", "Статистическая обработка не выполнена.");
     if (!session.analysis())
-        return QStringLiteral("Анализ результатов невозможен: %1").arg(session.analysisFailure());
+        return QCoreApplication::translate("ReportCommand", "Анализ результатов невозможен: %1").arg(session.analysisFailure());
     return {};
 }
 

@@ -43,29 +43,6 @@ struct Shown {
     QString text;
 };
 
-// Texts the core (sheets/) writes, shown as it gives them until the windows render them from the
-// core's codes: the analysis lines, the result statements, the comparison and the exclusion reasons,
-// the stated results of the Student coefficient's tool tip. PENDING-CORE-TEXTS: remove this list (and
-// its use in isPendingCoreText) once the core's adaptor renders them in the chosen language.
-const char *const kPendingCoreTextWidgets[] = {
-    "dryStatistics", "wetStatistics", "dryResult",       "wetResult", "dryExclusions",
-    "wetExclusions", "comparison",    "analysisFailure", "Edit1",
-};
-const char *const kPendingCoreTextTables[] = {"dryExperiments", "wetExperiments"}; // the reasons' tool tips
-
-bool isPendingCoreText(const QString &where)
-{
-    for (const char *name : kPendingCoreTextWidgets)
-        if (where.endsWith(QLatin1Char('/') + QLatin1String(name)) ||
-            where.endsWith(QLatin1Char('/') + QLatin1String(name) + QLatin1String(" tool tip")))
-            return true;
-    for (const char *name : kPendingCoreTextTables)
-        if (where.contains(QLatin1Char('/') + QLatin1String(name)) &&
-            where.endsWith(QLatin1String(" tool tip")))
-            return true;
-    return false;
-}
-
 QString shownText(const QString &caption)
 {
     return withoutMnemonic(caption);
@@ -159,7 +136,8 @@ bool latinAllowedInRussian(const QString &word)
         QStringLiteral("csv"),  QStringLiteral("talviro"), QStringLiteral("OpenDocument"),
         QStringLiteral("Word"), QStringLiteral("About"),   QStringLiteral("Form4"),
         QStringLiteral("D1"),   QStringLiteral("D2"),      QStringLiteral("l1"),
-        QStringLiteral("l2"),   QStringLiteral("OK"),
+        QStringLiteral("l2"),   QStringLiteral("OK"),      QStringLiteral("max"),
+        QStringLiteral("min"),
     };
     return allowed.contains(word);
 }
@@ -178,7 +156,7 @@ QStringList offences(const QList<Shown> &texts, Language language)
 {
     QStringList found;
     for (const Shown &shown : texts) {
-        if (shown.text.isEmpty() || isFixedExceptionText(shown.text) || isPendingCoreText(shown.where))
+        if (shown.text.isEmpty() || isFixedExceptionText(shown.text))
             continue;
         if (language == Language::English) {
             if (shown.text.contains(kCyrillic))

@@ -49,35 +49,6 @@ QString cyrillicIn(const QString &text)
     return text.mid(from, 140);
 }
 
-// PENDING(i26core): the texts the core writes itself — the lines of the analysis, the series' names, the
-// comparison sentence and the phrase naming experiments — are still Russian until sheets/ speaks in codes
-// (issue 26, item 2). They are taken out of the text before it is checked. Once the core's texts are
-// translated, delete this function and its uses: the English report then holds no Cyrillic at all.
-QString withoutCoreTexts(QString text, const sheets::Analysis &analysis, char sep)
-{
-    text = text.simplified();
-    QStringList core;
-    for (const sheets::AnalysisLine &line : sheets::describe(analysis))
-        core << QString::fromStdString(sheets::lineText(line, sep));
-    core << QString::fromStdString(analysis.comparisonSentence);
-    for (const sheets::SeriesAnalysis &series : analysis.series) {
-        for (int row : series.excluded)
-            core << QString::fromStdString(sheets::exclusionReason(series, row, sep));
-        core << QString::fromStdString(sheets::experimentsPhrase(
-            "подозрителен", "подозрительны", sheets::experimentNumbers(series.suspects, series.firstRow)));
-        core << QString::fromStdString(sheets::experimentsPhrase(
-            "исключён", "исключены", sheets::experimentNumbers(series.excluded, series.firstRow)));
-    }
-    // The longest first, so that a text holding a shorter one goes whole; the names last of all.
-    std::sort(core.begin(), core.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    for (const QString &piece : core)
-        if (!piece.simplified().isEmpty())
-            text.remove(piece.simplified());
-    for (const sheets::SeriesAnalysis &series : analysis.series)
-        text.remove(QString::fromStdString(series.name));
-    return text;
-}
-
 talviro::LabReportTexts reportTexts(const worked::Sheets &sheets)
 {
     const auto q = [](const std::string &text) { return QString::fromStdString(text); };
@@ -150,8 +121,7 @@ private slots:
         QVERIFY(talviro::writeLabReport(path, sheets.measurement, sheets.summary, texts, sep, kWhen).isEmpty());
 
         const QString text = pdfText(path).simplified();
-        QString rest = analysed ? withoutCoreTexts(text, analysis, sep) : text;
-        QVERIFY2(cyrillicIn(rest).isEmpty(), qPrintable(cyrillicIn(rest)));
+        QVERIFY2(cyrillicIn(text).isEmpty(), qPrintable(cyrillicIn(text)));
         for (const char *words :
              {"Laboratory Work Report No. 3", "“Determination of the friction coefficient of a conveyor belt on the drum”",
               "in the course “Machine Theory”", "Done by: A. A. Ivanova, group PTM-21", "Checked by: P. P. Petrov",
