@@ -254,13 +254,21 @@ sheets::AnalysisChoices checkedChoices(DocumentCheck &check, const sheets::Analy
     return choices;
 }
 
-DocumentFingerprint fingerprintOf(const sheets::TSheet &sheet, const sheets::WorkDetails &details, char sep)
+// The readings of both series; a series whose readings do not all read has none.
+using DocumentReadings = std::array<std::optional<SeriesReadings>, 2>;
+
+DocumentReadings readingsOf(const sheets::TSheet &sheet, char sep)
+{
+    return {readingsOf(sheet, 0, sep), readingsOf(sheet, 1, sep)};
+}
+
+DocumentFingerprint fingerprintOf(const DocumentReadings &readings, const sheets::WorkDetails &details)
 {
     DocumentFingerprint fingerprint;
     fingerprint.student = studentFingerprint(details.student);
     for (int series = 0; series < 2; ++series)
-        if (const std::optional<SeriesReadings> readings = readingsOf(sheet, series, sep)) {
-            const std::uint64_t value = readingsFingerprint(*readings);
+        if (const std::optional<SeriesReadings> &r = readings[static_cast<std::size_t>(series)]) {
+            const std::uint64_t value = readingsFingerprint(*r);
             fingerprint.readings[static_cast<std::size_t>(series)] = value;
             fingerprint.workedExample[static_cast<std::size_t>(series)] = isWorkedExample(value, series);
         }
@@ -287,11 +295,11 @@ void addScreenFlags(DocumentCheck &check, const sheets::SeriesAnalysis &a, int s
                                    {}});
 }
 
-// The warnings a document raises alone.
-void addOwnFlags(DocumentCheck &check, const sheets::TSheet &sheet, char sep, char output)
+// The warnings a document raises alone; readings are those of the sheet read with sep.
+void addOwnFlags(DocumentCheck &check, const sheets::TSheet &sheet, const DocumentReadings &all, char sep, char output)
 {
     for (int series = 0; series < 2; ++series) {
-        const std::optional<SeriesReadings> readings = readingsOf(sheet, series, sep);
+        const std::optional<SeriesReadings> &readings = all[static_cast<std::size_t>(series)];
         if (!readings)
             continue;
         if (isWorkedExample(readingsFingerprint(*readings), series))
@@ -453,7 +461,7 @@ DocumentFingerprint fingerprintDocument(const DocumentText &text, const NumberSe
     } catch (const sheets::DocumentError &) {
         return {};
     }
-    return fingerprintOf(sheet, extras.details, separators.of(sheet, extras));
+    return fingerprintOf(readingsOf(sheet, separators.of(sheet, extras)), extras.details);
 }
 
 DocumentCheck checkDocument(const std::string &file, const DocumentText &text, const sheets::DepartmentProfile &profile,
@@ -486,7 +494,8 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
     }
     check.details = extras.details;
     const char sep = separators.of(saved, extras);
-    check.fingerprint = fingerprintOf(saved, extras.details, sep);
+    const DocumentReadings readings = readingsOf(saved, sep);
+    check.fingerprint = fingerprintOf(readings, extras.details);
     check.handedIn = reportTime(extras.details.reportDate).value_or(text.modified);
     if (text.report) {
         // The report's numbers are those of its attachment only while the fingerprints agree.
@@ -524,7 +533,9 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         if (!check.differing.empty())
             check.status = CheckStatus::ResultsDiffer;
     }
-    addOwnFlags(check, sheet, sheetSep, separators.output);
+    // The readings as the sheet now has them: the same numbers unless its texts were given another
+    // separator, which may make a cell written with that one read.
+    addOwnFlags(check, sheet, sheetSep == sep ? readings : readingsOf(sheet, sheetSep), sheetSep, separators.output);
     return check;
 }
 

@@ -1,5 +1,6 @@
 #include "sheets/document.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -72,35 +73,39 @@ char detectSeparator(std::string_view text)
 std::vector<DocumentRecord> parseRecords(std::string_view text, char separator)
 {
     std::vector<DocumentRecord> records;
+    records.reserve(kMeasurementRows + 16); // the sheet's records and the keys a document has
     std::size_t i = 0;
     int line = 1;
     while (i < text.size()) {
         DocumentRecord record{line, {}};
+        if (records.size() < static_cast<std::size_t>(kMeasurementRows))
+            record.fields.reserve(kMeasurementColumns); // the sheet's rows; the key records have two
         for (;;) { // one field per turn
-            std::string field;
             if (i < text.size() && text[i] == '"') {
+                std::string field;
                 const int quoteLine = line;
                 ++i;
-                for (;;) {
-                    if (i >= text.size())
+                for (;;) { // a run up to the next quote at a time
+                    const std::size_t quote = text.find('"', i);
+                    if (quote == std::string_view::npos)
                         fail(quoteLine, "кавычка поля не закрыта до конца файла");
-                    const char c = text[i++];
-                    if (c == '"') {
-                        if (i < text.size() && text[i] == '"') {
-                            field += '"';
-                            ++i;
-                            continue;
-                        }
-                        break;
+                    const std::string_view run = text.substr(i, quote - i);
+                    line += static_cast<int>(std::count(run.begin(), run.end(), '\n'));
+                    field += run;
+                    i = quote + 1;
+                    if (i < text.size() && text[i] == '"') {
+                        field += '"';
+                        ++i;
+                        continue;
                     }
-                    if (c == '\n')
-                        ++line;
-                    field += c;
+                    break;
                 }
                 if (i < text.size() && text[i] != separator && text[i] != '\n' &&
                     !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
                     fail(line, "после закрывающей кавычки поля стоит текст");
+                record.fields.push_back(std::move(field));
             } else {
+                const std::size_t start = i;
                 while (i < text.size() && text[i] != separator && text[i] != '\n') {
                     const char c = text[i];
                     if (c == '"')
@@ -110,11 +115,10 @@ std::vector<DocumentRecord> parseRecords(std::string_view text, char separator)
                             break;
                         fail(line, "символ возврата каретки вне кавычек");
                     }
-                    field += c;
                     ++i;
                 }
+                record.fields.emplace_back(text.substr(start, i - start));
             }
-            record.fields.push_back(std::move(field));
             if (i < text.size() && text[i] == separator) {
                 ++i;
                 continue;
