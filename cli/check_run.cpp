@@ -333,7 +333,8 @@ void checkAll(Batch &batch, Gradebook &book, const sheets::DepartmentProfile &pr
         parallelFor(
             batch.size(), jobs,
             [&](std::size_t k) {
-                const DocumentCheck check = checkDocument(batch.file(k), batch.text(k), profile, separators);
+                // Only the JSON lines show the comparison of the series.
+                const DocumentCheck check = checkDocument(batch.file(k), batch.text(k), profile, separators, spool != nullptr);
                 book.keep(k, check);
                 if (spool && spool->usable())
                     spool->put(k, checkJsonHead(check, profile.department), !check.flags.empty());

@@ -465,7 +465,7 @@ DocumentFingerprint fingerprintDocument(const DocumentText &text, const NumberSe
 }
 
 DocumentCheck checkDocument(const std::string &file, const DocumentText &text, const sheets::DepartmentProfile &profile,
-                            const NumberSeparators &separators)
+                            const NumberSeparators &separators, bool comparison)
 {
     DocumentCheck check;
     check.file = file;
@@ -521,7 +521,9 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         sheets::computeFriction(sheet, sep, at);
         sheets::convertNumberTexts(sheet, sep, separators.output);
         sheetSep = separators.output;
-        check.analysis.analysis = sheets::analyseMeasurements(sheet, choices, sheetSep, sheets::analysisOptions(profile));
+        sheets::AnalysisOptions options = sheets::analysisOptions(profile);
+        options.comparison = comparison;
+        check.analysis.analysis = sheets::analyseMeasurements(sheet, choices, sheetSep, options);
     } catch (const sheets::CalcError &e) {
         // The table and the feedback name the cell themselves.
         failFriction(check, sheets::errorBoxText(sheets::calculationMessage(e, at, sheet, sep).why), at);

@@ -101,8 +101,9 @@ DocumentFingerprint fingerprintDocument(const DocumentText &text, const NumberSe
 
 // The whole check of one document, with the warnings it raises alone (worked example, uniform readings,
 // low scatter, and against the profile's variants and limits: variant constants, variant unknown, limits
-// below the lab's); the batch adds the ones across documents.
+// below the lab's); the batch adds the ones across documents. Without comparison the analysis does not
+// compare the series: for output that never shows it (the table, the grades file, the sheet to sign).
 DocumentCheck checkDocument(const std::string &file, const DocumentText &text, const sheets::DepartmentProfile &profile,
-                            const NumberSeparators &separators);
+                            const NumberSeparators &separators, bool comparison = true);
 
 } // namespace cli
