@@ -23,6 +23,7 @@
 #include "cli/grades_file.h"
 #include "cli/input_file.h"
 #include "cli/output_stream.h"
+#include "cli/parallel_for.h"
 #include "cli/progress_bar.h"
 #include "cli/report_pdf.h"
 #include "sheets/document.h"
@@ -30,39 +31,6 @@
 namespace cli {
 
 namespace {
-
-// Runs work(k) for k in [0, count) on up to `jobs` threads, the calling one among them; after each of
-// its own items the calling thread runs onCaller(done), done the items finished so far. An exception of
-// any is thrown here after all have stopped.
-template <typename Work, typename OnCaller>
-void parallelFor(std::size_t count, unsigned jobs, Work &&work, OnCaller &&onCaller)
-{
-    std::atomic<std::size_t> next{0}, done{0};
-    std::exception_ptr failure;
-    std::atomic<bool> failed{false};
-    const auto run = [&](bool caller) {
-        for (std::size_t k = next++; k < count && !failed; k = next++) {
-            try {
-                work(k);
-            } catch (...) {
-                if (!failed.exchange(true))
-                    failure = std::current_exception();
-            }
-            const std::size_t finished = ++done;
-            if (caller)
-                onCaller(finished);
-        }
-    };
-    const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(jobs, count));
-    {
-        std::vector<std::jthread> pool;
-        for (unsigned t = 1; t < threads; ++t)
-            pool.emplace_back(run, false);
-        run(true);
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-}
 
 class Batch {
 public:
@@ -342,7 +310,7 @@ void checkAll(Batch &batch, Gradebook &book, const sheets::DepartmentProfile &pr
             [&](std::size_t done) { progress.advance(done); });
     }
     batch.findWarningsAcross(book);
-    book.arrange();
+    book.arrange(jobs);
 }
 
 BatchSummary summaryOf(const Batch &batch, const Gradebook &book)
@@ -452,7 +420,8 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
         }
         out << summaryJson(summary, groups) << '\n';
     } else {
-        printGradebook(out, {book, groups, batch.clusters(), summary, profile.marks.scale != sheets::MarkScale::None},
+        printGradebook(out,
+                       {book, groups, batch.clusters(), summary, profile.marks.scale != sheets::MarkScale::None, jobs},
                        fileOf, sep);
     }
     out.flush();

@@ -4,11 +4,15 @@
 
 #include "cli/check_report.h"
 #include "cli/grades_file.h"
+#include "cli/parallel_for.h"
 #include "sheets/analysis.h"
 
 namespace cli {
 
 namespace {
+
+// Fewer sort keys than this are made on the calling thread alone: starting threads would cost more.
+constexpr std::size_t kParallelKeys = 1024;
 
 // The mark as a text that lives as long as the program.
 std::string_view markName(const std::string &mark)
@@ -201,7 +205,7 @@ GradebookRow Gradebook::rowOf(std::size_t counted) const
     return row;
 }
 
-void Gradebook::arrange()
+void Gradebook::arrange(unsigned jobs)
 {
     // The documents of each student, in batch order; a document without a name stands alone.
     std::vector<std::uint32_t> byStudent(m_entries.size());
@@ -237,13 +241,16 @@ void Gradebook::arrange()
         const std::string group = foldedName(e.text(Group));
         return (group.empty() ? std::string("\xFF") : group) + '\x01' + foldedName(e.text(Student));
     };
-    for (Row &row : m_rows) {
+    // The keys are made on the given threads where there are many to make.
+    const auto threadsFor = [jobs](std::size_t count) { return count >= kParallelKeys ? jobs : 1u; };
+    parallelFor(m_rows.size(), threadsFor(m_rows.size()), [&](std::size_t k) {
+        Row &row = m_rows[k];
         const std::string whole = key(row);
         row.keyPrefix = 0;
         for (std::size_t i = 0; i < sizeof row.keyPrefix; ++i)
             row.keyPrefix =
                 (row.keyPrefix << 8) | (i < whole.size() ? static_cast<unsigned char>(whole[i]) : 0U);
-    }
+    });
     std::sort(m_rows.begin(), m_rows.end(),
               [](const Row &a, const Row &b) { return a.keyPrefix < b.keyPrefix; });
     // Rows whose first bytes agree (a group's, often) are ordered by their whole keys, made once a run.
@@ -254,9 +261,9 @@ void Gradebook::arrange()
             ++end;
         if (end - begin < 2)
             continue;
-        run.clear();
-        for (std::size_t k = begin; k < end; ++k)
-            run.emplace_back(key(m_rows[k]), m_rows[k]);
+        run.assign(end - begin, {});
+        parallelFor(end - begin, threadsFor(end - begin),
+                    [&](std::size_t i) { run[i] = {key(m_rows[begin + i]), m_rows[begin + i]}; });
         std::sort(run.begin(), run.end(), [](const auto &a, const auto &b) {
             return a.first != b.first ? a.first < b.first : a.second.counted < b.second.counted;
         });
