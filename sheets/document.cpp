@@ -157,16 +157,10 @@ void appendField(std::string &out, const std::string &field)
     out += '"';
 }
 
-// Whether the text is a number written with the separator (it holds one and reads with it).
-bool isNumberIn(std::string_view text, char separator)
+// Whether a text that holds the separator and nothing but digits, blanks, signs and an exponent's
+// letter besides reads as a number with it.
+bool readsWith(std::string_view text, char separator)
 {
-    if (text.find(separator) == std::string_view::npos)
-        return false;
-    // A character no number has (a letter, a second kind of punctuation) tells at once, without the
-    // exception number reading would throw: the sheet's labels ("Сухая, чистая") hold commas.
-    for (const char c : text)
-        if (!(c >= '0' && c <= '9') && c != separator && c != ' ' && c != '+' && c != '-' && c != 'e' && c != 'E')
-            return false;
     // The common form, blanks around digits, the separator and digits, is a number for certain when its
     // whole part is short (no magnitude beyond the range): told without forming the value.
     std::size_t k = text.find_first_not_of(' ');
@@ -194,6 +188,19 @@ bool isNumberIn(std::string_view text, char separator)
     }
 }
 
+// Whether the text is a number written with the separator (it holds one and reads with it).
+bool isNumberIn(std::string_view text, char separator)
+{
+    if (text.find(separator) == std::string_view::npos)
+        return false;
+    // A character no number has (a letter, a second kind of punctuation) tells at once, without the
+    // exception number reading would throw: the sheet's labels ("Сухая, чистая") hold commas.
+    for (const char c : text)
+        if (!(c >= '0' && c <= '9') && c != separator && c != ' ' && c != '+' && c != '-' && c != 'e' && c != 'E')
+            return false;
+    return readsWith(text, separator);
+}
+
 // How many of the document's texts are numbers in each form, and the first one in each.
 struct FormCount {
     int comma = 0;
@@ -216,7 +223,7 @@ void countForm(FormCount &count, std::string_view text)
     }
     if (comma == point)
         return;
-    if (isNumberIn(text, comma ? ',' : '.'))
+    if (readsWith(text, comma ? ',' : '.'))
         ++(comma ? count.comma : count.point);
 }
 
