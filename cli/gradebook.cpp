@@ -13,6 +13,8 @@ namespace {
 
 // Fewer sort keys than this are made on the calling thread alone: starting threads would cost more.
 constexpr std::size_t kParallelKeys = 1024;
+// The bytes of the rows' sort keys that are compared eight at a time, without keeping the keys.
+constexpr std::size_t kKeyBytesByParts = 64;
 
 // The mark as a text that lives as long as the program.
 std::string_view markName(const std::string &mark)
@@ -235,7 +237,9 @@ void Gradebook::arrange(unsigned jobs)
     }
 
     // Sorted by group, then name; rows without a group last; a row without a name by its document. The
-    // first bytes of each row's key decide most comparisons; the whole keys are made only on a tie.
+    // rows are ordered by eight bytes of their keys at a time (first all of them, then each run that
+    // agrees in those by the next eight, and so on), so no key is kept; past the first kKeyBytesByParts
+    // bytes, a run is ordered by its whole keys, made once.
     const auto key = [this](const Row &row) {
         const Entry &e = m_entries[row.counted];
         const std::string group = foldedName(e.text(Group));
@@ -243,33 +247,46 @@ void Gradebook::arrange(unsigned jobs)
     };
     // The keys are made on the given threads where there are many to make.
     const auto threadsFor = [jobs](std::size_t count) { return count >= kParallelKeys ? jobs : 1u; };
-    parallelFor(m_rows.size(), threadsFor(m_rows.size()), [&](std::size_t k) {
-        Row &row = m_rows[k];
-        const std::string whole = key(row);
-        row.keyPrefix = 0;
-        for (std::size_t i = 0; i < sizeof row.keyPrefix; ++i)
-            row.keyPrefix =
-                (row.keyPrefix << 8) | (i < whole.size() ? static_cast<unsigned char>(whole[i]) : 0U);
-    });
-    std::sort(m_rows.begin(), m_rows.end(),
-              [](const Row &a, const Row &b) { return a.keyPrefix < b.keyPrefix; });
-    // Rows whose first bytes agree (a group's, often) are ordered by their whole keys, made once a run.
     std::vector<std::pair<std::string, Row>> run;
-    for (std::size_t begin = 0, end = 0; begin < m_rows.size(); begin = end) {
-        end = begin + 1;
-        while (end < m_rows.size() && m_rows[end].keyPrefix == m_rows[begin].keyPrefix)
-            ++end;
-        if (end - begin < 2)
-            continue;
-        run.assign(end - begin, {});
-        parallelFor(end - begin, threadsFor(end - begin),
-                    [&](std::size_t i) { run[i] = {key(m_rows[begin + i]), m_rows[begin + i]}; });
-        std::sort(run.begin(), run.end(), [](const auto &a, const auto &b) {
-            return a.first != b.first ? a.first < b.first : a.second.counted < b.second.counted;
+    const auto order = [&](auto &self, std::size_t begin, std::size_t end, std::size_t from) -> void {
+        if (from >= kKeyBytesByParts) {
+            run.assign(end - begin, {});
+            parallelFor(end - begin, threadsFor(end - begin),
+                        [&](std::size_t i) { run[i] = {key(m_rows[begin + i]), m_rows[begin + i]}; });
+            std::sort(run.begin(), run.end(), [](const auto &a, const auto &b) {
+                return a.first != b.first ? a.first < b.first : a.second.counted < b.second.counted;
+            });
+            for (std::size_t k = begin; k < end; ++k)
+                m_rows[k] = run[k - begin].second;
+            return;
+        }
+        parallelFor(end - begin, threadsFor(end - begin), [&](std::size_t i) {
+            Row &row = m_rows[begin + i];
+            const std::string whole = key(row);
+            row.keyLength = static_cast<std::uint32_t>(whole.size());
+            row.keyPrefix = 0;
+            for (std::size_t b = from; b < from + sizeof row.keyPrefix; ++b)
+                row.keyPrefix = (row.keyPrefix << 8) | (b < whole.size() ? static_cast<unsigned char>(whole[b]) : 0U);
         });
-        for (std::size_t k = begin; k < end; ++k)
-            m_rows[k] = run[k - begin].second;
-    }
+        std::sort(m_rows.begin() + static_cast<std::ptrdiff_t>(begin), m_rows.begin() + static_cast<std::ptrdiff_t>(end),
+                  [](const Row &a, const Row &b) { return a.keyPrefix < b.keyPrefix; });
+        for (std::size_t first = begin, last = begin; first < end; first = last) {
+            last = first + 1;
+            std::uint32_t longest = m_rows[first].keyLength;
+            while (last < end && m_rows[last].keyPrefix == m_rows[first].keyPrefix)
+                longest = std::max(longest, m_rows[last++].keyLength);
+            if (last - first < 2)
+                continue;
+            if (longest > from + sizeof(Row::keyPrefix))
+                self(self, first, last, from + sizeof(Row::keyPrefix));
+            else // keys the same but for their zero padding: the shorter first, the same ones by document
+                std::sort(m_rows.begin() + static_cast<std::ptrdiff_t>(first),
+                          m_rows.begin() + static_cast<std::ptrdiff_t>(last), [](const Row &a, const Row &b) {
+                              return std::pair(a.keyLength, a.counted) < std::pair(b.keyLength, b.counted);
+                          });
+        }
+    };
+    order(order, 0, m_rows.size(), 0);
 }
 
 std::vector<GroupSummary> Gradebook::groupSummaries() const
