@@ -209,7 +209,13 @@ private:
 // (checkJsonHead), kept in an unnamed temporary file until the warnings across documents are known.
 class JsonSpool {
 public:
-    explicit JsonSpool(std::size_t documents) : m_file(std::tmpfile()), m_at(documents) {}
+    explicit JsonSpool(std::size_t documents)
+        : m_file(std::tmpfile()), m_buffer(std::make_unique<char[]>(kBufferBytes)), m_at(documents)
+    {
+        // A large buffer: the lines are put under the lock, and each write of the file holds it.
+        if (m_file != nullptr)
+            std::setvbuf(m_file, m_buffer.get(), _IOFBF, kBufferBytes);
+    }
     ~JsonSpool()
     {
         if (m_file != nullptr)
@@ -234,16 +240,30 @@ public:
     {
         if (std::fflush(m_file) != 0)
             return false;
-        std::string line;
+        // The file is read a window at a time. The lines lie in it about in document order, each thread's
+        // a little ahead of or behind the others', so a window starts a little before the line asked for.
+        std::string window, line;
+        std::uint64_t windowStart = 0;
         for (std::size_t k = 0; k < m_at.size(); ++k) {
-            line.resize(m_at[k].size);
-            for (std::size_t done = 0; done < line.size();) {
-                const ssize_t got = ::pread(fileno(m_file), line.data() + done, line.size() - done,
-                                            static_cast<off_t>(m_at[k].offset + done));
-                if (got <= 0)
+            const At &at = m_at[k];
+            if (at.offset < windowStart || at.offset + at.size > windowStart + window.size()) {
+                windowStart = at.offset - std::min<std::uint64_t>(at.offset, kWindowBack);
+                window.resize(std::max<std::size_t>(at.offset + at.size - windowStart, kWindowBytes));
+                std::size_t done = 0;
+                while (done < window.size()) {
+                    const ssize_t got = ::pread(fileno(m_file), window.data() + done, window.size() - done,
+                                                static_cast<off_t>(windowStart + done));
+                    if (got < 0)
+                        return false;
+                    if (got == 0)
+                        break;
+                    done += static_cast<std::size_t>(got);
+                }
+                window.resize(done);
+                if (at.offset + at.size > windowStart + window.size())
                     return false;
-                done += static_cast<std::size_t>(got);
             }
+            line.assign(window, static_cast<std::size_t>(at.offset - windowStart), at.size);
             bool comma = m_at[k].ownFlags;
             for (const CheckFlag &flag : batch.warningsAcross(k)) {
                 line += (comma ? "," : "") + flagJson(flag);
@@ -255,12 +275,16 @@ public:
     }
 
 private:
+    static constexpr std::size_t kBufferBytes = 256 * 1024;
+    static constexpr std::size_t kWindowBytes = 512 * 1024;
+    static constexpr std::uint64_t kWindowBack = 64 * 1024;
     struct At {
         std::uint64_t offset = 0;
         std::uint32_t size = 0;
         bool ownFlags = false;
     };
     std::FILE *m_file;
+    std::unique_ptr<char[]> m_buffer; // the file's, closed before it
     std::mutex m_mutex;
     std::vector<At> m_at;
     std::uint64_t m_end = 0;
