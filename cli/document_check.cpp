@@ -416,10 +416,9 @@ std::optional<std::int64_t> reportTime(std::string_view text)
     return static_cast<std::int64_t>(seconds);
 }
 
-std::string foldedName(std::string_view name)
+void appendFoldedName(std::string &folded, std::string_view name, std::size_t limit)
 {
-    std::string folded;
-    for (std::size_t k = 0; k < name.size(); ++k) {
+    for (std::size_t k = 0; k < name.size() && folded.size() < limit; ++k) {
         const auto byte = static_cast<unsigned char>(name[k]);
         if (byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n')
             continue;
@@ -442,6 +441,12 @@ std::string foldedName(std::string_view name)
             folded += static_cast<char>(byte);
         }
     }
+}
+
+std::string foldedName(std::string_view name)
+{
+    std::string folded;
+    appendFoldedName(folded, name);
     return folded;
 }
 

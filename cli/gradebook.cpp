@@ -4,15 +4,12 @@
 
 #include "cli/check_report.h"
 #include "cli/grades_file.h"
-#include "cli/parallel_for.h"
 #include "sheets/analysis.h"
 
 namespace cli {
 
 namespace {
 
-// Fewer sort keys than this are made on the calling thread alone: starting threads would cost more.
-constexpr std::size_t kParallelKeys = 1024;
 // The bytes of the rows' sort keys that are compared eight at a time, without keeping the keys.
 constexpr std::size_t kKeyBytesByParts = 64;
 
@@ -207,7 +204,7 @@ GradebookRow Gradebook::rowOf(std::size_t counted) const
     return row;
 }
 
-void Gradebook::arrange(unsigned jobs)
+void Gradebook::arrange()
 {
     // The documents of each student, in batch order; a document without a name stands alone.
     std::vector<std::uint32_t> byStudent(m_entries.size());
@@ -240,19 +237,30 @@ void Gradebook::arrange(unsigned jobs)
     // rows are ordered by eight bytes of their keys at a time (first all of them, then each run that
     // agrees in those by the next eight, and so on), so no key is kept; past the first kKeyBytesByParts
     // bytes, a run is ordered by its whole keys, made once.
-    const auto key = [this](const Row &row) {
+    //
+    // The row's key, or its first `limit` bytes (and maybe a byte more) when it is longer, in `key`.
+    const auto keyInto = [this](std::string &key, const Row &row, std::size_t limit) {
         const Entry &e = m_entries[row.counted];
-        const std::string group = foldedName(e.text(Group));
-        return (group.empty() ? std::string("\xFF") : group) + '\x01' + foldedName(e.text(Student));
+        key.clear();
+        appendFoldedName(key, e.text(Group), limit);
+        if (key.empty())
+            key = "\xFF";
+        if (key.size() < limit) {
+            key += '\x01';
+            appendFoldedName(key, e.text(Student), limit);
+        }
     };
-    // The keys are made on the given threads where there are many to make.
-    const auto threadsFor = [jobs](std::size_t count) { return count >= kParallelKeys ? jobs : 1u; };
+    const auto key = [&keyInto](const Row &row) {
+        std::string whole;
+        keyInto(whole, row, std::string::npos);
+        return whole;
+    };
     std::vector<std::pair<std::string, Row>> run;
     const auto order = [&](auto &self, std::size_t begin, std::size_t end, std::size_t from) -> void {
         if (from >= kKeyBytesByParts) {
-            run.assign(end - begin, {});
-            parallelFor(end - begin, threadsFor(end - begin),
-                        [&](std::size_t i) { run[i] = {key(m_rows[begin + i]), m_rows[begin + i]}; });
+            run.clear();
+            for (std::size_t k = begin; k < end; ++k)
+                run.emplace_back(key(m_rows[k]), m_rows[k]);
             std::sort(run.begin(), run.end(), [](const auto &a, const auto &b) {
                 return a.first != b.first ? a.first < b.first : a.second.counted < b.second.counted;
             });
@@ -260,14 +268,16 @@ void Gradebook::arrange(unsigned jobs)
                 m_rows[k] = run[k - begin].second;
             return;
         }
-        parallelFor(end - begin, threadsFor(end - begin), [&](std::size_t i) {
-            Row &row = m_rows[begin + i];
-            const std::string whole = key(row);
+        std::string whole;
+        for (std::size_t k = begin; k < end; ++k) {
+            Row &row = m_rows[k];
+            // One byte past the eight tells whether the key goes on; the length is exact up to there.
+            keyInto(whole, row, from + sizeof row.keyPrefix + 1);
             row.keyLength = static_cast<std::uint32_t>(whole.size());
             row.keyPrefix = 0;
             for (std::size_t b = from; b < from + sizeof row.keyPrefix; ++b)
                 row.keyPrefix = (row.keyPrefix << 8) | (b < whole.size() ? static_cast<unsigned char>(whole[b]) : 0U);
-        });
+        }
         std::sort(m_rows.begin() + static_cast<std::ptrdiff_t>(begin), m_rows.begin() + static_cast<std::ptrdiff_t>(end),
                   [](const Row &a, const Row &b) { return a.keyPrefix < b.keyPrefix; });
         for (std::size_t first = begin, last = begin; first < end; first = last) {
