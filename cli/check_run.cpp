@@ -167,6 +167,7 @@ private:
     void group(const Gradebook &book, sheets::CheckProblem kind, int series, Key key)
     {
         std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
+        keyed.reserve(size()); // grown a step at a time, it would hold up to twice over at its peak
         for (std::size_t k = 0; k < size(); ++k)
             if (const std::uint64_t value = key(book.fingerprint(k)))
                 keyed.emplace_back(value, static_cast<std::uint32_t>(k));
