@@ -174,6 +174,9 @@ void writeAnalysisFields(JsonWriter &json, const std::string &file, const std::s
     json.key("teacher").value(details.teacher);
     json.key("date").value(details.date);
     json.key("variant").value(details.variant);
+    json.key("record_book").value(details.recordBook);
+    json.key("email").value(details.email);
+    json.key("report_date").value(details.reportDate);
     json.endObject();
     json.key("status").value(outcome.failure ? "error" : "ok");
     json.key("error");

@@ -1,10 +1,12 @@
 #include "cli/check_report.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 #include "cli/analysis_report.h"
 #include "cli/json_writer.h"
+#include "cli/parallel_for.h"
 #include "cli/translation.h"
 #include "sheets/analysis.h"
 #include "sheets/number_text.h"
@@ -300,58 +302,83 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
     out << padded("№", 4) << padded(_("Студент"), 28) << "  " << padded(_("Группа"), 10) << "  " << padded(_("Вар."), 4) << "  "
         << padded(_("Сухая, x̄ ± Δ"), 18) << "  " << padded(_("Влажная, x̄ ± Δ"), 18) << "  " << padded("P", 4) << "  " << padded(_("Состояние"), 11)
         << "  " << padded(_("Баллы"), 5) << "  " << (report.marks ? padded(_("Оценка"), 10) + "  " : "") << _("Отметки") << '\n';
-    bool anyCodes = false;
-    for (std::size_t k = 0; k < report.book.rowCount(); ++k) {
-        const GradebookRow row = report.book.row(k);
-        const std::string codes = rowCodes(row);
-        anyCodes = anyCodes || !codes.empty();
-        std::string line = padded(std::to_string(k + 1), 4) + padded(cut(who(row), 28), 28) + "  " +
-                           padded(cut(terminalSafe(row.group), 10), 10) + "  " +
-                           padded(cut(terminalSafe(row.variant), 4), 4) + "  " +
-                           padded(shortResult(row.results[0]), 18) + "  " + padded(shortResult(row.results[1]), 18) +
-                           "  " + padded(levelOf(row.results[0]), 4) + "  " + padded(shortStatus(row.status), 11) + "  " +
-                           padded(sheets::writeGeneral(row.points, sep), 5) + "  " +
-                           (report.marks ? padded(std::string(row.mark), 10) + "  " : "") + codes;
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out << line << '\n';
-    }
+
+    // The texts of the rows are formed a block at a time on the report's threads and written in order:
+    // a block holds few, so the table costs no memory a row.
+    const std::size_t rowCount = report.book.rowCount();
+    const std::size_t blockSize = 256 * static_cast<std::size_t>(std::max(1u, report.jobs));
+    std::vector<std::string> texts;
+    const auto inBlocks = [&](auto &&text, auto &&write) {
+        for (std::size_t begin = 0; begin < rowCount; begin += blockSize) {
+            const std::size_t count = std::min(blockSize, rowCount - begin);
+            texts.assign(count, std::string());
+            parallelFor(count, report.jobs, [&](std::size_t i) { texts[i] = text(begin + i); });
+            for (std::size_t i = 0; i < count; ++i)
+                write(begin + i, texts[i]);
+        }
+    };
+
+    std::atomic<bool> anyCodes = false;
+    inBlocks(
+        [&](std::size_t k) {
+            const GradebookRow row = report.book.row(k);
+            const std::string codes = rowCodes(row);
+            if (!codes.empty())
+                anyCodes = true;
+            std::string line = padded(std::to_string(k + 1), 4) + padded(cut(who(row), 28), 28) + "  " +
+                               padded(cut(terminalSafe(row.group), 10), 10) + "  " +
+                               padded(cut(terminalSafe(row.variant), 4), 4) + "  " +
+                               padded(shortResult(row.results[0]), 18) + "  " + padded(shortResult(row.results[1]), 18) +
+                               "  " + padded(levelOf(row.results[0]), 4) + "  " + padded(shortStatus(row.status), 11) + "  " +
+                               padded(sheets::writeGeneral(row.points, sep), 5) + "  " +
+                               (report.marks ? padded(std::string(row.mark), 10) + "  " : "") + codes;
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            return line + '\n';
+        },
+        [&](std::size_t, const std::string &line) { out << line; });
     if (anyCodes)
         out << '\n' << _(kLegend);
 
     // The remarks, a student at a time: what is wrong, the warnings, the other attempts.
     bool headed = false;
-    for (std::size_t k = 0; k < report.book.rowCount(); ++k) {
-        const GradebookRow row = report.book.row(k);
-        std::string lines;
-        if (row.status != CheckStatus::Correct)
-            lines += "     " + terminalSafe(row.statusText) + '\n';
-        for (std::size_t begin = 0; begin < row.notes.size();) {
-            const std::size_t end = row.notes.find('\n', begin);
-            lines += "     " + terminalSafe(row.notes.substr(begin, end - begin)) + '\n';
-            begin = end + 1;
-        }
-        for (int series = 0; series < 2; ++series)
-            if (const std::uint32_t cluster = row.copyCluster[static_cast<std::size_t>(series)])
-                lines += "     " + formatted(_("совпадающие показания%1: группа %2"), {seriesOf(series), std::to_string(cluster)}) + '\n';
-        if (!row.otherAttempts.empty()) {
-            lines += std::string("     ") + _("другие попытки:");
-            for (std::size_t i = 0; i < row.otherAttempts.size(); ++i)
-                lines += (i == 0 ? " " : ", ") + terminalSafe(fileOf(row.otherAttempts[i]));
-            lines += '\n';
-        }
-        if (lines.empty())
-            continue;
-        if (!headed)
-            out << '\n' << _("Замечания по работам (это повод посмотреть работу, а не оценка):") << '\n';
-        headed = true;
-        out << "  " << k + 1 << ". " << who(row);
-        if (!row.group.empty())
-            out << " (" << terminalSafe(row.group) << ")";
-        if (!row.student.empty())
-            out << ", " << terminalSafe(fileOf(row.document));
-        out << '\n' << lines;
-    }
+    inBlocks(
+        [&](std::size_t k) {
+            const GradebookRow row = report.book.row(k);
+            std::string lines;
+            if (row.status != CheckStatus::Correct)
+                lines += "     " + terminalSafe(row.statusText) + '\n';
+            for (std::size_t begin = 0; begin < row.notes.size();) {
+                const std::size_t end = row.notes.find('\n', begin);
+                lines += "     " + terminalSafe(row.notes.substr(begin, end - begin)) + '\n';
+                begin = end + 1;
+            }
+            for (int series = 0; series < 2; ++series)
+                if (const std::uint32_t cluster = row.copyCluster[static_cast<std::size_t>(series)])
+                    lines += "     " + formatted(_("совпадающие показания%1: группа %2"), {seriesOf(series), std::to_string(cluster)}) + '\n';
+            if (!row.otherAttempts.empty()) {
+                lines += std::string("     ") + _("другие попытки:");
+                for (std::size_t i = 0; i < row.otherAttempts.size(); ++i)
+                    lines += (i == 0 ? " " : ", ") + terminalSafe(fileOf(row.otherAttempts[i]));
+                lines += '\n';
+            }
+            if (lines.empty())
+                return lines;
+            std::string heading = "  " + std::to_string(k + 1) + ". " + who(row);
+            if (!row.group.empty())
+                heading += " (" + terminalSafe(row.group) + ")";
+            if (!row.student.empty())
+                heading += ", " + terminalSafe(fileOf(row.document));
+            return heading + '\n' + lines;
+        },
+        [&](std::size_t, const std::string &remarks) {
+            if (remarks.empty())
+                return;
+            if (!headed)
+                out << '\n' << _("Замечания по работам (это повод посмотреть работу, а не оценка):") << '\n';
+            headed = true;
+            out << remarks;
+        });
 
     if (!report.clusters.empty()) {
         out << '\n' << _("Совпадающие показания:") << '\n';

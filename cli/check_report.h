@@ -42,6 +42,7 @@ struct GradebookReport {
     const std::vector<BatchWarning> &clusters; // copied readings, by number
     const BatchSummary &summary;
     bool marks = false; // the profile sets marks
+    unsigned jobs = 1;  // threads that form the rows' texts
 };
 void printGradebook(std::ostream &out, const GradebookReport &report,
                     const std::function<std::string(std::size_t)> &fileOf, char decimalSeparator);

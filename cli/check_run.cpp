@@ -23,6 +23,7 @@
 #include "cli/grades_file.h"
 #include "cli/input_file.h"
 #include "cli/output_stream.h"
+#include "cli/parallel_for.h"
 #include "cli/progress_bar.h"
 #include "cli/report_pdf.h"
 #include "cli/translation.h"
@@ -31,39 +32,6 @@
 namespace cli {
 
 namespace {
-
-// Runs work(k) for k in [0, count) on up to `jobs` threads, the calling one among them; after each of
-// its own items the calling thread runs onCaller(done), done the items finished so far. An exception of
-// any is thrown here after all have stopped.
-template <typename Work, typename OnCaller>
-void parallelFor(std::size_t count, unsigned jobs, Work &&work, OnCaller &&onCaller)
-{
-    std::atomic<std::size_t> next{0}, done{0};
-    std::exception_ptr failure;
-    std::atomic<bool> failed{false};
-    const auto run = [&](bool caller) {
-        for (std::size_t k = next++; k < count && !failed; k = next++) {
-            try {
-                work(k);
-            } catch (...) {
-                if (!failed.exchange(true))
-                    failure = std::current_exception();
-            }
-            const std::size_t finished = ++done;
-            if (caller)
-                onCaller(finished);
-        }
-    };
-    const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(jobs, count));
-    {
-        std::vector<std::jthread> pool;
-        for (unsigned t = 1; t < threads; ++t)
-            pool.emplace_back(run, false);
-        run(true);
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-}
 
 class Batch {
 public:
@@ -200,6 +168,7 @@ private:
     void group(const Gradebook &book, sheets::CheckProblem kind, int series, Key key)
     {
         std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
+        keyed.reserve(size()); // grown a step at a time, it would hold up to twice over at its peak
         for (std::size_t k = 0; k < size(); ++k)
             if (const std::uint64_t value = key(book.fingerprint(k)))
                 keyed.emplace_back(value, static_cast<std::uint32_t>(k));
@@ -242,7 +211,13 @@ private:
 // (checkJsonHead), kept in an unnamed temporary file until the warnings across documents are known.
 class JsonSpool {
 public:
-    explicit JsonSpool(std::size_t documents) : m_file(std::tmpfile()), m_at(documents) {}
+    explicit JsonSpool(std::size_t documents)
+        : m_file(std::tmpfile()), m_buffer(std::make_unique<char[]>(kBufferBytes)), m_at(documents)
+    {
+        // A large buffer: the lines are put under the lock, and each write of the file holds it.
+        if (m_file != nullptr)
+            std::setvbuf(m_file, m_buffer.get(), _IOFBF, kBufferBytes);
+    }
     ~JsonSpool()
     {
         if (m_file != nullptr)
@@ -267,16 +242,30 @@ public:
     {
         if (std::fflush(m_file) != 0)
             return false;
-        std::string line;
+        // The file is read a window at a time. The lines lie in it about in document order, each thread's
+        // a little ahead of or behind the others', so a window starts a little before the line asked for.
+        std::string window, line;
+        std::uint64_t windowStart = 0;
         for (std::size_t k = 0; k < m_at.size(); ++k) {
-            line.resize(m_at[k].size);
-            for (std::size_t done = 0; done < line.size();) {
-                const ssize_t got = ::pread(fileno(m_file), line.data() + done, line.size() - done,
-                                            static_cast<off_t>(m_at[k].offset + done));
-                if (got <= 0)
+            const At &at = m_at[k];
+            if (at.offset < windowStart || at.offset + at.size > windowStart + window.size()) {
+                windowStart = at.offset - std::min<std::uint64_t>(at.offset, kWindowBack);
+                window.resize(std::max<std::size_t>(at.offset + at.size - windowStart, kWindowBytes));
+                std::size_t done = 0;
+                while (done < window.size()) {
+                    const ssize_t got = ::pread(fileno(m_file), window.data() + done, window.size() - done,
+                                                static_cast<off_t>(windowStart + done));
+                    if (got < 0)
+                        return false;
+                    if (got == 0)
+                        break;
+                    done += static_cast<std::size_t>(got);
+                }
+                window.resize(done);
+                if (at.offset + at.size > windowStart + window.size())
                     return false;
-                done += static_cast<std::size_t>(got);
             }
+            line.assign(window, static_cast<std::size_t>(at.offset - windowStart), at.size);
             bool comma = m_at[k].ownFlags;
             for (const CheckFlag &flag : batch.warningsAcross(k)) {
                 line += (comma ? "," : "") + flagJson(flag);
@@ -288,12 +277,16 @@ public:
     }
 
 private:
+    static constexpr std::size_t kBufferBytes = 256 * 1024;
+    static constexpr std::size_t kWindowBytes = 512 * 1024;
+    static constexpr std::uint64_t kWindowBack = 64 * 1024;
     struct At {
         std::uint64_t offset = 0;
         std::uint32_t size = 0;
         bool ownFlags = false;
     };
     std::FILE *m_file;
+    std::unique_ptr<char[]> m_buffer; // the file's, closed before it
     std::mutex m_mutex;
     std::vector<At> m_at;
     std::uint64_t m_end = 0;
@@ -334,7 +327,8 @@ void checkAll(Batch &batch, Gradebook &book, const sheets::DepartmentProfile &pr
         parallelFor(
             batch.size(), jobs,
             [&](std::size_t k) {
-                const DocumentCheck check = checkDocument(batch.file(k), batch.text(k), profile, separators);
+                // Only the JSON lines show the comparison of the series.
+                const DocumentCheck check = checkDocument(batch.file(k), batch.text(k), profile, separators, spool != nullptr);
                 book.keep(k, check);
                 if (spool && spool->usable())
                     spool->put(k, checkJsonHead(check, profile.department), !check.flags.empty());
@@ -455,7 +449,8 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
         }
         out << summaryJson(summary, groups) << '\n';
     } else {
-        printGradebook(out, {book, groups, batch.clusters(), summary, profile.marks.scale != sheets::MarkScale::None},
+        printGradebook(out,
+                       {book, groups, batch.clusters(), summary, profile.marks.scale != sheets::MarkScale::None, jobs},
                        fileOf, sep);
     }
     out.flush();

@@ -258,13 +258,21 @@ sheets::AnalysisChoices checkedChoices(DocumentCheck &check, const sheets::Analy
     return choices;
 }
 
-DocumentFingerprint fingerprintOf(const sheets::TSheet &sheet, const sheets::WorkDetails &details, char sep)
+// The readings of both series; a series whose readings do not all read has none.
+using DocumentReadings = std::array<std::optional<SeriesReadings>, 2>;
+
+DocumentReadings readingsOf(const sheets::TSheet &sheet, char sep)
+{
+    return {readingsOf(sheet, 0, sep), readingsOf(sheet, 1, sep)};
+}
+
+DocumentFingerprint fingerprintOf(const DocumentReadings &readings, const sheets::WorkDetails &details)
 {
     DocumentFingerprint fingerprint;
     fingerprint.student = studentFingerprint(details.student);
     for (int series = 0; series < 2; ++series)
-        if (const std::optional<SeriesReadings> readings = readingsOf(sheet, series, sep)) {
-            const std::uint64_t value = readingsFingerprint(*readings);
+        if (const std::optional<SeriesReadings> &r = readings[static_cast<std::size_t>(series)]) {
+            const std::uint64_t value = readingsFingerprint(*r);
             fingerprint.readings[static_cast<std::size_t>(series)] = value;
             fingerprint.workedExample[static_cast<std::size_t>(series)] = isWorkedExample(value, series);
         }
@@ -292,11 +300,11 @@ void addScreenFlags(DocumentCheck &check, const sheets::SeriesAnalysis &a, int s
                                    {}});
 }
 
-// The warnings a document raises alone.
-void addOwnFlags(DocumentCheck &check, const sheets::TSheet &sheet, char sep, char output)
+// The warnings a document raises alone; readings are those of the sheet read with sep.
+void addOwnFlags(DocumentCheck &check, const sheets::TSheet &sheet, const DocumentReadings &all, char sep, char output)
 {
     for (int series = 0; series < 2; ++series) {
-        const std::optional<SeriesReadings> readings = readingsOf(sheet, series, sep);
+        const std::optional<SeriesReadings> &readings = all[static_cast<std::size_t>(series)];
         if (!readings)
             continue;
         if (isWorkedExample(readingsFingerprint(*readings), series))
@@ -413,10 +421,9 @@ std::optional<std::int64_t> reportTime(std::string_view text)
     return static_cast<std::int64_t>(seconds);
 }
 
-std::string foldedName(std::string_view name)
+void appendFoldedName(std::string &folded, std::string_view name, std::size_t limit)
 {
-    std::string folded;
-    for (std::size_t k = 0; k < name.size(); ++k) {
+    for (std::size_t k = 0; k < name.size() && folded.size() < limit; ++k) {
         const auto byte = static_cast<unsigned char>(name[k]);
         if (byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n')
             continue;
@@ -439,6 +446,12 @@ std::string foldedName(std::string_view name)
             folded += static_cast<char>(byte);
         }
     }
+}
+
+std::string foldedName(std::string_view name)
+{
+    std::string folded;
+    appendFoldedName(folded, name);
     return folded;
 }
 
@@ -458,11 +471,11 @@ DocumentFingerprint fingerprintDocument(const DocumentText &text, const NumberSe
     } catch (const sheets::DocumentError &) {
         return {};
     }
-    return fingerprintOf(sheet, extras.details, separators.of(sheet, extras));
+    return fingerprintOf(readingsOf(sheet, separators.of(sheet, extras)), extras.details);
 }
 
 DocumentCheck checkDocument(const std::string &file, const DocumentText &text, const sheets::DepartmentProfile &profile,
-                            const NumberSeparators &separators)
+                            const NumberSeparators &separators, bool comparison)
 {
     DocumentCheck check;
     check.file = file;
@@ -492,7 +505,8 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
     }
     check.details = extras.details;
     const char sep = separators.of(saved, extras);
-    check.fingerprint = fingerprintOf(saved, extras.details, sep);
+    const DocumentReadings readings = readingsOf(saved, sep);
+    check.fingerprint = fingerprintOf(readings, extras.details);
     check.handedIn = reportTime(extras.details.reportDate).value_or(text.modified);
     if (text.report) {
         // The report's numbers are those of its attachment only while the fingerprints agree.
@@ -519,7 +533,9 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         sheets::computeFriction(sheet, sep, at);
         sheets::convertNumberTexts(sheet, sep, separators.output);
         sheetSep = separators.output;
-        check.analysis.analysis = sheets::analyseMeasurements(sheet, choices, sheetSep, sheets::analysisOptions(profile));
+        sheets::AnalysisOptions options = sheets::analysisOptions(profile);
+        options.comparison = comparison;
+        check.analysis.analysis = sheets::analyseMeasurements(sheet, choices, sheetSep, options);
     } catch (const sheets::CalcError &e) {
         // The table and the feedback name the cell themselves.
         failFriction(check, sheets::boxSentence(sheets::calculationMessage(e, at, sheet, sep).why), at);
@@ -531,7 +547,9 @@ DocumentCheck checkDocument(const std::string &file, const DocumentText &text, c
         if (!check.differing.empty())
             check.status = CheckStatus::ResultsDiffer;
     }
-    addOwnFlags(check, sheet, sheetSep, separators.output);
+    // The readings as the sheet now has them: the same numbers unless its texts were given another
+    // separator, which may make a cell written with that one read.
+    addOwnFlags(check, sheet, sheetSep == sep ? readings : readingsOf(sheet, sheetSep), sheetSep, separators.output);
     return check;
 }
 

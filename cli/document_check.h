@@ -87,6 +87,8 @@ std::optional<std::int64_t> reportTime(std::string_view text);
 // case, ё as е — "Алексеев А. А." and "алексеев а.а." are one student. Empty for a name without letters
 // or digits.
 std::string foldedName(std::string_view name);
+// Appends foldedName(name) to out, stopping once out holds at least `limit` bytes.
+void appendFoldedName(std::string &out, std::string_view name, std::size_t limit = std::string::npos);
 // How the recheck reads and writes numbers: each document's with its own separator (its record, else found
 // from its cells) unless one is forced (--decimal-separator); the texts it reports with the output's.
 struct NumberSeparators {
@@ -101,8 +103,9 @@ DocumentFingerprint fingerprintDocument(const DocumentText &text, const NumberSe
 
 // The whole check of one document, with the warnings it raises alone (worked example, uniform readings,
 // low scatter, and against the profile's variants and limits: variant constants, variant unknown, limits
-// below the lab's); the batch adds the ones across documents.
+// below the lab's); the batch adds the ones across documents. Without comparison the analysis does not
+// compare the series: for output that never shows it (the table, the grades file, the sheet to sign).
 DocumentCheck checkDocument(const std::string &file, const DocumentText &text, const sheets::DepartmentProfile &profile,
-                            const NumberSeparators &separators);
+                            const NumberSeparators &separators, bool comparison = true);
 
 } // namespace cli

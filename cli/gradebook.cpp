@@ -11,6 +11,9 @@ namespace cli {
 
 namespace {
 
+// The bytes of the rows' sort keys that are compared eight at a time, without keeping the keys.
+constexpr std::size_t kKeyBytesByParts = 64;
+
 // The mark as a text that lives as long as the program.
 std::string_view markName(const std::string &mark)
 {
@@ -240,38 +243,69 @@ void Gradebook::arrange()
     }
 
     // Sorted by group, then name; rows without a group last; a row without a name by its document. The
-    // first bytes of each row's key decide most comparisons; the whole keys are made only on a tie.
-    const auto key = [this](const Row &row) {
+    // rows are ordered by eight bytes of their keys at a time (first all of them, then each run that
+    // agrees in those by the next eight, and so on), so no key is kept; past the first kKeyBytesByParts
+    // bytes, a run is ordered by its whole keys, made once.
+    //
+    // The row's key, or its first `limit` bytes (and maybe a byte more) when it is longer, in `key`.
+    const auto keyInto = [this](std::string &key, const Row &row, std::size_t limit) {
         const Entry &e = m_entries[row.counted];
-        const std::string group = foldedName(e.text(Group));
-        return (group.empty() ? std::string("\xFF") : group) + '\x01' + foldedName(e.text(Student));
+        key.clear();
+        appendFoldedName(key, e.text(Group), limit);
+        if (key.empty())
+            key = "\xFF";
+        if (key.size() < limit) {
+            key += '\x01';
+            appendFoldedName(key, e.text(Student), limit);
+        }
     };
-    for (Row &row : m_rows) {
-        const std::string whole = key(row);
-        row.keyPrefix = 0;
-        for (std::size_t i = 0; i < sizeof row.keyPrefix; ++i)
-            row.keyPrefix =
-                (row.keyPrefix << 8) | (i < whole.size() ? static_cast<unsigned char>(whole[i]) : 0U);
-    }
-    std::sort(m_rows.begin(), m_rows.end(),
-              [](const Row &a, const Row &b) { return a.keyPrefix < b.keyPrefix; });
-    // Rows whose first bytes agree (a group's, often) are ordered by their whole keys, made once a run.
+    const auto key = [&keyInto](const Row &row) {
+        std::string whole;
+        keyInto(whole, row, std::string::npos);
+        return whole;
+    };
     std::vector<std::pair<std::string, Row>> run;
-    for (std::size_t begin = 0, end = 0; begin < m_rows.size(); begin = end) {
-        end = begin + 1;
-        while (end < m_rows.size() && m_rows[end].keyPrefix == m_rows[begin].keyPrefix)
-            ++end;
-        if (end - begin < 2)
-            continue;
-        run.clear();
-        for (std::size_t k = begin; k < end; ++k)
-            run.emplace_back(key(m_rows[k]), m_rows[k]);
-        std::sort(run.begin(), run.end(), [](const auto &a, const auto &b) {
-            return a.first != b.first ? a.first < b.first : a.second.counted < b.second.counted;
-        });
-        for (std::size_t k = begin; k < end; ++k)
-            m_rows[k] = run[k - begin].second;
-    }
+    const auto order = [&](auto &self, std::size_t begin, std::size_t end, std::size_t from) -> void {
+        if (from >= kKeyBytesByParts) {
+            run.clear();
+            for (std::size_t k = begin; k < end; ++k)
+                run.emplace_back(key(m_rows[k]), m_rows[k]);
+            std::sort(run.begin(), run.end(), [](const auto &a, const auto &b) {
+                return a.first != b.first ? a.first < b.first : a.second.counted < b.second.counted;
+            });
+            for (std::size_t k = begin; k < end; ++k)
+                m_rows[k] = run[k - begin].second;
+            return;
+        }
+        std::string whole;
+        for (std::size_t k = begin; k < end; ++k) {
+            Row &row = m_rows[k];
+            // One byte past the eight tells whether the key goes on; the length is exact up to there.
+            keyInto(whole, row, from + sizeof row.keyPrefix + 1);
+            row.keyLength = static_cast<std::uint32_t>(whole.size());
+            row.keyPrefix = 0;
+            for (std::size_t b = from; b < from + sizeof row.keyPrefix; ++b)
+                row.keyPrefix = (row.keyPrefix << 8) | (b < whole.size() ? static_cast<unsigned char>(whole[b]) : 0U);
+        }
+        std::sort(m_rows.begin() + static_cast<std::ptrdiff_t>(begin), m_rows.begin() + static_cast<std::ptrdiff_t>(end),
+                  [](const Row &a, const Row &b) { return a.keyPrefix < b.keyPrefix; });
+        for (std::size_t first = begin, last = begin; first < end; first = last) {
+            last = first + 1;
+            std::uint32_t longest = m_rows[first].keyLength;
+            while (last < end && m_rows[last].keyPrefix == m_rows[first].keyPrefix)
+                longest = std::max(longest, m_rows[last++].keyLength);
+            if (last - first < 2)
+                continue;
+            if (longest > from + sizeof(Row::keyPrefix))
+                self(self, first, last, from + sizeof(Row::keyPrefix));
+            else // keys the same but for their zero padding: the shorter first, the same ones by document
+                std::sort(m_rows.begin() + static_cast<std::ptrdiff_t>(first),
+                          m_rows.begin() + static_cast<std::ptrdiff_t>(last), [](const Row &a, const Row &b) {
+                              return std::pair(a.keyLength, a.counted) < std::pair(b.keyLength, b.counted);
+                          });
+        }
+    };
+    order(order, 0, m_rows.size(), 0);
 }
 
 std::vector<GroupSummary> Gradebook::groupSummaries() const

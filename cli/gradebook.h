@@ -174,8 +174,9 @@ private:
     struct Row {
         std::uint32_t counted;
         std::uint32_t othersBegin, othersEnd; // in m_others
-        // The first bytes of the row's order: the folded group (a byte 0xFF for none: last), a byte 1,
-        // the folded name.
+        // While the rows are sorted: the length of the row's key (the folded group, a byte 0xFF for none:
+        // last; a byte 1; the folded name) and eight of its bytes as a number that orders as they do.
+        std::uint32_t keyLength = 0;
         std::uint64_t keyPrefix = 0;
     };
     std::vector<Row> m_rows;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -29,19 +30,27 @@ void requireRegular(const struct stat &info)
     throw FileError{_("Это не обычный файл.")};
 }
 
-std::string readAll(int fd, std::size_t limit)
+// Reads up to limit + 1 bytes (one more tells a text over the limit). A regular file's size is known:
+// its bytes are read straight into the text, and a read that returns fewer than asked is its end.
+std::string readAll(int fd, std::size_t limit, const struct stat *regular = nullptr)
 {
     std::string bytes;
-    char buffer[65536];
+    std::size_t chunk = 65536;
+    if (regular && regular->st_size >= 0)
+        chunk = std::min(static_cast<std::size_t>(regular->st_size), limit) + 1;
     while (bytes.size() <= limit) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
+        const std::size_t at = bytes.size();
+        bytes.resize(at + chunk);
+        const ssize_t got = ::read(fd, bytes.data() + at, chunk);
+        const int error = errno;
+        bytes.resize(at + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        if (got < 0 && error == EINTR)
             continue;
         if (got < 0)
-            throw FileError{formatted(_("Не удаётся прочитать файл: %1"), {fileErrorText(errno)})};
-        if (got == 0)
+            throw FileError{formatted(_("Не удаётся прочитать файл: %1"), {fileErrorText(error)})};
+        if (got == 0 || (regular && static_cast<std::size_t>(got) < chunk))
             break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        chunk = 65536;
     }
     if (bytes.size() > limit + 1)
         bytes.resize(limit + 1);
@@ -96,7 +105,7 @@ std::string readInputFile(const std::string &path, std::size_t limit, std::int64
     requireRegular(info); // the path may have been swapped since the stat
     if (modified)
         *modified = static_cast<std::int64_t>(info.st_mtim.tv_sec);
-    return readAll(fd, limit);
+    return readAll(fd, limit, &info);
 }
 
 } // namespace cli

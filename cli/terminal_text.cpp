@@ -60,12 +60,37 @@ std::size_t appendCharacter(std::string &out, std::string_view text, Escape how)
     return length;
 }
 
+// The length of the text's first run that appendCharacter would copy unchanged: printable ASCII, and
+// two-byte characters from U+00C0 (Cyrillic among them), none of which is a control.
+std::size_t plainRun(std::string_view text, Escape how)
+{
+    std::size_t k = 0;
+    while (k < text.size()) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        if (c >= 0x20 && c < 0x7F && (c != '\\' || how == Escape::Stream))
+            ++k;
+        else if (c == '\n' && how == Escape::Stream)
+            ++k;
+        else if (c >= 0xC3 && c <= 0xDF && k + 1 < text.size() && (static_cast<unsigned char>(text[k + 1]) & 0xC0) == 0x80)
+            k += 2;
+        else
+            break;
+    }
+    return k;
+}
+
 std::string escaped(std::string_view text, Escape how)
 {
     std::string safe;
     safe.reserve(text.size());
-    while (!text.empty())
+    while (!text.empty()) {
+        if (const std::size_t plain = plainRun(text, how)) {
+            safe.append(text.substr(0, plain));
+            text.remove_prefix(plain);
+            continue;
+        }
         text.remove_prefix(appendCharacter(safe, text, how));
+    }
     return safe;
 }
 
@@ -101,7 +126,7 @@ TerminalSafeBuffer::int_type TerminalSafeBuffer::overflow(int_type c)
 std::streamsize TerminalSafeBuffer::xsputn(const char *text, std::streamsize count)
 {
     m_pending.append(text, static_cast<std::size_t>(count));
-    if (m_pending.find('\n') != std::string::npos && !passOn(false))
+    if (std::string_view(text, static_cast<std::size_t>(count)).find('\n') != std::string_view::npos && !passOn(false))
         return 0;
     return m_failed ? 0 : count;
 }

@@ -614,6 +614,8 @@ Analysis analyseMeasurements(const TSheet &measurement, const AnalysisChoices &c
         series.statementText = writeResultStatement(series.statement) + ", P = " + writeLevel(P, sep);
     }
 
+    if (!options.comparison)
+        return analysis;
     const auto summary = [](const SeriesAnalysis &s) { return SampleSummary{s.n, s.mean, s.s}; };
     analysis.comparison = compareSeries(summary(analysis.series[0]), summary(analysis.series[1]), P, sep);
     analysis.comparisonSentence = analysis.comparison

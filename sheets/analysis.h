@@ -222,6 +222,9 @@ struct AnalysisOptions {
     // Off: G_max, G_min and G_T are still computed, but no experiment is marked as suspect, and each
     // series has a note saying the screen is off.
     bool outlierScreen = true;
+    // Off: the series are not compared (no comparison and an empty comparisonSentence), for a caller that
+    // shows no comparison: the Welch quantile of a fractional ν is the costliest step of an analysis.
+    bool comparison = true;
 };
 
 // The analysis of both series with the student's choices (an unset confidence is kDefaultConfidence).

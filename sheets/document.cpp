@@ -1,5 +1,6 @@
 #include "sheets/document.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -71,35 +72,39 @@ char detectSeparator(std::string_view text)
 std::vector<DocumentRecord> parseRecords(std::string_view text, char separator)
 {
     std::vector<DocumentRecord> records;
+    records.reserve(kMeasurementRows + 16); // the sheet's records and the keys a document has
     std::size_t i = 0;
     int line = 1;
     while (i < text.size()) {
         DocumentRecord record{line, {}};
+        if (records.size() < static_cast<std::size_t>(kMeasurementRows))
+            record.fields.reserve(kMeasurementColumns); // the sheet's rows; the key records have two
         for (;;) { // one field per turn
-            std::string field;
             if (i < text.size() && text[i] == '"') {
+                std::string field;
                 const int quoteLine = line;
                 ++i;
-                for (;;) {
-                    if (i >= text.size())
+                for (;;) { // a run up to the next quote at a time
+                    const std::size_t quote = text.find('"', i);
+                    if (quote == std::string_view::npos)
                         fail(quoteLine, CodedText(TextCode::QuoteNotClosed));
-                    const char c = text[i++];
-                    if (c == '"') {
-                        if (i < text.size() && text[i] == '"') {
-                            field += '"';
-                            ++i;
-                            continue;
-                        }
-                        break;
+                    const std::string_view run = text.substr(i, quote - i);
+                    line += static_cast<int>(std::count(run.begin(), run.end(), '\n'));
+                    field += run;
+                    i = quote + 1;
+                    if (i < text.size() && text[i] == '"') {
+                        field += '"';
+                        ++i;
+                        continue;
                     }
-                    if (c == '\n')
-                        ++line;
-                    field += c;
+                    break;
                 }
                 if (i < text.size() && text[i] != separator && text[i] != '\n' &&
                     !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
                     fail(line, CodedText(TextCode::TextAfterQuote));
+                record.fields.push_back(std::move(field));
             } else {
+                const std::size_t start = i;
                 while (i < text.size() && text[i] != separator && text[i] != '\n') {
                     const char c = text[i];
                     if (c == '"')
@@ -109,11 +114,10 @@ std::vector<DocumentRecord> parseRecords(std::string_view text, char separator)
                             break;
                         fail(line, CodedText(TextCode::CarriageReturn));
                     }
-                    field += c;
                     ++i;
                 }
+                record.fields.emplace_back(text.substr(start, i - start));
             }
-            record.fields.push_back(std::move(field));
             if (i < text.size() && text[i] == separator) {
                 ++i;
                 continue;
@@ -152,16 +156,10 @@ void appendField(std::string &out, const std::string &field)
     out += '"';
 }
 
-// Whether the text is a number written with the separator (it holds one and reads with it).
-bool isNumberIn(std::string_view text, char separator)
+// Whether a text that holds the separator and nothing but digits, blanks, signs and an exponent's
+// letter besides reads as a number with it.
+bool readsWith(std::string_view text, char separator)
 {
-    if (text.find(separator) == std::string_view::npos)
-        return false;
-    // A character no number has (a letter, a second kind of punctuation) tells at once, without the
-    // exception number reading would throw: the sheet's labels ("Сухая, чистая") hold commas.
-    for (const char c : text)
-        if (!(c >= '0' && c <= '9') && c != separator && c != ' ' && c != '+' && c != '-' && c != 'e' && c != 'E')
-            return false;
     // The common form, blanks around digits, the separator and digits, is a number for certain when its
     // whole part is short (no magnitude beyond the range): told without forming the value.
     std::size_t k = text.find_first_not_of(' ');
@@ -189,6 +187,19 @@ bool isNumberIn(std::string_view text, char separator)
     }
 }
 
+// Whether the text is a number written with the separator (it holds one and reads with it).
+bool isNumberIn(std::string_view text, char separator)
+{
+    if (text.find(separator) == std::string_view::npos)
+        return false;
+    // A character no number has (a letter, a second kind of punctuation) tells at once, without the
+    // exception number reading would throw: the sheet's labels ("Сухая, чистая") hold commas.
+    for (const char c : text)
+        if (!(c >= '0' && c <= '9') && c != separator && c != ' ' && c != '+' && c != '-' && c != 'e' && c != 'E')
+            return false;
+    return readsWith(text, separator);
+}
+
 // How many of the document's texts are numbers in each form, and the first one in each.
 struct FormCount {
     int comma = 0;
@@ -211,7 +222,7 @@ void countForm(FormCount &count, std::string_view text)
     }
     if (comma == point)
         return;
-    if (isNumberIn(text, comma ? ',' : '.'))
+    if (readsWith(text, comma ? ',' : '.'))
         ++(comma ? count.comma : count.point);
 }
 

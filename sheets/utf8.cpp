@@ -1,11 +1,22 @@
 #include "sheets/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace sheets {
 
 std::optional<std::size_t> firstInvalidUtf8(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Runs of ASCII, most of a document, eight bytes at a time.
+        for (std::uint64_t word = 0; i + sizeof word <= text.size(); i += sizeof word) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) != 0)
+                break;
+        }
+        if (i >= text.size())
+            break;
         const auto b = static_cast<unsigned char>(text[i]);
         int length = 0;
         unsigned char low = 0x80, high = 0xBF; // range of the second byte

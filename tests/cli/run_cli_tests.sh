@@ -173,7 +173,7 @@ expect_contains out "При P = 0,95 состояние ленты изменя�
 name="the document's own choices and details"
 run --json --decimal-separator . "$data/choices.csv"
 expect_rc 0; expect_empty err
-expect_contains out '"about":{"student":"Иванов \"И\" ; Пётр","group":"ТМ-21","teacher":"","date":"","variant":""}'
+expect_contains out '"about":{"student":"Иванов \"И\" ; Пётр","group":"ТМ-21","teacher":"","date":"","variant":"","record_book":"","email":"","report_date":""}'
 expect_contains out '"p":0.99,'
 expect_contains out '"n":9,'
 expect_contains out '"excluded":[5]'
@@ -516,6 +516,10 @@ run_in "$work/book" --check --json --profile "$work/variants.ini" --decimal-sepa
 for kind in variant_constants variant_unknown limits_below_lab; do
     expect_contains out "{\"kind\":\"$kind\",\"series\":null,"
 done
+# The work details a gradebook matches a student by, and the date that orders the attempts, as typed.
+expect_contains out '"variant":"12","record_book":"=21-07","email":"volkova@example.org","report_date":""}'
+expect_contains out '"record_book":"","email":"","report_date":"2026-12-02 09:00"}'
+expect_contains out '"record_book":"","email":"","report_date":"2026-12-01 10:00:00"}'
 
 name="gradebook: the latest attempt or the best, and a pass mark"
 # The later attempt is the one with the wrong mean.

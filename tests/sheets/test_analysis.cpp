@@ -430,6 +430,25 @@ TEST(Analysis, OutlierScreenOff)
     EXPECT_EQ(russianTexts(flatOff.series[0].notes), std::vector<std::string>{note});
 }
 
+// Without the comparison the series come out the same; only the comparison and its sentence are left out.
+TEST(Analysis, ComparisonLeftOut)
+{
+    const std::vector<std::string> dry = {"0.34988", "0.34606", "0.35418", "0.33632", "0.36086",
+                                          "0.3416",  "0.35779", "0.34988", "0.34777", "0.3396"};
+    const TSheet sheet = typedCoefficients(dry, kWorkedWet);
+    const Analysis full = analyseMeasurements(sheet, {}, '.');
+    const Analysis bare = analyseMeasurements(sheet, {}, '.', AnalysisOptions{.comparison = false});
+    ASSERT_TRUE(full.comparison);
+    EXPECT_FALSE(bare.comparison);
+    EXPECT_TRUE(bare.comparisonSentence.empty());
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(bare.series[k].statementText, full.series[k].statementText);
+        EXPECT_EQ(bare.series[k].bound.delta, full.series[k].bound.delta);
+        EXPECT_EQ(bare.series[k].notes, full.series[k].notes);
+    }
+}
+
 TEST(ErrorBound, EachRule)
 {
     const double inf = std::numeric_limits<double>::infinity();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "sheets/document.h"
 #include "sheets/measurement_sheet.h"
 #include "sheets/report_fingerprint.h"
+#include "sheets/utf8.h"
 
 using namespace sheets;
 
@@ -892,4 +894,27 @@ TEST(ReportFingerprint, FollowsTheTextsItIsTakenOver)
         EXPECT_TRUE(sheets::isReportFingerprint(text)) << text;
     for (const char *text : {"7f3a-09c2", "7F3A09C2", "7F3A-09C", "7F3A-09C2 ", ""})
         EXPECT_FALSE(sheets::isReportFingerprint(text)) << text;
+}
+
+// ASCII is checked a word at a time: a fault is found at its own offset wherever it falls in a word,
+// and a character across the end of a word is read whole.
+TEST(Utf8Check, FaultAtEveryOffsetAroundTheWords)
+{
+    for (std::size_t length = 0; length <= 20; ++length) {
+        SCOPED_TRACE(length);
+        const std::string ascii(length, 'a');
+        EXPECT_EQ(sheets::firstInvalidUtf8(ascii), std::nullopt);
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string text = ascii;
+            text[at] = '\xFF';
+            EXPECT_EQ(sheets::firstInvalidUtf8(text), at) << "at " << at;
+            if (at + 1 < length) {
+                text.replace(at, 2, "\xD0\xB0"); // а
+                EXPECT_EQ(sheets::firstInvalidUtf8(text), std::nullopt) << "а at " << at;
+                text[at + 1] = 'b'; // a lead byte without its continuation
+                EXPECT_EQ(sheets::firstInvalidUtf8(text), at) << "cut at " << at;
+            }
+        }
+        EXPECT_EQ(sheets::firstInvalidUtf8(ascii + "\xD0"), length);
+    }
 }
