@@ -87,6 +87,11 @@ expect_rc 1; expect_empty err
 [ "$(wc -c <"$work/out")" -gt 65536 ] || fail "the output is not longer than the buffer"
 /usr/bin/python3 -c 'import json, sys; [json.loads(line) for line in sys.stdin]' <"$work/out" ||
     fail "a JSON line does not read back"
+# The folder three times over: the first and the last time each document's line is the same (the
+# second time its copies are numbered otherwise); the buffer fills in the last.
+third=$((($(wc -l <"$work/out") - 1) / 3))
+cmp -s <(sed -n "1,${third}p" "$work/out") <(sed -n "$((2 * third + 1)),$((3 * third))p" "$work/out") ||
+    fail "the lines of the last pass differ from the first"
 
 name="a pipe the reader closed early is no success either"
 ( trap '' PIPE; "$calc" --check --json --decimal-separator . "$data/group" "$data/group" "$data/group" \
@@ -154,6 +159,10 @@ expect_contains err '\e]0;x\x07\u202e.csv: '
 name="a usage error quoting an option with controls"
 run "--x${esc}[2J" "$worked"
 expect_rc 2; expect_terminal_safe err
+
+name="JSON lines keep a student's characters as JSON has them"
+run --check --json --decimal-separator . "$hostile"
+expect_contains out "Иванов${rlo}10 = баллов\\u001b]0;взлом\\u0007"
 
 name="the check's table escapes bidirectional controls"
 run --check --decimal-separator . "$hostile"
