@@ -9,6 +9,7 @@
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -51,7 +52,7 @@ std::string pdfOf(const Pdf &p)
     if (p.encrypted)
         writer.setR6EncryptionParameters("secret", "owner", true, true, true, true, true, true, qpdf_r3p_full, true);
     writer.write();
-    const Buffer *buffer = writer.getBuffer();
+    const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
     return std::string(reinterpret_cast<const char *>(buffer->getBuffer()), buffer->getSize());
 }
 
