@@ -38,7 +38,7 @@ test-asan: deps
 soak: build
 	bash scripts/soak $(BUILD)
 
-# Plants a seeded sample of small faults in sheets/ and reports which the core tests miss.
+# Plants a seeded sample of small faults in sheets/ (or cli/: --dir cli) and reports which the tests miss.
 # Not part of `make test`: e.g. make mutate MUTATE_FLAGS="--count 300 --seed 7"
 MUTATE_FLAGS ?=
 mutate: deps

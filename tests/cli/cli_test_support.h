@@ -13,6 +13,8 @@ namespace cli_test {
 // The readings D1, D2 of both series, ten each, dry first, as typed.
 struct Readings {
     std::array<std::string, 10> dryD1, dryD2, wetD1, wetD2;
+    // The constants l1, l2, H, R, a of each series' first row.
+    std::string dryConstants = "0.5;0.4;0.2;0.15;3.14", wetConstants = dryConstants;
 };
 
 // The readings of the lab manual's worked example.
@@ -57,7 +59,7 @@ inline std::string documentText(const Readings &r, const std::string &student = 
             text += "            " + std::to_string(k + 1) + ";";
             text += k == 4 ? (series == 0 ? "Сухая, чистая" : "Влажная, чистая") : "";
             text += ";" + number(d1[k]) + ";" + number(d2[k]) + ";";
-            text += k == 0 ? number("0.5;0.4;0.2;0.15;3.14") : ";;;;";
+            text += k == 0 ? number(series == 0 ? r.dryConstants : r.wetConstants) : ";;;;";
             text += ";;\n";
         }
     if (!student.empty())

@@ -74,6 +74,25 @@ name="a closed stderr and stdin do not matter to a good run"
 rc=$?
 expect_rc 0; expect_contains out "Сухая, чистая:   x̄ = 0.34839"
 
+name="a closed stdin read as «-» is an empty document"
+"$calc" --decimal-separator . - >"$work/out" 2>"$work/err" <&-
+rc=$?
+expect_rc 2; expect_empty out
+expect_text err "talviro-calc: -: Строка 1: документ кончается, число записей — 0, а нужно 21.
+"
+
+name="output longer than the program's buffer arrives whole"
+run --check --json --decimal-separator . "$data/group" "$data/group" "$data/group"
+expect_rc 1; expect_empty err
+[ "$(wc -c <"$work/out")" -gt 65536 ] || fail "the output is not longer than the buffer"
+/usr/bin/python3 -c 'import json, sys; [json.loads(line) for line in sys.stdin]' <"$work/out" ||
+    fail "a JSON line does not read back"
+# The folder three times over: the first and the last time each document's line is the same (the
+# second time its copies are numbered otherwise); the buffer fills in the last.
+third=$((($(wc -l <"$work/out") - 1) / 3))
+cmp -s <(sed -n "1,${third}p" "$work/out") <(sed -n "$((2 * third + 1)),$((3 * third))p" "$work/out") ||
+    fail "the lines of the last pass differ from the first"
+
 name="a pipe the reader closed early is no success either"
 ( trap '' PIPE; "$calc" --check --json --decimal-separator . "$data/group" "$data/group" "$data/group" \
     2>"$work/err" | head -c 1 >/dev/null; echo "${PIPESTATUS[0]}" >"$work/rc" )
@@ -126,6 +145,12 @@ name="an error of the analysis"
 run --analysis --decimal-separator . "$work/cell.csv"
 expect_rc 1; expect_terminal_safe out; expect_terminal_safe err
 
+name="a file name with controls in the results"
+cp "$worked" "$work/${esc}]0;x${bel}.csv"
+run --decimal-separator . "$work/${esc}]0;x${bel}.csv"
+expect_rc 0; expect_terminal_safe out; expect_empty err
+expect_contains out '\e]0;x\x07.csv'
+
 name="a file name with controls in a message"
 run --decimal-separator . "$work/${esc}]0;x${bel}${rlo}.csv"
 expect_rc 2; expect_terminal_safe err
@@ -134,6 +159,10 @@ expect_contains err '\e]0;x\x07\u202e.csv: '
 name="a usage error quoting an option with controls"
 run "--x${esc}[2J" "$worked"
 expect_rc 2; expect_terminal_safe err
+
+name="JSON lines keep a student's characters as JSON has them"
+run --check --json --decimal-separator . "$hostile"
+expect_contains out "Иванов${rlo}10 = баллов\\u001b]0;взлом\\u0007"
 
 name="the check's table escapes bidirectional controls"
 run --check --decimal-separator . "$hostile"

@@ -8,6 +8,7 @@
 #include "cli/check_report.h"
 #include "cli/gradebook.h"
 #include "cli/grades_file.h"
+#include "cli/json_writer.h"
 #include "cli/terminal_text.h"
 #include "sheets/utf8.h"
 
@@ -118,6 +119,23 @@ TEST(TerminalSafe, ControlsEscaped)
     };
     for (const TextCase &c : cases)
         EXPECT_EQ(cli::terminalSafe(c.in), c.out) << c.in;
+}
+
+TEST(Utf8Length, TheEdgesOfEachForm)
+{
+    const struct {
+        const char *text;
+        std::size_t length;
+    } cases[] = {
+        {"a", 1}, {"\x7F", 1}, {"\x80", 0}, {"\xBF", 0}, {"\xC0\x80", 0}, {"\xC1\xBF", 0},
+        {"\xC2\x80", 2}, {"\xDF\xBF", 2}, {"\xC2\x7F", 0}, {"\xC2\xC0", 0}, {"\xC2", 0},
+        {"\xE0\xA0\x80", 3}, {"\xE0\x9F\xBF", 0}, {"\xED\x9F\xBF", 3}, {"\xED\xA0\x80", 0},
+        {"\xED\xBF\xBF", 0}, {"\xEE\x80\x80", 3}, {"\xEF\xBF\xBF", 3}, {"\xE2\x80", 0},
+        {"\xF0\x90\x80\x80", 4}, {"\xF0\x8F\xBF\xBF", 0}, {"\xF4\x8F\xBF\xBF", 4}, {"\xF4\x90\x80\x80", 0},
+        {"\xF5\x80\x80\x80", 0}, {"\xFF", 0}, {"\xF0\x90\x80", 0}, {"\xD0\xAFz", 2},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cli::utf8Length(c.text), c.length) << cli::terminalSafe(c.text);
 }
 
 TEST(WithCapitalFirst, RussianLettersOnly)

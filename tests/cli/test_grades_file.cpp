@@ -2,6 +2,7 @@
 // a path through links writes, and both forms of rows as written.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -175,6 +176,45 @@ TEST(GradesFile, RowsOfBothForms)
     EXPECT_EQ(cli_test::fileText(f / "moodle.csv"),
               "Электронная почта,Номер зачётной книжки,ФИО,Баллы,Отзыв\n"
               "i@example.invalid,'+7,\"'=Иванов, \"\"Ваня\"\"\",7.5,\"Строка1\nстрока2;\"\n");
+}
+
+extern "C" void ignoreSignal(int) {}
+
+// While the file is being written a signal removes it; afterwards every handler is the caller's again,
+// and a signal the caller ignores stays ignored throughout.
+TEST(GradesFile, SignalHandlersOnlyWhileWriting)
+{
+    const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction saved[3];
+    for (std::size_t k = 0; k < 3; ++k)
+        ::sigaction(signals[k], nullptr, &saved[k]);
+    const auto handlerOf = [](int signal) {
+        struct sigaction now {};
+        ::sigaction(signal, nullptr, &now);
+        return now.sa_handler;
+    };
+    struct sigaction own {};
+    own.sa_handler = ignoreSignal;
+    sigemptyset(&own.sa_mask);
+    ::sigaction(SIGINT, &own, nullptr);
+    ::signal(SIGTERM, SIG_IGN);
+    ::signal(SIGHUP, SIG_DFL);
+    cli_test::TemporaryFolder f;
+    for (bool committed : {false, true}) {
+        {
+            cli::GradesFile grades(f / "g.csv", cli::GradesFormat::Table);
+            EXPECT_NE(handlerOf(SIGINT), ignoreSignal);
+            EXPECT_EQ(handlerOf(SIGTERM), SIG_IGN);
+            EXPECT_NE(handlerOf(SIGHUP), SIG_DFL);
+            if (committed)
+                grades.commit();
+        }
+        EXPECT_EQ(handlerOf(SIGINT), ignoreSignal) << committed;
+        EXPECT_EQ(handlerOf(SIGTERM), SIG_IGN) << committed;
+        EXPECT_EQ(handlerOf(SIGHUP), SIG_DFL) << committed;
+    }
+    for (std::size_t k = 0; k < 3; ++k)
+        ::sigaction(signals[k], &saved[k], nullptr);
 }
 
 } // namespace
