@@ -325,7 +325,7 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
             const std::string codes = rowCodes(row);
             if (!codes.empty())
                 anyCodes = true;
-            std::string line = padded(std::to_string(k + 1), 4) + padded(cut(who(row), 28), 28) + "  " +
+            std::string line = padded(std::to_string(k + 1) + ' ', 4) + padded(cut(who(row), 28), 28) + "  " +
                                padded(cut(terminalSafe(row.group), 10), 10) + "  " +
                                padded(cut(terminalSafe(row.variant), 4), 4) + "  " +
                                padded(shortResult(row.results[0]), 18) + "  " + padded(shortResult(row.results[1]), 18) +

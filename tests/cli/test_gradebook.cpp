@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "cli/check_report.h"
 #include "cli/gradebook.h"
 
 namespace {
@@ -191,4 +193,26 @@ TEST(Gradebook, SummaryOfTheWarningsOfEachDocument)
     cli::Gradebook plain(profile, 1);
     plain.keep(0, cli::DocumentCheck{});
     EXPECT_TRUE(plain.summary([](std::size_t) { return std::string("f"); }).allClear());
+}
+
+// The table's number column holds four characters; from row 1000 on the number still stands apart
+// from the student's name.
+TEST(Gradebook, TableNumbersStandApartFromTheNames)
+{
+    Book b;
+    std::vector<Attempt> attempts;
+    for (int k = 1; k <= 1000; ++k) {
+        std::string number = std::to_string(k);
+        attempts.push_back({"Студент " + std::string(4 - number.size(), '0') + number, "ТМ-21"});
+    }
+    b.keep(attempts);
+    const std::vector<cli::GroupSummary> groups = b.book->groupSummaries();
+    const std::vector<cli::BatchWarning> clusters;
+    const cli::BatchSummary summary = b.book->summary([](std::size_t) { return std::string("f.csv"); });
+    std::ostringstream out;
+    cli::printGradebook(out, {*b.book, groups, clusters, summary}, [](std::size_t) { return std::string("f.csv"); },
+                        ',');
+    const std::string table = out.str();
+    for (const char *line : {"\n1   Студент 0001", "\n999 Студент 0999", "\n1000 Студент 1000"})
+        EXPECT_NE(table.find(line), std::string::npos) << line;
 }
