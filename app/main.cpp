@@ -201,14 +201,14 @@ int writeGroupOutput(bool sheet, const QString &out, const QStringList &paths, c
         const std::unique_ptr<talviro::FeatureModule> features = talviro::loadFeatureModule();
         const char sep = talviro::decimalSeparatorOf(QLocale::system());
         if (sheet) {
-            const QString failure = talviro::writeCheckSheetOf(paths, out, *features, sep, profile);
+            const QString failure = features->writeCheckSheetOf(paths, out, sep, profile, talviro::currentLanguage());
             if (failure.isEmpty())
                 return 0;
             std::fprintf(stderr, "talviro: %s\n", qUtf8Printable(failure));
             return 1;
         }
         bool failed = false;
-        const QStringList problems = talviro::writeReportsOf(paths, out, *features, sep, profile, failed);
+        const QStringList problems = features->writeReportsOf(paths, out, sep, profile, talviro::currentLanguage(), failed);
         for (const QString &problem : problems)
             std::fprintf(stderr, "talviro: %s\n", qUtf8Printable(problem));
         return problems.isEmpty() ? 0 : 1;

@@ -9,6 +9,7 @@
 #include "windows/features/window_print.h"
 #include "windows/report/check_sheet.h"
 #include "windows/report/lab_report.h"
+#include "windows/session/check_sheet_command.h"
 #include "windows/session/lab_session.h"
 
 namespace talviro {
@@ -52,6 +53,20 @@ public:
     void writeCheckSheet(const QString &path, const CheckSheetTexts &sheet) override
     {
         talviro::writeCheckSheet(path, sheet);
+    }
+
+    QString writeCheckSheetOf(const QStringList &paths, const QString &sheetPath, char decimalSeparator,
+                              const sheets::DepartmentProfile &profile, Language language) override
+    {
+        setRecheckLanguage(language);
+        return talviro::writeCheckSheetOf(paths, sheetPath, *this, decimalSeparator, profile);
+    }
+
+    QStringList writeReportsOf(const QStringList &paths, const QString &outFolder, char decimalSeparator,
+                               const sheets::DepartmentProfile &profile, Language language, bool &failed) override
+    {
+        setRecheckLanguage(language);
+        return talviro::writeReportsOf(paths, outFolder, *this, decimalSeparator, profile, failed);
     }
 
     QPrinter &printer() override

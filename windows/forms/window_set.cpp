@@ -14,7 +14,6 @@
 #include "windows/platform/decimal_separator.h"
 #include "windows/platform/error_box.h"
 #include "windows/platform/help_viewer.h"
-#include "windows/session/check_sheet_command.h"
 #include "windows/session/department_profile_file.h"
 #include "windows/session/lab_session.h"
 #include "windows/session/recovery_keeper.h"
@@ -28,7 +27,6 @@ namespace talviro {
 void prepareApplication(QApplication &application, Language language)
 {
     installTranslations(application, language);
-    setRecheckLanguage(language);
     installFontSubstitutions();
     // Every control without a font of its own, Qt's dialogs and message boxes included, uses the
     // 8-point sans face; it is also the one font loaded before the first window is built.

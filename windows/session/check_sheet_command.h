@@ -24,8 +24,8 @@ struct CheckSheetTexts {
     QStringList summary;   // a line a group, then one for the batch
 };
 
-// The recheck's own texts (statuses, summaries, feedback) in the windows' language; called once at
-// start-up, before any thread runs. Russian is their source and needs nothing.
+// The recheck's own texts (statuses, summaries, feedback) in the windows' language; called before the
+// recheck starts its threads. Russian is their source and needs nothing.
 void setRecheckLanguage(Language language);
 
 // Checks the documents of paths and writes the check sheet to sheetPath. Returns the error's message,

@@ -10,10 +10,15 @@ class QPrinter;
 class QString;
 class QWidget;
 
+namespace sheets {
+struct DepartmentProfile;
+}
+
 namespace talviro {
 
 class LabSession;
 struct CheckSheetTexts;
+enum class Language;
 
 class FeatureModule {
 public:
@@ -28,6 +33,13 @@ public:
     virtual QStringList writeLabReport(const QString &path, const LabSession &session) = 0;
     // Writes the A4 check sheet of a group's works to path. Throws UserError.
     virtual void writeCheckSheet(const QString &path, const CheckSheetTexts &sheet) = 0;
+    // The recheck of a group's works for --check-sheet and --reports, as writeCheckSheetOf() and
+    // writeReportsOf() of check_sheet_command.h, with the recheck's texts in language. The recheck reads
+    // report PDFs with qpdf: run from here, it is the module, not the program, that loads qpdf.
+    virtual QString writeCheckSheetOf(const QStringList &paths, const QString &sheetPath, char decimalSeparator,
+                                      const sheets::DepartmentProfile &profile, Language language) = 0;
+    virtual QStringList writeReportsOf(const QStringList &paths, const QString &outFolder, char decimalSeparator,
+                                       const sheets::DepartmentProfile &profile, Language language, bool &failed) = 0;
     // The printer both working windows share, made on first use.
     virtual QPrinter &printer() = 0;
     // The Print command for window on that printer. Throws UserError when printing failed.
