@@ -176,6 +176,22 @@
         <source>%1: отчёт не записан — %2</source>
         <translation>%1: no report written — %2</translation>
     </message>
+    <message>
+        <source>верно</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>не таблица измерений</source>
+        <translation>not a measurement table</translation>
+    </message>
+    <message>
+        <source>результаты не сходятся</source>
+        <translation>results differ</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -176,6 +176,22 @@
         <source>%1: отчёт не записан — %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>верно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не таблица измерений</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>результаты не сходятся</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

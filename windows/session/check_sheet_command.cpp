@@ -97,6 +97,24 @@ QString safeFileName(QString name)
 
 } // namespace
 
+namespace {
+
+// A row's status as the sheet words it: the recheck's names, in the windows' language.
+QString statusOnSheet(cli::CheckStatus status)
+{
+    switch (status) {
+    case cli::CheckStatus::Correct: return QCoreApplication::translate("CheckSheetCommand", "верно");
+    case cli::CheckStatus::CalculationError: return QCoreApplication::translate("CheckSheetCommand", "ошибка");
+    case cli::CheckStatus::NotADocument:
+        return QCoreApplication::translate("CheckSheetCommand", "не таблица измерений");
+    case cli::CheckStatus::ResultsDiffer:
+        return QCoreApplication::translate("CheckSheetCommand", "результаты не сходятся");
+    }
+    return {};
+}
+
+} // namespace
+
 void setRecheckLanguage(Language language)
 {
     if (language == Language::English)
@@ -128,7 +146,7 @@ QString writeCheckSheetOf(const QStringList &paths, const QString &sheetPath, Fe
                                     : text(row.student);
             sheet.rows.push_back(
                 {student, text(row.variant), shortResult(row.results[0]), shortResult(row.results[1]),
-                 QString::fromUtf8(cli::checkStatusName(row.status)),
+                 statusOnSheet(row.status),
                  QString::fromStdString(sheets::writeGeneral(row.points, sep)), text(row.mark)});
         }
         for (const cli::GroupSummary &group : batch->groups) {
