@@ -1,5 +1,6 @@
 #include "fuzz/fuzz_support.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -133,7 +134,22 @@ void checkGeneralText(std::string_view text, char separator, std::string_view wh
         fail("a label text reads back", context);
     }
     require(std::isfinite(value), "a label text is finite", context);
-    require(sheets::writeGeneral(value, separator) == text, "a label text is its own general text", context);
+    const std::string own = sheets::writeGeneral(value, separator);
+    // Below the normal range the numbers lie further apart than a unit of the fifth digit of the decade
+    // under 1E-4946. The number just above that power of ten is written as "1E-4946", which reads as
+    // the nearer number just below it, written "9,9999E-4947": two texts of one number, both rounded
+    // right. There the label's number must come back from its own text.
+    if (own != text && std::fabs(value) < LDBL_MIN) {
+        Number again = 0;
+        try {
+            again = sheets::readNumber(own, separator);
+        } catch (const CalcError &) {
+        }
+        require(again == value, "a label text and the general text of its number read as one number",
+                context + " vs " + quoted(own));
+        return;
+    }
+    require(own == text, "a label text is its own general text", context);
 }
 
 std::string Input::textUntil(std::uint8_t end)

@@ -37,7 +37,8 @@ void checkCalcError(const sheets::CalcError &error, const std::vector<std::strin
 // text of what it reads back as (so it neither holds an infinity nor rounds differently a second time).
 void checkFixedText(std::string_view text, char separator, std::string_view where);
 
-// The same for a result label, which shows the general format.
+// The same for a result label, which shows the general format. Below the normal range a number may
+// have a second text (see fuzz_support.cpp); then that text must read back as the same number.
 void checkGeneralText(std::string_view text, char separator, std::string_view where);
 
 // Reads the input a piece at a time; past the end every read gives zeros / empty texts.

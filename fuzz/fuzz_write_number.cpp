@@ -8,8 +8,9 @@
 // zero, integer bit set) is the value it encodes and has the properties below.
 // Properties, for both formats:
 // - writing never fails, and the text uses only digits, '-', 'E' and the separator given;
-// - the text reads back, is its own text when written again, and lies within half a unit of its
-//   last digit of the value (five significant digits, five decimals for the fixed format);
+// - the text reads back, is its own text when written again (below the normal range: or reads back
+//   as the same number as that text), and lies within half a unit of its last digit of the value
+//   (five significant digits, five decimals for the fixed format);
 // - zero is never written with a sign; the sign of a nonzero text is the sign of the value;
 // - the two separators give the same texts apart from the separator.
 #include <cfloat>

@@ -190,6 +190,8 @@ const ReadRow kRules[] = {
     {"DenormalRoundedByTheLowWords", "0,8E-4932", 0.8E-4932L},
     {"Denormal", "1E-4940", 1E-4940L}, // below the normal range: a denormal number, no error
     {"SmallestDenormal", "3,6E-4951", LDBL_TRUE_MIN},
+    // between the denormals 0.99998759E-4946 and 1.00002404E-4946: the nearer one, below it
+    {"PowerOfTenAmongDenormals", "1E-4946", 0x0.000000000006b29p-16385L},
     {"BelowHalfSmallestDenormal", "1E-4951", 0.0L}, // rounds to zero, no error
     {"NegativeUnderflowIsNegativeZero", "-1E-4951", -0.0L},
     // Thousands of digits move the power far beyond the exponent's own range.

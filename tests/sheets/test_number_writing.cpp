@@ -167,6 +167,10 @@ TEST(NumberWriting, ExtremeMagnitudes)
         {"SmallestNormal", LDBL_MIN, "0.00000", "3.3621E-4932"},
         {"Denormal", 1E-4940L, "0.00000", "1E-4940"},
         {"SmallestDenormal", LDBL_TRUE_MIN, "0.00000", "3.6452E-4951"},
+        // The denormal just above 1E-4946 rounds to the power of ten, though that text reads as the
+        // nearer denormal below it (see the reading table): right rounding both ways.
+        {"DenormalJustAbovePowerOfTen", 0x0.000000000006b2ap-16385L, "0.00000", "1E-4946"},
+        {"DenormalJustBelowPowerOfTen", 0x0.000000000006b29p-16385L, "0.00000", "9.9999E-4947"},
         {"SmallestDoubleDenormal", static_cast<Number>(4.9406564584124654E-324), "0.00000", "4.9407E-324"},
     });
 }
