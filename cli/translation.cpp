@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "sheets/analysis_text.h"
+#include "sheets/department_profile.h"
+
 namespace cli {
 
 namespace {
@@ -18,23 +21,6 @@ constexpr const char *kDomain = "talviro-calc";
 // Written once by setLanguage before any thread starts, read by all of them afterwards.
 Language g_language = Language::Russian;
 bool g_bound = false;
-
-// The language a locale or LANGUAGE entry names ("en_GB.UTF-8" names "en"); none for "C", "POSIX" and
-// their variants, or an empty entry.
-std::optional<std::string> namedLanguage(std::string_view name)
-{
-    const std::size_t end = name.find_first_of("_.@");
-    const std::string_view code = name.substr(0, end);
-    if (code.empty() || code == "C" || code == "POSIX")
-        return std::nullopt;
-    return std::string(code);
-}
-
-// The plural form of n in Russian: for 1, 21, 101 …, for 2–4, 22–24 …, else the many form.
-unsigned long russianForm(unsigned long long n)
-{
-    return n % 10 == 1 && n % 100 != 11 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2;
-}
 
 // The form with each "%n" replaced by n.
 std::string withCount(std::string form, unsigned long long n)
@@ -71,12 +57,12 @@ std::optional<Language> languageNamed(std::string_view code)
 
 Language systemLanguage()
 {
-    std::optional<std::string> named;
+    std::optional<sheets::InterfaceLanguage> named;
     if (const char *list = std::getenv("LANGUAGE"); list != nullptr) {
         std::string_view rest(list);
         while (!named && !rest.empty()) {
             const std::size_t colon = rest.find(':');
-            named = namedLanguage(rest.substr(0, colon));
+            named = sheets::interfaceLanguageOf(rest.substr(0, colon));
             rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
         }
     }
@@ -84,9 +70,9 @@ Language systemLanguage()
         if (named)
             break;
         if (const char *value = std::getenv(variable); value != nullptr && *value != '\0')
-            named = namedLanguage(value);
+            named = sheets::interfaceLanguageOf(value);
     }
-    return named == "en" ? Language::English : Language::Russian;
+    return named == sheets::InterfaceLanguage::English ? Language::English : Language::Russian;
 }
 
 void setLanguage(Language language, const std::string &catalogues)
@@ -117,8 +103,7 @@ const char *tr(const char *text)
 
 std::string trn(const char *one, const char *few, const char *many, unsigned long long n)
 {
-    const char *forms[] = {one, few, many};
-    const char *form = forms[russianForm(n)];
+    const char *form = sheets::pluralForm(static_cast<long long>(n), one, few, many).data();
     if (g_bound) {
         // A catalogue's form; gettext gives back the source's own when it has none, and then the
         // Russian form stands.

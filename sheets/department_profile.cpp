@@ -3,6 +3,7 @@
 #include "sheets/utf8.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -611,6 +612,19 @@ AnalysisChoices effectiveChoices(const AnalysisChoices &document, const Departme
 AnalysisOptions analysisOptions(const DepartmentProfile &profile)
 {
     return AnalysisOptions{.outlierScreen = profile.outlierScreen};
+}
+
+std::optional<InterfaceLanguage> interfaceLanguageOf(std::string_view entry)
+{
+    const std::string_view code = entry.substr(0, entry.find_first_of("_-.@"));
+    const auto is = [code](std::string_view name) {
+        return code.size() == name.size() &&
+               std::equal(code.begin(), code.end(), name.begin(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    };
+    if (code.empty() || is("c") || is("posix"))
+        return std::nullopt;
+    return is("en") ? InterfaceLanguage::English : InterfaceLanguage::Russian;
 }
 
 } // namespace sheets

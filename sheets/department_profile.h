@@ -91,6 +91,11 @@ enum class AttemptRule { Latest, Best };
 // The language of the windows a seat starts in; System leaves the choice to the user's desktop.
 enum class InterfaceLanguage { System, Russian, English };
 
+// The interface language a locale name or a LANGUAGE entry asks for: English for "en", "en_GB.UTF-8",
+// "en-US" (any letter case), Russian for every other language (Russian is the source); nothing for an
+// entry that names no language ("", "C", "C.UTF-8", "POSIX"). Both programs choose by it.
+std::optional<InterfaceLanguage> interfaceLanguageOf(std::string_view entry);
+
 // The constants of the lab's variant N, the same in both series, and the lab's limits of error for it.
 inline constexpr int kVariantConstantCount = 5; // l1, l2, H, R, a: Quantity::L1 onwards
 struct LabVariant {

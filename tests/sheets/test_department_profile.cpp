@@ -433,3 +433,18 @@ TEST(DepartmentProfile, ReportValueOfTheWrongKindIsANote)
     EXPECT_THROW(readDepartmentProfile("[units]\nD1=\"дел.\\n\"\n"), ProfileError);
     EXPECT_THROW(readDepartmentProfile("[report]\ncity=А\ncity=Б\n"), ProfileError);
 }
+
+// The language a locale name or a LANGUAGE entry asks for, as both programs read the desktop's choice.
+TEST(DepartmentProfile, InterfaceLanguageOfALocaleName)
+{
+    const std::pair<const char *, std::optional<InterfaceLanguage>> cases[] = {
+        {"en", InterfaceLanguage::English},     {"en_GB.UTF-8", InterfaceLanguage::English},
+        {"EN-us", InterfaceLanguage::English},  {"en@euro", InterfaceLanguage::English},
+        {"ru_RU.UTF-8", InterfaceLanguage::Russian}, {"de", InterfaceLanguage::Russian},
+        {"eng", InterfaceLanguage::Russian},    {"", std::nullopt},
+        {"C", std::nullopt},                    {"C.UTF-8", std::nullopt},
+        {"POSIX", std::nullopt},                {"_US", std::nullopt},
+    };
+    for (const auto &[entry, language] : cases)
+        EXPECT_EQ(interfaceLanguageOf(entry), language) << entry;
+}

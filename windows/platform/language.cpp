@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "sheets/department_profile.h"
+
 namespace talviro {
 
 namespace {
@@ -12,21 +14,14 @@ namespace {
 Language installedLanguage = Language::Russian;
 bool installed = false;
 
-// Whether an entry of a language list names a language at all: "C", "POSIX" and empty entries do not.
-bool namesLanguage(const QString &entry)
+// The language an entry of a language list asks for, or nothing when it names none.
+std::optional<Language> languageOfEntry(const QString &entry)
 {
-    return !entry.isEmpty() && entry.compare(QLatin1String("C"), Qt::CaseInsensitive) != 0 &&
-           !entry.startsWith(QLatin1String("C."), Qt::CaseInsensitive) &&
-           entry.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) != 0;
-}
-
-bool isEnglish(const QString &entry)
-{
-    return entry.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0 ||
-           entry.startsWith(QLatin1String("en_"), Qt::CaseInsensitive) ||
-           entry.startsWith(QLatin1String("en-"), Qt::CaseInsensitive) ||
-           entry.startsWith(QLatin1String("en."), Qt::CaseInsensitive) ||
-           entry.startsWith(QLatin1String("en@"), Qt::CaseInsensitive);
+    const std::optional<sheets::InterfaceLanguage> asked =
+        sheets::interfaceLanguageOf(entry.trimmed().toStdString());
+    if (!asked)
+        return std::nullopt;
+    return *asked == sheets::InterfaceLanguage::English ? Language::English : Language::Russian;
 }
 
 void install(QCoreApplication &application, const QString &name, const QString &folder)
@@ -51,11 +46,9 @@ std::optional<Language> languageNamed(const QString &name)
 
 Language languageOfList(const QStringList &languages)
 {
-    for (const QString &entry : languages) {
-        const QString trimmedEntry = entry.trimmed();
-        if (namesLanguage(trimmedEntry))
-            return isEnglish(trimmedEntry) ? Language::English : Language::Russian;
-    }
+    for (const QString &entry : languages)
+        if (const std::optional<Language> asked = languageOfEntry(entry))
+            return *asked;
     return Language::Russian;
 }
 
@@ -64,7 +57,7 @@ Language systemLanguage()
     const QString list = qEnvironmentVariable("LANGUAGE");
     const QStringList entries = list.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const QString &entry : entries)
-        if (namesLanguage(entry.trimmed()))
+        if (languageOfEntry(entry))
             return languageOfList(entries);
     return languageOfList(QLocale::system().uiLanguages());
 }
