@@ -1,14 +1,20 @@
 #pragma once
-// parallelFor: a loop over [0, count) on up to `jobs` threads, the calling one among them.
+// parallelFor: a loop over [0, count) on up to `jobs` threads, the calling one among them. The other
+// threads are the program's worker pool: made once, when a loop first needs them, and kept for the next
+// loops, so a run that loops a block at a time does not start and stop threads for every block.
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <exception>
-#include <thread>
+#include <functional>
 #include <utility>
-#include <vector>
 
 namespace cli {
+
+// Runs loop on `helpers` threads of the worker pool while the caller runs callerLoop; returns once all
+// have returned (an exception of callerLoop after that). loop must not throw; runOnWorkers is not to be
+// called from within a loop it runs.
+void runOnWorkers(unsigned helpers, const std::function<void()> &loop, const std::function<void()> &callerLoop);
 
 // Runs work(k) for k in [0, count) on up to `jobs` threads, the calling one among them; after each of
 // its own items the calling thread runs onCaller(done), done the items finished so far. An exception of
@@ -33,12 +39,10 @@ void parallelFor(std::size_t count, unsigned jobs, Work &&work, OnCaller &&onCal
         }
     };
     const unsigned threads = static_cast<unsigned>(std::min<std::size_t>(jobs, count));
-    {
-        std::vector<std::jthread> pool;
-        for (unsigned t = 1; t < threads; ++t)
-            pool.emplace_back(run, false);
+    if (threads <= 1)
         run(true);
-    }
+    else
+        runOnWorkers(threads - 1, [&] { run(false); }, [&] { run(true); });
     if (failure)
         std::rethrow_exception(failure);
 }
