@@ -61,7 +61,7 @@ std::size_t appendCharacter(std::string &out, std::string_view text, Escape how)
 }
 
 // The length of the text's first run that appendCharacter would copy unchanged: printable ASCII, and
-// two-byte characters from U+00C0 (Cyrillic among them), none of which is a control.
+// two-byte characters from U+00A0 (± and Cyrillic among them), none of which is a control.
 std::size_t plainRun(std::string_view text, Escape how)
 {
     std::size_t k = 0;
@@ -71,7 +71,8 @@ std::size_t plainRun(std::string_view text, Escape how)
             ++k;
         else if (c == '\n' && how == Escape::Stream)
             ++k;
-        else if (c >= 0xC3 && c <= 0xDF && k + 1 < text.size() && (static_cast<unsigned char>(text[k + 1]) & 0xC0) == 0x80)
+        else if (c >= 0xC2 && c <= 0xDF && k + 1 < text.size() && (static_cast<unsigned char>(text[k + 1]) & 0xC0) == 0x80 &&
+                 (c != 0xC2 || static_cast<unsigned char>(text[k + 1]) >= 0xA0))
             k += 2;
         else
             break;
@@ -125,9 +126,22 @@ TerminalSafeBuffer::int_type TerminalSafeBuffer::overflow(int_type c)
 
 std::streamsize TerminalSafeBuffer::xsputn(const char *text, std::streamsize count)
 {
-    m_pending.append(text, static_cast<std::size_t>(count));
-    if (std::string_view(text, static_cast<std::size_t>(count)).find('\n') != std::string_view::npos && !passOn(false))
+    if (m_failed)
         return 0;
+    const std::string_view given(text, static_cast<std::size_t>(count));
+    // Whole lines go on now; the rest waits for its line end, so no character is ever cut in two.
+    const std::size_t lineEnd = given.rfind('\n');
+    if (lineEnd == std::string_view::npos) {
+        m_pending.append(given);
+        return count;
+    }
+    if (m_pending.empty()) {
+        passOnEscaped(given.substr(0, lineEnd + 1));
+    } else {
+        m_pending.append(given.substr(0, lineEnd + 1));
+        passOn(false);
+    }
+    m_pending.append(given.substr(lineEnd + 1));
     return m_failed ? 0 : count;
 }
 
@@ -146,11 +160,30 @@ bool TerminalSafeBuffer::passOn(bool all)
             m_pending.clear();
         return !m_failed;
     }
-    const std::string text = escaped(std::string_view(m_pending).substr(0, end), Escape::Stream);
+    passOnEscaped(std::string_view(m_pending).substr(0, end));
     m_pending.erase(0, end);
-    if (m_target->sputn(text.data(), static_cast<std::streamsize>(text.size())) != static_cast<std::streamsize>(text.size()))
-        m_failed = true;
     return !m_failed;
+}
+
+void TerminalSafeBuffer::passOnEscaped(std::string_view text)
+{
+    // The plain runs go on as they are, only what needs an escape is formed anew.
+    std::string escape;
+    while (!text.empty() && !m_failed) {
+        std::size_t length = plainRun(text, Escape::Stream);
+        const char *from = text.data();
+        if (length == 0) {
+            escape.clear();
+            length = appendCharacter(escape, text, Escape::Stream);
+            from = escape.data();
+            if (m_target->sputn(from, static_cast<std::streamsize>(escape.size())) !=
+                static_cast<std::streamsize>(escape.size()))
+                m_failed = true;
+        } else if (m_target->sputn(from, static_cast<std::streamsize>(length)) != static_cast<std::streamsize>(length)) {
+            m_failed = true;
+        }
+        text.remove_prefix(length);
+    }
 }
 
 TerminalSafeStream::TerminalSafeStream(std::ostream &stream)

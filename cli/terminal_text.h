@@ -35,6 +35,7 @@ protected:
 
 private:
     bool passOn(bool all); // writes the pending text up to its last line end (all: every byte)
+    void passOnEscaped(std::string_view text);
 
     std::streambuf *m_target;
     std::string m_pending;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <sstream>
 #include <string>
 
 #include "cli/check_report.h"
@@ -119,6 +120,29 @@ TEST(TerminalSafe, ControlsEscaped)
     };
     for (const TextCase &c : cases)
         EXPECT_EQ(cli::terminalSafe(c.in), c.out) << c.in;
+}
+
+// The program's own lines keep their line ends and single backslashes; a student's controls are escaped
+// however the text is cut into writes, a character cut between two writes included.
+TEST(TerminalSafeStream, EscapesWhateverTheWrites)
+{
+    const TextCase cases[] = {
+        {"Петров П. П.\n", "Петров П. П.\n"},
+        {"a\\b\n", "a\\b\n"},
+        {"№ 1\tx\x1B[2J\n\x07", "№ 1\\tx\\e[2J\n\\x07"},
+        {"\xD0\xB0\xFF\xE2\x80\xAE.\n", "\xD0\xB0\\xff\\u202e.\n"},
+        {"\xC2\x85 ё\n\nend", "\\u0085 ё\n\nend"},
+    };
+    for (const TextCase &c : cases)
+        for (std::size_t cut = 0; cut <= c.in.size(); ++cut) {
+            std::ostringstream out;
+            {
+                const cli::TerminalSafeStream safe(out);
+                out << c.in.substr(0, cut);
+                out << c.in.substr(cut);
+            }
+            EXPECT_EQ(out.str(), c.out) << c.in << " cut at " << cut;
+        }
 }
 
 TEST(Utf8Length, TheEdgesOfEachForm)
