@@ -312,7 +312,8 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
         for (std::size_t begin = 0; begin < rowCount; begin += blockSize) {
             const std::size_t count = std::min(blockSize, rowCount - begin);
             texts.assign(count, std::string());
-            parallelFor(count, report.jobs, [&](std::size_t i) { texts[i] = text(begin + i); });
+            constexpr std::size_t kRowsAtATime = 16; // a row is formed in about a microsecond
+            parallelForInChunks(count, report.jobs, kRowsAtATime, [&](std::size_t i) { texts[i] = text(begin + i); });
             for (std::size_t i = 0; i < count; ++i)
                 write(begin + i, texts[i]);
         }

@@ -336,7 +336,7 @@ void checkAll(Batch &batch, Gradebook &book, const sheets::DepartmentProfile &pr
             [&](std::size_t done) { progress.advance(done); });
     }
     batch.findWarningsAcross(book);
-    book.arrange();
+    book.arrange(jobs);
 }
 
 BatchSummary summaryOf(const Batch &batch, const Gradebook &book)

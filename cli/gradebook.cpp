@@ -4,6 +4,7 @@
 
 #include "cli/check_report.h"
 #include "cli/grades_file.h"
+#include "cli/parallel_for.h"
 #include "cli/translation.h"
 #include "sheets/analysis.h"
 
@@ -213,7 +214,7 @@ GradebookRow Gradebook::rowOf(std::size_t counted) const
     return row;
 }
 
-void Gradebook::arrange()
+void Gradebook::arrange(unsigned jobs)
 {
     // The documents of each student, in batch order; a document without a name stands alone.
     std::vector<std::uint32_t> byStudent(m_entries.size());
@@ -264,48 +265,72 @@ void Gradebook::arrange()
         keyInto(whole, row, std::string::npos);
         return whole;
     };
-    std::vector<std::pair<std::string, Row>> run;
-    const auto order = [&](auto &self, std::size_t begin, std::size_t end, std::size_t from) -> void {
+    // A level at a time: the runs of rows whose keys agree so far, each a range of m_rows.
+    struct Run {
+        std::size_t begin, end;
+    };
+    std::vector<Run> runs{{0, m_rows.size()}}, next;
+    std::vector<std::size_t> runStarts; // where each run's rows start when the runs are counted one after another
+    for (std::size_t from = 0; !runs.empty(); from += sizeof(Row::keyPrefix)) {
         if (from >= kKeyBytesByParts) {
-            run.clear();
-            for (std::size_t k = begin; k < end; ++k)
-                run.emplace_back(key(m_rows[k]), m_rows[k]);
-            std::sort(run.begin(), run.end(), [](const auto &a, const auto &b) {
-                return a.first != b.first ? a.first < b.first : a.second.counted < b.second.counted;
-            });
-            for (std::size_t k = begin; k < end; ++k)
-                m_rows[k] = run[k - begin].second;
-            return;
+            std::vector<std::pair<std::string, Row>> run;
+            for (const Run &r : runs) {
+                run.clear();
+                for (std::size_t k = r.begin; k < r.end; ++k)
+                    run.emplace_back(key(m_rows[k]), m_rows[k]);
+                std::sort(run.begin(), run.end(), [](const auto &a, const auto &b) {
+                    return a.first != b.first ? a.first < b.first : a.second.counted < b.second.counted;
+                });
+                for (std::size_t k = r.begin; k < r.end; ++k)
+                    m_rows[k] = run[k - r.begin].second;
+            }
+            break;
         }
-        std::string whole;
-        for (std::size_t k = begin; k < end; ++k) {
-            Row &row = m_rows[k];
+        // The next eight bytes of every row of the runs, on the threads.
+        runStarts.clear();
+        std::size_t rows = 0;
+        for (const Run &r : runs) {
+            runStarts.push_back(rows);
+            rows += r.end - r.begin;
+        }
+        constexpr std::size_t kRowsAtATime = 256;
+        parallelForInChunks(rows, jobs, kRowsAtATime, [&](std::size_t i) {
+            thread_local std::string whole;
+            const std::size_t r =
+                static_cast<std::size_t>(std::upper_bound(runStarts.begin(), runStarts.end(), i) - runStarts.begin()) - 1;
+            Row &row = m_rows[runs[r].begin + (i - runStarts[r])];
             // One byte past the eight tells whether the key goes on; the length is exact up to there.
             keyInto(whole, row, from + sizeof row.keyPrefix + 1);
             row.keyLength = static_cast<std::uint32_t>(whole.size());
             row.keyPrefix = 0;
             for (std::size_t b = from; b < from + sizeof row.keyPrefix; ++b)
                 row.keyPrefix = (row.keyPrefix << 8) | (b < whole.size() ? static_cast<unsigned char>(whole[b]) : 0U);
-        }
-        std::sort(m_rows.begin() + static_cast<std::ptrdiff_t>(begin), m_rows.begin() + static_cast<std::ptrdiff_t>(end),
-                  [](const Row &a, const Row &b) { return a.keyPrefix < b.keyPrefix; });
-        for (std::size_t first = begin, last = begin; first < end; first = last) {
-            last = first + 1;
-            std::uint32_t longest = m_rows[first].keyLength;
-            while (last < end && m_rows[last].keyPrefix == m_rows[first].keyPrefix)
-                longest = std::max(longest, m_rows[last++].keyLength);
-            if (last - first < 2)
-                continue;
-            if (longest > from + sizeof(Row::keyPrefix))
-                self(self, first, last, from + sizeof(Row::keyPrefix));
-            else // keys the same but for their zero padding: the shorter first, the same ones by document
-                std::sort(m_rows.begin() + static_cast<std::ptrdiff_t>(first),
-                          m_rows.begin() + static_cast<std::ptrdiff_t>(last), [](const Row &a, const Row &b) {
-                              return std::pair(a.keyLength, a.counted) < std::pair(b.keyLength, b.counted);
-                          });
-        }
-    };
-    order(order, 0, m_rows.size(), 0);
+        });
+        // Each run sorted by them; the rows that still agree make the next level's runs.
+        parallelForInChunks(runs.size(), jobs, kRowsAtATime / 8, [&](std::size_t r) {
+            std::sort(m_rows.begin() + static_cast<std::ptrdiff_t>(runs[r].begin),
+                      m_rows.begin() + static_cast<std::ptrdiff_t>(runs[r].end),
+                      [](const Row &a, const Row &b) { return a.keyPrefix < b.keyPrefix; });
+        });
+        next.clear();
+        for (const Run &r : runs)
+            for (std::size_t first = r.begin, last = r.begin; first < r.end; first = last) {
+                last = first + 1;
+                std::uint32_t longest = m_rows[first].keyLength;
+                while (last < r.end && m_rows[last].keyPrefix == m_rows[first].keyPrefix)
+                    longest = std::max(longest, m_rows[last++].keyLength);
+                if (last - first < 2)
+                    continue;
+                if (longest > from + sizeof(Row::keyPrefix))
+                    next.push_back({first, last});
+                else // keys the same but for their zero padding: the shorter first, the same ones by document
+                    std::sort(m_rows.begin() + static_cast<std::ptrdiff_t>(first),
+                              m_rows.begin() + static_cast<std::ptrdiff_t>(last), [](const Row &a, const Row &b) {
+                                  return std::pair(a.keyLength, a.counted) < std::pair(b.keyLength, b.counted);
+                              });
+            }
+        runs.swap(next);
+    }
 }
 
 std::vector<GroupSummary> Gradebook::groupSummaries() const

@@ -116,8 +116,8 @@ public:
 
     // Arranges the rows, once every document is kept and the warnings across them set: one a student,
     // sorted by group (groups named first), then name, then file. Each row is made when asked for, so
-    // the rows take a few bytes a student.
-    void arrange();
+    // the rows take a few bytes a student. The sort keys are made on up to `jobs` threads.
+    void arrange(unsigned jobs = 1);
     std::size_t rowCount() const { return m_rows.size(); }
     GradebookRow row(std::size_t k) const;
 

@@ -53,4 +53,15 @@ void parallelFor(std::size_t count, unsigned jobs, Work &&work)
     parallelFor(count, jobs, std::forward<Work>(work), [](std::size_t) {});
 }
 
+// The same for items too small to be handed out one at a time: `grain` of them at a time.
+template <typename Work>
+void parallelForInChunks(std::size_t count, unsigned jobs, std::size_t grain, Work &&work)
+{
+    const std::size_t chunks = (count + grain - 1) / grain;
+    parallelFor(chunks, jobs, [&](std::size_t c) {
+        for (std::size_t k = c * grain; k < std::min(count, (c + 1) * grain); ++k)
+            work(k);
+    });
+}
+
 } // namespace cli
