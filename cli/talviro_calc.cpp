@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <array>
 #include <iostream>
 #include <optional>
@@ -332,5 +334,13 @@ int main(int argc, char **argv)
             safeOutput.emplace(std::cout);
         code = run(options);
     }
-    return output.finish(code);
+    const int status = output.finish(code);
+#ifdef __SANITIZE_ADDRESS__
+    return status; // the leak check runs at exit
+#else
+    // The run is done and its output closed: the worker threads and the memory of a batch of thousands
+    // go with the process at once, not a destructor at a time.
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
 }
