@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <utility>
 
@@ -17,15 +18,17 @@ namespace {
 using FolderId = std::pair<dev_t, ino_t>;
 
 // A document (*.csv) or a report carrying one (*.pdf).
-bool isCheckedName(const std::string &name)
+bool isCheckedName(std::string_view name)
 {
     if (name.size() <= 4)
         return false;
-    std::string extension = name.substr(name.size() - 4);
-    for (char &c : extension)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return extension == ".csv" || extension == ".pdf";
+    char extension[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+        const char c = name[name.size() - 4 + k];
+        extension[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    const std::string_view e(extension, 4);
+    return e == ".csv" || e == ".pdf";
 }
 
 class Walk {
@@ -49,6 +52,7 @@ public:
         // a plain file, which then needs no stat here: reading it checks it again.
         std::string names;
         struct Span {
+            std::uint64_t key; // eight bytes of the name past what all share, as a number that orders as they do
             std::size_t start, length;
             bool plainFile;
         };
@@ -56,22 +60,39 @@ public:
         while (const dirent *entry = ::readdir(dir)) {
             const std::string_view name = entry->d_name;
             if (name != "." && name != "..") {
-                spans.push_back({names.size(), name.size(), entry->d_type == DT_REG});
+                spans.push_back({0, names.size(), name.size(), entry->d_type == DT_REG});
                 names += name;
             }
         }
         ::closedir(dir);
         const auto nameAt = [&names](const Span &span) { return std::string_view(names).substr(span.start, span.length); };
-        std::sort(spans.begin(), spans.end(), [&](const auto &a, const auto &b) { return nameAt(a) < nameAt(b); });
+        // Names in a folder often start alike ("work-0…"): the keys are taken past the common start, and
+        // only names whose keys are the same are compared whole.
+        std::size_t common = spans.empty() ? 0 : spans.front().length;
+        for (const Span &span : spans) {
+            const std::string_view first = nameAt(spans.front()), name = nameAt(span);
+            common = std::min(common, name.size());
+            while (common > 0 && name.compare(0, common, first, 0, common) != 0)
+                --common;
+        }
+        for (Span &span : spans)
+            for (std::size_t b = common; b < common + sizeof span.key; ++b)
+                span.key = (span.key << 8) | (b < span.length ? static_cast<unsigned char>(names[span.start + b]) : 0U);
+        std::sort(spans.begin(), spans.end(), [&](const Span &a, const Span &b) {
+            return a.key != b.key ? a.key < b.key : nameAt(a) < nameAt(b);
+        });
 
         m_open.push_back(id);
-        const std::string prefix = path.ends_with('/') ? path : path + "/";
+        std::string child = path.ends_with('/') ? path : path + "/";
+        const std::size_t prefix = child.size();
         for (const Span &span : spans) {
-            const std::string name(nameAt(span));
+            const std::string_view name = nameAt(span);
+            child.resize(prefix);
+            child += name;
             if (span.plainFile)
-                isCheckedName(name) ? documents.add(prefix + name) : void();
+                isCheckedName(name) ? documents.add(child) : void();
             else
-                entry(prefix + name, isCheckedName(name));
+                entry(child, isCheckedName(name));
         }
         m_open.pop_back();
     }

@@ -42,6 +42,19 @@ TEST(DocumentWalk, ByteOrderSubfoldersWhereTheirNamesFall)
                                         "sub.csv", "Я.csv", "б.csv"}));
 }
 
+// Names that start alike, and go on alike for more than eight bytes past that, keep their byte order.
+TEST(DocumentWalk, ByteOrderOfNamesThatStartAlike)
+{
+    cli_test::TemporaryFolder f;
+    const std::vector<std::string> sorted{
+        "work-2026-Alpha.csv",    "work-2026-alpha-1.csv",    "work-2026-alpha-10.csv",   "work-2026-alpha-2.csv",
+        "work-2026-alpha.csv",    "work-2026-alphabet-z.csv", "work-2026-alphabet-zz.csv", "work-2026-alphabet.csv",
+        "work-2026-beta.csv",     "work-2026-Я.csv",          "work-2026-б.csv"};
+    for (auto name = sorted.rbegin(); name != sorted.rend(); ++name)
+        f.write(*name, "x");
+    EXPECT_EQ(listed(cli::collectDocuments({f.path().string()}), f.path().string() + "/"), sorted);
+}
+
 TEST(DocumentWalk, PathsInTheOrderGiven)
 {
     cli_test::TemporaryFolder f;
