@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <atomic>
@@ -72,15 +73,30 @@ public:
 
     // The warnings across documents, from the fingerprints the gradebook keeps: documents sharing a
     // series' readings make a numbered cluster, and a student's documents a group.
-    void findWarningsAcross(Gradebook &book)
+    void findWarningsAcross(Gradebook &book, unsigned jobs)
     {
-        for (int series = 0; series < 2; ++series)
-            group(book, sheets::CheckProblem::CopiedReadings, series, [series](const DocumentFingerprint &p) {
+        // Both series' readings, then the students; the three sorts at once when there are threads for them.
+        const auto keyOf = [](int comparison) {
+            return [comparison](const DocumentFingerprint &p) -> std::uint64_t {
+                if (comparison == 2)
+                    return p.student;
                 // The worked example has a warning of its own, whoever else handed it in.
-                const auto s = static_cast<std::size_t>(series);
+                const auto s = static_cast<std::size_t>(comparison);
                 return p.workedExample[s] ? 0 : p.readings[s];
-            });
-        group(book, sheets::CheckProblem::SameStudent, -1, [](const DocumentFingerprint &p) { return p.student; });
+            };
+        };
+        const auto kindOf = [](int comparison) {
+            return comparison == 2 ? sheets::CheckProblem::SameStudent : sheets::CheckProblem::CopiedReadings;
+        };
+        if (jobs > 1) {
+            std::array<std::vector<Keyed>, 3> keyed;
+            parallelFor(keyed.size(), jobs, [&](std::size_t c) { keyed[c] = sortedKeys(book, keyOf(static_cast<int>(c))); });
+            for (int c = 0; c < 3; ++c)
+                group(book, kindOf(c), c == 2 ? -1 : c, keyed[static_cast<std::size_t>(c)]);
+        } else {
+            for (int c = 0; c < 3; ++c)
+                group(book, kindOf(c), c == 2 ? -1 : c, sortedKeys(book, keyOf(c)));
+        }
 
         // Clusters are numbered in the order of their first documents.
         std::vector<std::uint32_t> order(m_groups.size());
@@ -163,16 +179,24 @@ private:
         std::uint32_t group;
     };
 
-    // Groups the documents whose key is the same and not 0; each group of two or more is a warning.
+    using Keyed = std::pair<std::uint64_t, std::uint32_t>; // a key and its document
+
+    // The documents whose key is not 0, by key.
     template <typename Key>
-    void group(const Gradebook &book, sheets::CheckProblem kind, int series, Key key)
+    std::vector<Keyed> sortedKeys(const Gradebook &book, Key key) const
     {
-        std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
+        std::vector<Keyed> keyed;
         keyed.reserve(size()); // grown a step at a time, it would hold up to twice over at its peak
         for (std::size_t k = 0; k < size(); ++k)
             if (const std::uint64_t value = key(book.fingerprint(k)))
                 keyed.emplace_back(value, static_cast<std::uint32_t>(k));
         std::sort(keyed.begin(), keyed.end());
+        return keyed;
+    }
+
+    // Groups the documents whose key is the same; each group of two or more is a warning.
+    void group(const Gradebook &book, sheets::CheckProblem kind, int series, const std::vector<Keyed> &keyed)
+    {
         for (std::size_t begin = 0, end = 0; begin < keyed.size(); begin = end) {
             end = begin + 1;
             while (end < keyed.size() && keyed[end].first == keyed[begin].first)
@@ -335,7 +359,7 @@ void checkAll(Batch &batch, Gradebook &book, const sheets::DepartmentProfile &pr
             },
             [&](std::size_t done) { progress.advance(done); });
     }
-    batch.findWarningsAcross(book);
+    batch.findWarningsAcross(book, jobs);
     book.arrange(jobs);
 }
 

@@ -145,7 +145,7 @@ void Gradebook::setSameStudent(std::size_t k)
         static_cast<ProblemSet>(1U << static_cast<int>(sheets::CheckProblem::SameStudent));
 }
 
-void Gradebook::addToSummary(BatchSummary &s, std::size_t k, const std::string &file) const
+void Gradebook::addToSummary(BatchSummary &s, std::size_t k, const std::function<std::string()> &file) const
 {
     const Entry &e = m_entries[k];
     ++s.documents;
@@ -166,7 +166,7 @@ void Gradebook::addToSummary(BatchSummary &s, std::size_t k, const std::string &
         });
         BatchWarning &warning =
             same != s.warnings.end() ? *same : s.warnings.emplace_back(BatchWarning{kind, series, 0, {}});
-        warning.files.push_back(file);
+        warning.files.push_back(file());
     }
 }
 
@@ -344,6 +344,7 @@ std::vector<GroupSummary> Gradebook::groupSummaries() const
 
     std::vector<GroupSummary> groups;
     std::string lastKey;
+    std::string_view lastGroup; // as the last row that was folded writes it
     double pointsSum = 0.0;
     const auto finish = [&] {
         if (!groups.empty() && groups.back().students != 0)
@@ -351,15 +352,19 @@ std::vector<GroupSummary> Gradebook::groupSummaries() const
     };
     for (std::size_t k = 0; k < m_rows.size(); ++k) { // sorted, so a group's rows stand together
         const GradebookRow row = this->row(k);
-        const std::string key = foldedName(row.group);
-        if (groups.empty() || key != lastKey) {
-            finish();
-            GroupSummary &group = groups.emplace_back();
-            group.group = std::string(row.group);
-            for (std::string_view mark : scale)
-                group.marks.emplace_back(std::string(mark), 0);
-            lastKey = key;
-            pointsSum = 0.0;
+        // The rows of a group mostly write it alike: only another text is folded to compare.
+        if (groups.empty() || row.group != lastGroup) {
+            std::string key = foldedName(row.group);
+            if (groups.empty() || key != lastKey) {
+                finish();
+                GroupSummary &group = groups.emplace_back();
+                group.group = std::string(row.group);
+                for (std::string_view mark : scale)
+                    group.marks.emplace_back(std::string(mark), 0);
+                lastKey = std::move(key);
+                pointsSum = 0.0;
+            }
+            lastGroup = row.group;
         }
         GroupSummary &group = groups.back();
         ++group.students;

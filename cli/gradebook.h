@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -110,7 +111,7 @@ public:
     {
         BatchSummary s;
         for (std::size_t k = 0; k < m_entries.size(); ++k)
-            addToSummary(s, k, fileOf(k));
+            addToSummary(s, k, [&fileOf, k] { return fileOf(k); });
         return s;
     }
 
@@ -154,7 +155,8 @@ private:
         std::string_view text(Text which) const;
     };
 
-    void addToSummary(BatchSummary &summary, std::size_t k, const std::string &file) const;
+    // Adds document k; file() is its path, asked for only when a warning names it.
+    void addToSummary(BatchSummary &summary, std::size_t k, const std::function<std::string()> &file) const;
 
     double points(const Entry &entry) const { return gradePoints(entry.problems, m_profile.grades); }
     // Whether attempt a counts rather than b by the profile's rule.
