@@ -69,16 +69,26 @@ std::string_view Gradebook::Entry::text(Text which) const
 
 const char *Gradebook::Arena::store(std::string_view text)
 {
+    // Each thread fills a block of its own, so the threads take the lock only for a new block. A block is
+    // not cleared: its pages are touched only as texts fill them.
     constexpr std::size_t kBlock = 64 * 1024;
-    const std::lock_guard lock(mutex);
-    if (blocks.empty() || size - used < text.size()) {
-        size = std::max(kBlock, text.size());
-        blocks.push_back(std::make_unique<char[]>(size));
-        used = 0;
+    struct Filling {
+        std::uint64_t arena = 0;
+        char *at = nullptr;
+        std::size_t left = 0;
+    };
+    thread_local Filling filling;
+    if (filling.arena != id || filling.left < text.size()) {
+        const std::size_t size = std::max(kBlock, text.size());
+        std::unique_ptr<char[]> block(new char[size]);
+        filling = {id, block.get(), size};
+        const std::lock_guard lock(mutex);
+        blocks.push_back(std::move(block));
     }
-    char *at = blocks.back().get() + used;
+    char *at = filling.at;
     std::copy(text.begin(), text.end(), at);
-    used += text.size();
+    filling.at += text.size();
+    filling.left -= text.size();
     return at;
 }
 

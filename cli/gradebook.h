@@ -6,6 +6,7 @@
 // Students are one when their names are (foldedName): case, ё/е and blanks do not matter. A document
 // without a student's name is a row of its own, named by its file.
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -168,10 +169,15 @@ private:
     // The texts of every entry, one after another in blocks that never move: a few bytes of overhead a
     // document instead of a string's.
     struct Arena {
-        std::mutex mutex;
+        std::mutex mutex; // over blocks
         std::vector<std::unique_ptr<char[]>> blocks;
-        std::size_t used = 0, size = 0; // in the last block
+        const std::uint64_t id = nextId(); // tells a thread's block of this arena from one of an arena before
         const char *store(std::string_view text);
+        static std::uint64_t nextId()
+        {
+            static std::atomic<std::uint64_t> last{0};
+            return ++last;
+        }
     } m_arena;
     struct Row {
         std::uint32_t counted;
