@@ -49,7 +49,12 @@ MeasurementWindow::MeasurementWindow(LabSession &session, std::function<FeatureM
     placeOnScreen(this, {238, 297});
 }
 
-MeasurementWindow::~MeasurementWindow() = default;
+MeasurementWindow::~MeasurementWindow()
+{
+    // A cell still being edited is stored as its editor goes, through this window to the session: the
+    // grid goes first, while the window is whole.
+    delete m_grid;
+}
 
 void MeasurementWindow::setupContents()
 {

@@ -863,6 +863,21 @@ private slots:
         for (const QPointer<QTimer> &watch : watches)
             delete watch.data();
     }
+    // The windows may go while a cell is being edited (the program ends with an editor open): the grid
+    // stores the editor's text through its window, so it goes while the window is still whole. The
+    // sanitizer tree catches a window used after its destructor.
+    void windowsGoWithACellBeingEdited()
+    {
+        auto set = std::make_unique<talviro::WindowSet>(talviro::makeFeatureModule);
+        set->show();
+        QVERIFY(QTest::qWaitForWindowActive(&set->measurementWindow()));
+        auto *grid = control<talviro::SheetView>(&set->measurementWindow(), "StringGrid1");
+        grid->setCurrentIndex(grid->model()->index(3, 2));
+        QTest::keyClicks(grid, QStringLiteral("7"));
+        QVERIFY(grid->isEditing());
+        QCOMPARE(set->session().measurements().cell(2, 3), std::string("7"));
+        set.reset();
+    }
 };
 
 TALVIRO_UI_TEST_MAIN(TestMeasurementWindow, "C")
