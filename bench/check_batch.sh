@@ -43,6 +43,18 @@ measure() { # command...
   echo "$(cut -d' ' -f1 "$work/runs" | sort -n | sed -n "${middle}p") $(cut -d' ' -f2 "$work/runs" | sort -n | sed -n "${middle}p")"
 }
 check() { measure "$calc" --check --jobs "$2" "${@:3}" "$1"; } # each document read with its own separator
+# The median of RUNS ratios of two commands' times, each pair run one right after the other: on a shared
+# machine the load changes between runs, and a pair sees about the same.
+paired() { # "command a" "command b"
+  for _ in $(seq "$runs"); do
+    local a0=$EPOCHREALTIME
+    sh -c "$1" >/dev/null 2>&1 || true
+    local a1=$EPOCHREALTIME
+    sh -c "$2" >/dev/null 2>&1 || true
+    local b1=$EPOCHREALTIME
+    python3 -c "import sys; a0, a1, b1 = map(float, sys.argv[1:]); print((a1 - a0) / (b1 - a1))" "${a0/,/.}" "${a1/,/.}" "${b1/,/.}"
+  done | sort -n | sed -n "$(((runs + 1) / 2))p" | xargs printf '%.1f'
+}
 ratio() { python3 -c "import sys; a, b = map(float, sys.argv[1:]); print('%.1f' % (a / b) if b else 'inf')" "$1" "$2"; }
 
 echo "check batch: talviro-calc --check, whole process, $runs runs each, medians ($cores processors)"
@@ -59,9 +71,11 @@ read -r tc _ < <(check "$work/clustered" "$cores")
 clustered_bytes=$(wc -c <"$work/output")
 printf '  10,000 documents, table, --jobs 1:   %s s (target <= 0.4 s), peak RSS %s KiB\n' "$t1" "$m1"
 printf '  10,000 documents, table, --jobs %s:  %s s (target <= 0.1 s), peak RSS %s KiB\n' "$cores" "$tn" "$mn"
-printf '  speed-up from 1 to %s jobs: %s x (target >= 8 x)\n' "$cores" "$(ratio "$t1" "$tn")"
+printf '  speed-up from 1 to %s jobs: %s x (target >= 8 x); paired, run by run: %s x\n' "$cores" "$(ratio "$t1" "$tn")" \
+  "$(paired "$calc --check --jobs 1 $work/10000" "$calc --check --jobs $cores $work/10000")"
 printf '  10,000 documents, --json, --jobs 1:  %s s; --jobs %s: %s s\n' "$j1" "$cores" "$jn"
-printf '  the Python script, one core:         %s s: talviro-calc is %s x as fast (target >= 2.5 x)\n' "$py" "$(ratio "$py" "$t1")"
+printf '  the Python script, one core:         %s s: talviro-calc is %s x as fast (target >= 2.5 x); paired: %s x\n' "$py" \
+  "$(ratio "$py" "$t1")" "$(paired "python3 $here/check_batch_reference.py $work/10000" "$calc --check --jobs 1 $work/10000")"
 printf '   1,000 documents, table, --jobs 1:   %s s, peak RSS %s KiB; --json %s s, peak RSS %s KiB\n' "$s1" "$r1" "$js1" "$jr1"
 printf '  peak RSS 10,000 - 1,000, --jobs 1: table %s KiB, --json %s KiB (target < 2048 KiB)\n' \
   "$((m1 - r1))" "$((jr10 - jr1))"
