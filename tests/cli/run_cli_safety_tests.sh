@@ -336,6 +336,12 @@ unread='"error":{"message":"отчёт PDF не прочитан: модуль �
 unread+="$work/alone/bin/libtalviro-report-reader.so, $work/alone/lib/"
 [ "$(grep -oF -- "$unread" "$work/out" | wc -l)" -eq 2 ] || fail "not both reports unread: $(head -c 600 "$work/out")"
 [ "$(grep -o '"status":"ok"' "$work/out" | wc -l)" -eq 1 ] || fail "the document is not checked: $(head -c 600 "$work/out")"
+name="report PDFs, a reader module that does not load"
+: >"$work/alone/bin/libtalviro-report-reader.so"
+"$work/alone/bin/talviro-calc" --check --json --decimal-separator . "$work/alone/report.pdf" >"$work/out" 2>"$work/err"
+rc=$?
+expect_rc 1
+expect_contains out "отчёт PDF не прочитан: модуль чтения отчётов $work/alone/bin/libtalviro-report-reader.so не загружается ("
 name="report PDFs, the reader module beside the program"
 run --check --json --decimal-separator . "$work/alone/report.pdf"
 expect_empty err
