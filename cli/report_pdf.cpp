@@ -1,16 +1,16 @@
 #include "cli/report_pdf.h"
 
-#include <exception>
-#include <memory>
+#include <dlfcn.h>
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
-#include <qpdf/QPDFExc.hh>
-#include <qpdf/QPDFFileSpecObjectHelper.hh>
-#include <qpdf/QPDFObjectHandle.hh>
+#include <atomic>
+#include <mutex>
+#include <system_error>
 
 #include "cli/translation.h"
+
+#ifndef TALVIRO_MODULE_DIR
+#define TALVIRO_MODULE_DIR "lib/talviro"
+#endif
 
 namespace cli {
 
@@ -23,11 +23,57 @@ ReportContents notAReport(const std::string &why)
     return contents;
 }
 
-// qpdf's own words for a fault, without the file name and offset it puts before them.
-std::string faultOf(const QPDFExc &e)
+std::atomic<ReportReaderEntry> g_linkedReader{nullptr};
+
+// The reader module as the first report found it, for the whole run: its entry point, or why there is none.
+struct LoadedReader {
+    ReportReaderEntry entry = nullptr;
+    std::vector<std::filesystem::path> candidates; // looked at, none there
+    std::string failedModule;                      // there, but it does not load
+    std::string failure;
+};
+
+LoadedReader loadReader()
 {
-    std::string detail = e.getMessageDetail();
-    return detail.empty() ? e.what() : detail;
+    LoadedReader loaded;
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    loaded.candidates = reportReaderCandidates(error ? std::filesystem::path() : program.parent_path());
+    for (const std::filesystem::path &candidate : loaded.candidates) {
+        if (!std::filesystem::is_regular_file(candidate, error))
+            continue;
+        // Stays loaded until the program ends, as qpdf does.
+        void *module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module != nullptr)
+            loaded.entry = reinterpret_cast<ReportReaderEntry>(::dlsym(module, kReportReaderEntry));
+        if (loaded.entry == nullptr) {
+            loaded.failedModule = candidate.string();
+            const char *why = ::dlerror();
+            loaded.failure = why != nullptr ? why : kReportReaderEntry;
+        }
+        return loaded;
+    }
+    return loaded;
+}
+
+const LoadedReader &loadedReader()
+{
+    static std::once_flag once;
+    static LoadedReader loaded;
+    std::call_once(once, [] { loaded = loadReader(); });
+    return loaded;
+}
+
+// Why no report can be read, in the current language.
+std::string noReader(const LoadedReader &loaded)
+{
+    if (!loaded.failedModule.empty())
+        return formatted(_("отчёт PDF не прочитан: модуль чтения отчётов %1 не загружается (%2)"),
+                         {loaded.failedModule, loaded.failure});
+    std::string places;
+    for (const std::filesystem::path &candidate : loaded.candidates)
+        places += (places.empty() ? "" : ", ") + candidate.string();
+    return formatted(_("отчёт PDF не прочитан: модуль чтения отчётов не найден, он ищется здесь: %1"), {places});
 }
 
 } // namespace
@@ -43,6 +89,19 @@ bool isReportPath(std::string_view path)
     return extension == ".pdf";
 }
 
+std::vector<std::filesystem::path> reportReaderCandidates(const std::filesystem::path &programFolder)
+{
+    if (programFolder.empty())
+        return {};
+    return {programFolder / kReportReaderModule,
+            (programFolder / ".." / TALVIRO_MODULE_DIR / kReportReaderModule).lexically_normal()};
+}
+
+void setReportReader(ReportReaderEntry reader)
+{
+    g_linkedReader.store(reader);
+}
+
 ReportContents readReportPdf(const std::string &bytes)
 {
     if (bytes.size() > kMaxReportBytes)
@@ -50,38 +109,31 @@ ReportContents readReportPdf(const std::string &bytes)
     // A PDF begins with its header within the first kilobyte.
     if (bytes.substr(0, 1024).find("%PDF-") == std::string::npos)
         return notAReport(_("файл не в формате PDF"));
-    ReportContents contents;
-    try {
-        QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        pdf.setAttemptRecovery(false);
-        pdf.processMemoryFile("report", bytes.data(), bytes.size());
-        if (pdf.isEncrypted())
-            return notAReport(_("файл PDF зашифрован"));
-
-        QPDFObjectHandle info = pdf.getTrailer().getKey("/Info");
-        if (info.isDictionary()) {
-            QPDFObjectHandle stated = info.getKey("/TalviroFingerprint");
-            if (stated.isString())
-                contents.statedFingerprint = stated.getUTF8Value();
-        }
-        QPDFEmbeddedFileDocumentHelper attachments(pdf);
-        const std::shared_ptr<QPDFFileSpecObjectHelper> fileEntry =
-            attachments.getEmbeddedFile(std::string(kReportAttachment));
-        if (!fileEntry)
+    ReportReaderEntry reader = g_linkedReader.load();
+    if (reader == nullptr) {
+        const LoadedReader &loaded = loadedReader();
+        if (loaded.entry == nullptr) {
+            ReportContents contents;
+            contents.problem = noReader(loaded);
             return contents;
-        QPDFObjectHandle stream = fileEntry->getEmbeddedFileStream();
-        if (!stream.isStream())
-            return notAReport(formatted(_("приложение %1 пусто"), {kReportAttachment}));
-        const std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_all);
-        contents.document.emplace(reinterpret_cast<const char *>(data->getBuffer()), data->getSize());
-    } catch (const QPDFExc &e) {
-        if (e.getErrorCode() == qpdf_e_password)
-            return notAReport(_("файл PDF зашифрован"));
-        return notAReport(formatted(_("файл PDF повреждён (%1)"), {faultOf(e)}));
-    } catch (const std::exception &e) {
-        return notAReport(formatted(_("файл PDF повреждён (%1)"), {e.what()}));
+        }
+        reader = loaded.entry;
     }
+    ReportFindings found;
+    reader(bytes.data(), bytes.size(), &found);
+    switch (found.outcome) {
+    case ReportFindings::Outcome::Read:
+        break;
+    case ReportFindings::Outcome::Encrypted:
+        return notAReport(_("файл PDF зашифрован"));
+    case ReportFindings::Outcome::Damaged:
+        return notAReport(formatted(_("файл PDF повреждён (%1)"), {found.fault}));
+    case ReportFindings::Outcome::EmptyAttachment:
+        return notAReport(formatted(_("приложение %1 пусто"), {kReportAttachment}));
+    }
+    ReportContents contents;
+    contents.document = std::move(found.document);
+    contents.statedFingerprint = std::move(found.statedFingerprint);
     return contents;
 }
 

@@ -319,4 +319,32 @@ expect_rc 0
 [ -e "$work/stop/.notes.talviro-text" ] || fail "another file was removed"
 grep -q "08-no-details.csv" "$work/stop/g.csv" || fail "the gradebook was not written"
 
+# --- Report PDFs without the reader module --------------------------------------------------------------
+# A copy of the program with no module beside it nor in ../lib/<multiarch>/talviro: the reports are said
+# to be unread, the other documents are checked as ever.
+name="report PDFs, the reader module missing"
+mkdir -p "$work/alone/bin"
+cp "$calc" "$work/alone/bin/"
+qpdf --empty --add-attachment "$worked" --key=talviro-document.csv -- "$work/alone/report.pdf"
+cp "$work/alone/report.pdf" "$work/alone/second.pdf"
+"$work/alone/bin/talviro-calc" --check --json --decimal-separator . "$work/alone/report.pdf" \
+    "$work/alone/second.pdf" "$worked" >"$work/out" 2>"$work/err"
+rc=$?
+expect_rc 1
+expect_empty err
+unread='"error":{"message":"отчёт PDF не прочитан: модуль чтения отчётов не найден, он ищется здесь: '
+unread+="$work/alone/bin/libtalviro-report-reader.so, $work/alone/lib/"
+[ "$(grep -oF -- "$unread" "$work/out" | wc -l)" -eq 2 ] || fail "not both reports unread: $(head -c 600 "$work/out")"
+[ "$(grep -o '"status":"ok"' "$work/out" | wc -l)" -eq 1 ] || fail "the document is not checked: $(head -c 600 "$work/out")"
+name="report PDFs, a reader module that does not load"
+: >"$work/alone/bin/libtalviro-report-reader.so"
+"$work/alone/bin/talviro-calc" --check --json --decimal-separator . "$work/alone/report.pdf" >"$work/out" 2>"$work/err"
+rc=$?
+expect_rc 1
+expect_contains out "отчёт PDF не прочитан: модуль чтения отчётов $work/alone/bin/libtalviro-report-reader.so не загружается ("
+name="report PDFs, the reader module beside the program"
+run --check --json --decimal-separator . "$work/alone/report.pdf"
+expect_empty err
+grep -q '"status":"ok"' "$work/out" || fail "the report is not read: $(head -c 600 "$work/out")"
+
 finish "talviro-calc safety checks"

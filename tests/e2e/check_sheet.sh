@@ -2,7 +2,8 @@
 # End-to-end: `talviro --check-sheet OUT.pdf PATH...` writes a group's check sheet and `talviro --reports
 # OUTDIR PATH...` every student's lab report, without a window or a display, by the recheck of
 # talviro-calc: the sheet's rows are the ones talviro-calc --check prints, in its order; works that do not
-# compute get no report and are named on stderr; a profile that does not read writes nothing.
+# compute get no report and are named on stderr; the reports' own sheet reads them for their documents; a
+# profile that does not read writes nothing.
 # usage: check_sheet.sh TALVIRO TALVIRO_CALC DATADIR OUTDIR
 set -euo pipefail
 talviro=$1 calc=$2 data=$3 out=$4
@@ -59,6 +60,13 @@ grep -q "07-popov.csv: отчёт не записан — ошибка" "$out/st
 grep -q "06-broken.csv: отчёт не записан — не таблица измерений" "$out/stderr" || fail "the broken file is not named"
 report=$(pdftotext -enc UTF-8 "$out/reports/ТМ-21 Петров Б. Д..pdf" -)
 grep -qF "Выполнил: студент гр. ТМ-21 Петров Б. Д." <<<"$report" || fail "a report of another student"
+# The sheet of those reports: each is read for the document it carries.
+"$talviro" --check-sheet "$out/of-reports.pdf" --profile "$out/profile.ini" "$out/reports" 2>"$out/stderr" ||
+  fail "exit $?: $(cat "$out/stderr")"
+of_reports=$(pdftotext -layout -enc UTF-8 "$out/of-reports.pdf" - | tr '\n' ' ')
+for wanted in "ТМ-21: студентов 3; верно 3" "ТМ-22: студентов 1; верно 1"; do
+  grep -qF -- "$wanted" <<<"$of_reports" || fail "the sheet of the reports lacks «$wanted»: $of_reports"
+done
 
 status=0
 printf '[variant 2]\nl1=1\n' >"$out/bad.ini"

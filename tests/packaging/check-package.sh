@@ -74,7 +74,8 @@ dpkg-deb -x "$deb" "$root"
 case $check in
 contents)
   # The help viewer looks beside the executable, then in <data folder>/talviro/help.hlp.
-  for path in usr/bin/talviro usr/bin/talviro-calc usr/lib/x86_64-linux-gnu/talviro/libtalviro-features.so usr/share/talviro/help.hlp \
+  for path in usr/bin/talviro usr/bin/talviro-calc usr/lib/x86_64-linux-gnu/talviro/libtalviro-features.so \
+    usr/lib/x86_64-linux-gnu/talviro/libtalviro-report-reader.so usr/share/talviro/help.hlp \
     usr/share/applications/talviro.desktop usr/share/metainfo/org.talviro.Talviro.metainfo.xml usr/share/mime/packages/talviro.xml \
     usr/share/icons/hicolor/scalable/apps/talviro.svg \
     usr/share/man/man1/talviro.1.gz usr/share/man/man1/talviro-calc.1.gz usr/share/doc/talviro/copyright usr/share/doc/talviro/examples/profile.ini \
@@ -86,6 +87,10 @@ contents)
   module=$root/usr/lib/x86_64-linux-gnu/talviro/libtalviro-features.so
   ! ldd "$module" | grep -q 'not found' || fail "the feature module misses libraries: $(ldd "$module" | grep 'not found')"
   nm -D --defined-only "$module" | grep -q ' talviroMakeFeatureModule$' || fail "the feature module has no entry point"
+  reader=$root/usr/lib/x86_64-linux-gnu/talviro/libtalviro-report-reader.so
+  ! ldd "$reader" | grep -q 'not found' || fail "the report reader misses libraries: $(ldd "$reader" | grep 'not found')"
+  [ "$(nm -D --defined-only "$reader" | awk '$2 == "T" { print $3 }')" = talviroReadReportPdf ] ||
+    fail "the report reader exports: $(nm -D --defined-only "$reader" | awk '$2 == "T" { print $3 }' | tr '\n' ' ')"
   cmp "$TALVIRO_SOURCE_DIR/resources/help.hlp" "$root/usr/share/talviro/help.hlp" || fail "help.hlp differs from the source"
   grep -q '^#context 1\b' "$root/usr/share/talviro/help.hlp" || fail "help.hlp has no topic of context 1"
   for size in 48 256; do
@@ -105,6 +110,11 @@ calc)
   data=$TALVIRO_SOURCE_DIR/tests/cli/data
   "$calc" --sheets --student 2.3 --decimal-separator . "$data/worked.csv" >"$root/worked.out"
   diff -u "$data/worked-sheets.txt" "$root/worked.out" || fail "the worked example computes differently"
+  # qpdf is not loaded at start-up; a report PDF is read with the reader module of ../lib/<multiarch>/talviro.
+  ! ldd "$calc" | grep -q qpdf || fail "talviro-calc links qpdf: $(ldd "$calc" | grep qpdf)"
+  qpdf --empty --add-attachment "$data/worked.csv" --key=talviro-document.csv -- "$root/report.pdf"
+  "$calc" --check --json --decimal-separator . "$root/report.pdf" >"$root/report.json" || true
+  grep -q '"status":"ok"' "$root/report.json" || fail "the report PDF is not read: $(head -c 600 "$root/report.json")"
   # The catalogues beside it, under <prefix>/share/locale.
   first=$(LANGUAGE=en "$calc" --help | head -n 1 | cut -d ' ' -f 1)
   [ "$first" = "Usage:" ] || fail "LANGUAGE=en --help starts with: $first"

@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include "cli/report_pdf.h"
 #include "sheets/document.h"
 #include "sheets/report_fingerprint.h"
 #include "windows/chart/results_chart.h"
@@ -86,6 +87,8 @@ private:
 
 std::unique_ptr<FeatureModule> makeFeatureModule()
 {
+    // The recheck reads report PDFs with the qpdf the report links: no reader module to load.
+    cli::setReportReader(&talviroReadReportPdf);
     return std::make_unique<Features>();
 }
 
