@@ -106,7 +106,9 @@ std::string DocumentList::path(std::size_t k) const
                                         [](std::size_t d, const Run &r) { return d < r.first; }) -
                        1);
     const std::size_t begin = k == run.first ? 0 : m_ends[k - 1];
-    std::string path = m_folders.substr(run.folderBegin, run.folderEnd - run.folderBegin);
+    std::string path;
+    path.reserve(run.folderEnd - run.folderBegin + m_ends[k] - begin);
+    path.append(m_folders, run.folderBegin, run.folderEnd - run.folderBegin);
     path.append(m_names, run.base + begin, m_ends[k] - begin);
     return path;
 }

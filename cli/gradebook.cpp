@@ -89,16 +89,30 @@ std::string_view Gradebook::Entry::text(Text which) const
     const std::uint64_t present = readVarint(at);
     if (!((present >> which) & 1U))
         return {};
-    std::size_t begin = 0, length = 0;
-    for (int t = 0; t < kTextCount; ++t)
+    for (int t = 0;; ++t)
         if ((present >> t) & 1U) {
             const auto size = static_cast<std::size_t>(readVarint(at));
-            if (t < which)
-                begin += size;
-            else if (t == which)
-                length = size;
+            if (t == which)
+                return std::string_view(at, size);
+            at += size;
         }
-    return std::string_view(at + begin, length);
+}
+
+std::array<std::string_view, Gradebook::kTextCount> Gradebook::Entry::allTexts() const
+{
+    std::array<std::string_view, kTextCount> all;
+    if (texts == nullptr)
+        return all;
+    const char *at = texts;
+    readVarint(at); // the warnings
+    const std::uint64_t present = readVarint(at);
+    for (std::size_t t = 0; t < kTextCount; ++t)
+        if ((present >> t) & 1U) {
+            const auto size = static_cast<std::size_t>(readVarint(at));
+            all[t] = std::string_view(at, size);
+            at += size;
+        }
+    return all;
 }
 
 std::uint64_t Gradebook::Entry::ownFlags() const
@@ -168,6 +182,7 @@ void Gradebook::keep(std::size_t k, const DocumentCheck &check)
     // Each text at most kMostTextBytes, cut between characters: no name, status or remark a teacher
     // reads is that long.
     constexpr std::size_t kMostTextBytes = 4096;
+    static_assert(kMostTextBytes < (1U << 14), "a length of two varint bytes at most");
     std::uint64_t present = 0;
     for (std::size_t t = 0; t < kTextCount; ++t) {
         std::string_view &text = texts[t];
@@ -180,14 +195,18 @@ void Gradebook::keep(std::size_t k, const DocumentCheck &check)
         if (!text.empty())
             present |= std::uint64_t{1} << t;
     }
+    std::size_t bytes = 2 * 10; // the two numbers before the texts, ten bytes at most each
+    for (std::string_view text : texts)
+        bytes += 2 + text.size(); // a length below 2^14 takes two bytes at most
     std::string record;
+    record.reserve(bytes);
     appendVarint(record, ownFlags);
     appendVarint(record, present);
     for (std::string_view text : texts)
-        if (!text.empty())
+        if (!text.empty()) {
             appendVarint(record, text.size());
-    for (std::string_view text : texts)
-        record += text;
+            record += text;
+        }
     entry.texts = m_arena.store(record);
     entry.fingerprint = check.fingerprint;
     entry.handedIn = check.handedIn;
@@ -257,21 +276,21 @@ GradebookRow Gradebook::row(std::size_t k) const
 GradebookRow Gradebook::rowOf(std::size_t counted) const
 {
     const Entry &e = m_entries[counted];
+    const std::array<std::string_view, kTextCount> texts = e.allTexts();
     GradebookRow row;
-    row.student = e.text(Student);
-    row.group = e.text(Group);
-    row.variant = e.text(Variant);
-    row.recordBook = e.text(RecordBook);
-    row.email = e.text(Email);
-    row.teacher = e.text(Teacher);
-    row.results = {e.text(Dry), e.text(Wet)};
+    row.student = texts[Student];
+    row.group = texts[Group];
+    row.variant = texts[Variant];
+    row.recordBook = texts[RecordBook];
+    row.email = texts[Email];
+    row.teacher = texts[Teacher];
+    row.results = {texts[Dry], texts[Wet]};
     row.status = e.checkStatus();
-    row.statusText =
-        row.status == CheckStatus::Correct && e.text(StatusText).empty() ? correctStatus() : e.text(StatusText);
+    row.statusText = row.status == CheckStatus::Correct && texts[StatusText].empty() ? correctStatus() : texts[StatusText];
     row.points = points(e);
     row.mark = markName(sheets::markOf(m_profile.marks, row.points));
-    row.feedback = e.text(Feedback).empty() ? correctFeedback() : e.text(Feedback);
-    row.notes = e.text(Notes);
+    row.feedback = texts[Feedback].empty() ? correctFeedback() : texts[Feedback];
+    row.notes = texts[Notes];
     row.problems = e.problems;
     row.copyCluster = e.copyCluster;
     row.labLimits = e.labLimits;

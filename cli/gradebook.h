@@ -148,8 +148,8 @@ private:
         DocumentFingerprint fingerprint;
         std::int64_t handedIn = 0;
         // In the gradebook's arena: the warnings the document raises alone (a bit each: kind * 3 + series
-        // + 1), which of its texts are not empty (a bit a Text), the length of each that is not, and those
-        // texts one after another; the numbers as varints.
+        // + 1), which of its texts are not empty (a bit a Text), and each of those after its length; the
+        // numbers as varints.
         const char *texts = nullptr;
         std::array<std::uint32_t, 2> copyCluster{};
         ProblemSet problems = 0;
@@ -157,6 +157,7 @@ private:
         bool labLimits = false;
 
         std::string_view text(Text which) const;
+        std::array<std::string_view, kTextCount> allTexts() const;
         std::uint64_t ownFlags() const;
         CheckStatus checkStatus() const { return static_cast<CheckStatus>(status); }
     };
