@@ -443,7 +443,8 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
     }
 
     // The JSON lines are the spool's: the gradebook then keeps only what the summaries need.
-    Gradebook book(profile, batch.size(), options.json && !options.grades ? Gradebook::Keep::Summaries : Gradebook::Keep::Rows);
+    Gradebook book(profile, batch.size(),
+                   options.json && !options.grades ? Gradebook::Keep::Summaries : Gradebook::Keep::Rows);
     std::optional<JsonSpool> spool;
     if (options.json)
         spool.emplace(batch.size());

@@ -135,12 +135,16 @@ void DocumentList::setFolder(std::string_view folder)
 
 void DocumentList::add(std::string_view path)
 {
-    const std::string_view folder = path.starts_with(m_folder) ? std::string_view(m_folder) : std::string_view();
+    const std::string_view folder =
+        path.starts_with(m_folder) ? std::string_view(m_folder) : std::string_view();
     const std::string_view name = path.substr(folder.size());
     const Run *last = m_runs.empty() ? nullptr : &m_runs.back();
+    const auto sameFolder = [&] {
+        const std::size_t length = last->folderEnd - last->folderBegin;
+        return std::string_view(m_folders).substr(last->folderBegin, length) == folder;
+    };
     // A run's ends count from its base in 32 bits; past that, the next run starts.
-    if (last == nullptr || std::string_view(m_folders).substr(last->folderBegin, last->folderEnd - last->folderBegin) != folder ||
-        m_names.size() + name.size() - last->base > UINT32_MAX) {
+    if (last == nullptr || !sameFolder() || m_names.size() + name.size() - last->base > UINT32_MAX) {
         m_runs.push_back({size(), m_names.size(), m_folders.size(), m_folders.size() + folder.size()});
         m_folders += folder;
     }
@@ -162,8 +166,7 @@ DocumentList collectDocuments(const std::vector<std::string> &paths)
         if (path != "-" && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
             walk.documents.setFolder(path.ends_with('/') ? path : path + "/");
             walk.folder(path, info);
-        }
-        else
+        } else
             walk.documents.add(path); // a file, stdin, or one that fails when read
     }
     walk.documents.shrinkToFit();

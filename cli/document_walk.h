@@ -41,7 +41,7 @@ private:
     std::vector<std::uint32_t> m_ends; // where each ends in m_names, counted from its run's base
     std::vector<Run> m_runs;
     std::string m_folders;
-    std::string m_folder; // of the paths added next
+    std::string m_folder;                                        // of the paths added next
     std::vector<std::pair<std::size_t, std::string>> m_problems; // by document, ascending
 };
 

@@ -286,7 +286,8 @@ GradebookRow Gradebook::rowOf(std::size_t counted) const
     row.teacher = texts[Teacher];
     row.results = {texts[Dry], texts[Wet]};
     row.status = e.checkStatus();
-    row.statusText = row.status == CheckStatus::Correct && texts[StatusText].empty() ? correctStatus() : texts[StatusText];
+    row.statusText =
+        row.status == CheckStatus::Correct && texts[StatusText].empty() ? correctStatus() : texts[StatusText];
     row.points = points(e);
     row.mark = markName(sheets::markOf(m_profile.marks, row.points));
     row.feedback = texts[Feedback].empty() ? correctFeedback() : texts[Feedback];

@@ -144,7 +144,7 @@ private:
         kTextCount
     };
     struct Entry {
-        // In an order that leaves no gaps: a batch keeps one a document.
+        // In an order that leaves few gaps: a batch keeps one a document.
         DocumentFingerprint fingerprint;
         std::int64_t handedIn = 0;
         // In the gradebook's arena: the warnings the document raises alone (a bit each: kind * 3 + series

@@ -108,8 +108,9 @@ TEST(DocumentList, PathsAndProblems)
     list.add("other/h.csv");
     list.add("top/i.csv");
     list.shrinkToFit();
-    EXPECT_EQ(listed(list), (std::vector<std::string>{"a", ": пусто", "bc", "d: нет", "top/e.csv", "top/sub/f.csv: нельзя",
-                                                      "top: петля", "top/g.csv", "other/h.csv", "top/i.csv"}));
+    EXPECT_EQ(listed(list),
+              (std::vector<std::string>{"a", ": пусто", "bc", "d: нет", "top/e.csv", "top/sub/f.csv: нельзя",
+                                        "top: петля", "top/g.csv", "other/h.csv", "top/i.csv"}));
 }
 
 } // namespace

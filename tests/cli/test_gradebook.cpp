@@ -120,7 +120,8 @@ TEST(Gradebook, LongTextsCutBetweenCharacters)
 // empty ones between them too, and the document's own warnings with them.
 TEST(Gradebook, EveryTextKeptAtAnyLength)
 {
-    const auto cut = [](const std::string &text) { return text.substr(0, 4096); }; // the texts here cut cleanly
+    // The texts here are cut cleanly at 4096 bytes.
+    const auto cut = [](const std::string &text) { return text.substr(0, 4096); };
     for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{127}, std::size_t{128},
                                      std::size_t{4096}, std::size_t{5000}}) {
         SCOPED_TRACE(length);
@@ -196,11 +197,14 @@ TEST(Gradebook, SummariesAloneAsTheRowsGiveThem)
         EXPECT_EQ(std::vector(a.otherAttempts.begin(), a.otherAttempts.end()),
                   std::vector(b.otherAttempts.begin(), b.otherAttempts.end()));
     }
-    const std::vector<cli::GroupSummary> groupsA = rows.groupSummaries(), groupsB = summaries.groupSummaries();
+    const std::vector<cli::GroupSummary> groupsA = rows.groupSummaries(),
+                                         groupsB = summaries.groupSummaries();
     ASSERT_EQ(groupsB.size(), groupsA.size());
     for (std::size_t g = 0; g < groupsA.size(); ++g)
-        EXPECT_EQ(std::tie(groupsA[g].group, groupsA[g].students, groupsA[g].statuses, groupsA[g].meanPoints, groupsA[g].marks),
-                  std::tie(groupsB[g].group, groupsB[g].students, groupsB[g].statuses, groupsB[g].meanPoints, groupsB[g].marks));
+        EXPECT_EQ(std::tie(groupsA[g].group, groupsA[g].students, groupsA[g].statuses, groupsA[g].meanPoints,
+                           groupsA[g].marks),
+                  std::tie(groupsB[g].group, groupsB[g].students, groupsB[g].statuses, groupsB[g].meanPoints,
+                           groupsB[g].marks));
     const auto fileOf = [](std::size_t k) { return "f" + std::to_string(k); };
     const cli::BatchSummary sa = rows.summary(fileOf), sb = summaries.summary(fileOf);
     EXPECT_EQ(std::tie(sa.documents, sa.unflaggedCorrect, sa.statuses, sa.flagged),
