@@ -164,11 +164,12 @@ void Gradebook::keep(std::size_t k, const DocumentCheck &check)
         if (check.analysis.analysis)
             for (std::size_t s = 0; s < 2; ++s)
                 results[s] = check.analysis.analysis->series[s].statementText;
-        // The texts of a correct work without remarks are the same for all: they are kept empty.
-        if (check.status != CheckStatus::Correct || !check.flags.empty()) {
+        // The status of a correct work, and the feedback on one without remarks, are the same for all:
+        // they are kept empty.
+        if (check.status != CheckStatus::Correct)
             status = statusText(check);
+        if (check.status != CheckStatus::Correct || !check.flags.empty())
             feedback = gradeFeedback(check);
-        }
         texts[Variant] = d.variant;
         texts[RecordBook] = d.recordBook;
         texts[Email] = d.email;
