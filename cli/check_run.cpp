@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -254,11 +255,17 @@ public:
 
     void put(std::size_t k, const std::string &head, bool ownFlags)
     {
+        // Each line after its length and whether the document raises flags alone.
+        char lead[kLeadBytes];
+        const auto size = static_cast<std::uint32_t>(head.size());
+        std::memcpy(lead, &size, sizeof size);
+        lead[sizeof size] = ownFlags ? 1 : 0;
         const std::lock_guard lock(m_mutex);
-        if (std::fwrite(head.data(), 1, head.size(), m_file) != head.size())
+        if (std::fwrite(lead, 1, kLeadBytes, m_file) != kLeadBytes ||
+            std::fwrite(head.data(), 1, head.size(), m_file) != head.size())
             m_failed = true;
-        m_at[k] = {m_end, static_cast<std::uint32_t>(head.size()), ownFlags};
-        m_end += head.size();
+        m_at[k] = m_end;
+        m_end += kLeadBytes + head.size();
     }
 
     // Writes every line, the warnings across documents added; false when the file could not be read.
@@ -270,27 +277,35 @@ public:
         // a little ahead of or behind the others', so a window starts a little before the line asked for.
         std::string window, line;
         std::uint64_t windowStart = 0;
-        for (std::size_t k = 0; k < m_at.size(); ++k) {
-            const At &at = m_at[k];
-            if (at.offset < windowStart || at.offset + at.size > windowStart + window.size()) {
-                windowStart = at.offset - std::min<std::uint64_t>(at.offset, kWindowBack);
-                window.resize(std::max<std::size_t>(at.offset + at.size - windowStart, kWindowBytes));
-                std::size_t done = 0;
-                while (done < window.size()) {
-                    const ssize_t got = ::pread(fileno(m_file), window.data() + done, window.size() - done,
-                                                static_cast<off_t>(windowStart + done));
-                    if (got < 0)
-                        return false;
-                    if (got == 0)
-                        break;
-                    done += static_cast<std::size_t>(got);
-                }
-                window.resize(done);
-                if (at.offset + at.size > windowStart + window.size())
+        // Bytes [begin, end) of the file in the window; false when the file does not hold them.
+        const auto hold = [&](std::uint64_t begin, std::uint64_t end) {
+            if (begin >= windowStart && end <= windowStart + window.size())
+                return true;
+            windowStart = begin - std::min<std::uint64_t>(begin, kWindowBack);
+            window.resize(std::max<std::size_t>(end - windowStart, kWindowBytes));
+            std::size_t done = 0;
+            while (done < window.size()) {
+                const ssize_t got = ::pread(fileno(m_file), window.data() + done, window.size() - done,
+                                            static_cast<off_t>(windowStart + done));
+                if (got < 0)
                     return false;
+                if (got == 0)
+                    break;
+                done += static_cast<std::size_t>(got);
             }
-            line.assign(window, static_cast<std::size_t>(at.offset - windowStart), at.size);
-            bool comma = m_at[k].ownFlags;
+            window.resize(done);
+            return end <= windowStart + window.size();
+        };
+        for (std::size_t k = 0; k < m_at.size(); ++k) {
+            const std::uint64_t at = m_at[k];
+            if (!hold(at, at + kLeadBytes))
+                return false;
+            std::uint32_t size = 0;
+            std::memcpy(&size, window.data() + (at - windowStart), sizeof size);
+            bool comma = window[static_cast<std::size_t>(at - windowStart) + sizeof size] != 0;
+            if (!hold(at + kLeadBytes, at + kLeadBytes + size))
+                return false;
+            line.assign(window, static_cast<std::size_t>(at + kLeadBytes - windowStart), size);
             for (const CheckFlag &flag : batch.warningsAcross(k)) {
                 line += (comma ? "," : "") + flagJson(flag);
                 comma = true;
@@ -304,15 +319,11 @@ private:
     static constexpr std::size_t kBufferBytes = 256 * 1024;
     static constexpr std::size_t kWindowBytes = 512 * 1024;
     static constexpr std::uint64_t kWindowBack = 64 * 1024;
-    struct At {
-        std::uint64_t offset = 0;
-        std::uint32_t size = 0;
-        bool ownFlags = false;
-    };
+    static constexpr std::size_t kLeadBytes = sizeof(std::uint32_t) + 1;
     std::FILE *m_file;
     std::unique_ptr<char[]> m_buffer; // the file's, closed before it
     std::mutex m_mutex;
-    std::vector<At> m_at;
+    std::vector<std::uint64_t> m_at; // where each document's line starts in the file
     std::uint64_t m_end = 0;
     bool m_failed = false;
 };
@@ -455,7 +466,9 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
         return 1;
     }
 
-    Gradebook book(profile, batch.size());
+    // The JSON lines are the spool's: the gradebook then keeps only what the summaries need.
+    Gradebook book(profile, batch.size(),
+                   options.json && !options.grades ? Gradebook::Keep::Summaries : Gradebook::Keep::Rows);
     std::optional<JsonSpool> spool;
     if (options.json)
         spool.emplace(batch.size());

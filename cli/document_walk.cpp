@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cerrno>
+#include <cstdint>
 #include <utility>
 
 #include "cli/input_file.h"
@@ -122,8 +123,15 @@ private:
 
 std::string DocumentList::path(std::size_t k) const
 {
-    const std::size_t begin = k == 0 ? 0 : m_ends[k - 1];
-    return m_paths.substr(begin, m_ends[k] - begin);
+    const Run &run = *(std::upper_bound(m_runs.begin(), m_runs.end(), k,
+                                        [](std::size_t d, const Run &r) { return d < r.first; }) -
+                       1);
+    const std::size_t begin = k == run.first ? 0 : m_ends[k - 1];
+    std::string path;
+    path.reserve(run.folderEnd - run.folderBegin + m_ends[k] - begin);
+    path.append(m_folders, run.folderBegin, run.folderEnd - run.folderBegin);
+    path.append(m_names, run.base + begin, m_ends[k] - begin);
+    return path;
 }
 
 const std::string *DocumentList::problem(std::size_t k) const
@@ -135,14 +143,34 @@ const std::string *DocumentList::problem(std::size_t k) const
 
 void DocumentList::shrinkToFit()
 {
-    m_paths.shrink_to_fit();
+    m_names.shrink_to_fit();
     m_ends.shrink_to_fit();
+    m_runs.shrink_to_fit();
+    m_folders.shrink_to_fit();
+}
+
+void DocumentList::setFolder(std::string_view folder)
+{
+    m_folder = folder;
 }
 
 void DocumentList::add(std::string_view path)
 {
-    m_paths += path;
-    m_ends.push_back(m_paths.size());
+    const std::string_view folder =
+        path.starts_with(m_folder) ? std::string_view(m_folder) : std::string_view();
+    const std::string_view name = path.substr(folder.size());
+    const Run *last = m_runs.empty() ? nullptr : &m_runs.back();
+    const auto sameFolder = [&] {
+        const std::size_t length = last->folderEnd - last->folderBegin;
+        return std::string_view(m_folders).substr(last->folderBegin, length) == folder;
+    };
+    // A run's ends count from its base in 32 bits; past that, the next run starts.
+    if (last == nullptr || !sameFolder() || m_names.size() + name.size() - last->base > UINT32_MAX) {
+        m_runs.push_back({size(), m_names.size(), m_folders.size(), m_folders.size() + folder.size()});
+        m_folders += folder;
+    }
+    m_names += name;
+    m_ends.push_back(static_cast<std::uint32_t>(m_names.size() - m_runs.back().base));
 }
 
 void DocumentList::add(std::string_view path, std::string problem)
@@ -156,9 +184,10 @@ DocumentList collectDocuments(const std::vector<std::string> &paths)
     Walk walk;
     for (const std::string &path : paths) {
         struct stat info {};
-        if (path != "-" && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        if (path != "-" && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            walk.documents.setFolder(path.ends_with('/') ? path : path + "/");
             walk.folder(path, info);
-        else
+        } else
             walk.documents.add(path); // a file, stdin, or one that fails when read
     }
     walk.documents.shrinkToFit();

@@ -3,6 +3,7 @@
 // too). A folder is walked in name order, byte by byte, each subfolder where its name falls; a symbolic
 // link to a folder is followed unless it leads back into a folder being walked.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,8 +12,9 @@
 namespace cli {
 
 // The documents of a batch in order: their paths, as given or as the folder's path and the names below
-// it, and for some a problem the walk found already. Held compactly, one buffer for all the paths, since a
-// batch may hold thousands and they are kept for the whole run.
+// it, and for some a problem the walk found already. Held compactly, since a batch may hold thousands and
+// they are kept for the whole run: the part of each path past its folder in one buffer, the folders' paths
+// once each.
 class DocumentList {
 public:
     std::size_t size() const { return m_ends.size(); }
@@ -20,14 +22,26 @@ public:
     // Why document k cannot be read, when the walk found that already; nullptr otherwise.
     const std::string *problem(std::size_t k) const;
 
+    // The paths added next start with folder (a folder's path and a '/'), those that do not with none.
+    void setFolder(std::string_view folder);
     void add(std::string_view path);
     void add(std::string_view path, std::string problem);
     // Gives back what the buffers hold beyond the paths, once every one is added.
     void shrinkToFit();
 
 private:
-    std::string m_paths;                                     // every path, one after another
-    std::vector<std::size_t> m_ends;                         // where each path ends in m_paths
+    // Documents one after another whose paths start with the same folder.
+    struct Run {
+        std::size_t first;                  // its first document
+        std::size_t base;                   // where its names start in m_names
+        std::size_t folderBegin, folderEnd; // its folder in m_folders
+    };
+
+    std::string m_names;               // each path past its folder, one after another
+    std::vector<std::uint32_t> m_ends; // where each ends in m_names, counted from its run's base
+    std::vector<Run> m_runs;
+    std::string m_folders;
+    std::string m_folder;                                        // of the paths added next
     std::vector<std::pair<std::size_t, std::string>> m_problems; // by document, ascending
 };
 

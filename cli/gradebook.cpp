@@ -40,6 +40,26 @@ bool acrossDocuments(sheets::CheckProblem kind)
     return kind == sheets::CheckProblem::CopiedReadings || kind == sheets::CheckProblem::SameStudent;
 }
 
+// A number in as few bytes as it needs, seven bits a byte, the low ones first: most of the lengths a
+// gradebook keeps take one.
+void appendVarint(std::string &out, std::uint64_t value)
+{
+    for (; value >= 0x80; value >>= 7)
+        out += static_cast<char>((value & 0x7FU) | 0x80U);
+    out += static_cast<char>(value);
+}
+
+std::uint64_t readVarint(const char *&at)
+{
+    std::uint64_t value = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*at++);
+        value |= std::uint64_t{byte & 0x7FU} << shift;
+        if (byte < 0x80)
+            return value;
+    }
+}
+
 } // namespace
 
 ProblemSet problemsOf(const DocumentCheck &check)
@@ -63,8 +83,43 @@ double gradePoints(ProblemSet problems, const sheets::GradeRule &rule)
 
 std::string_view Gradebook::Entry::text(Text which) const
 {
-    const std::size_t begin = which == 0 ? 0 : ends[static_cast<std::size_t>(which) - 1];
-    return std::string_view(texts + begin, ends[static_cast<std::size_t>(which)] - begin);
+    if (texts == nullptr)
+        return {};
+    const char *at = texts;
+    readVarint(at); // the warnings
+    const std::uint64_t present = readVarint(at);
+    if (!((present >> which) & 1U))
+        return {};
+    for (int t = 0;; ++t)
+        if ((present >> t) & 1U) {
+            const auto size = static_cast<std::size_t>(readVarint(at));
+            if (t == which)
+                return std::string_view(at, size);
+            at += size;
+        }
+}
+
+std::array<std::string_view, Gradebook::kTextCount> Gradebook::Entry::allTexts() const
+{
+    std::array<std::string_view, kTextCount> all;
+    if (texts == nullptr)
+        return all;
+    const char *at = texts;
+    readVarint(at); // the warnings
+    const std::uint64_t present = readVarint(at);
+    for (std::size_t t = 0; t < kTextCount; ++t)
+        if ((present >> t) & 1U) {
+            const auto size = static_cast<std::size_t>(readVarint(at));
+            all[t] = std::string_view(at, size);
+            at += size;
+        }
+    return all;
+}
+
+std::uint64_t Gradebook::Entry::ownFlags() const
+{
+    const char *at = texts;
+    return texts == nullptr ? 0 : readVarint(at);
 }
 
 const char *Gradebook::Arena::store(std::string_view text)
@@ -92,53 +147,83 @@ const char *Gradebook::Arena::store(std::string_view text)
     return at;
 }
 
-Gradebook::Gradebook(const sheets::DepartmentProfile &profile, std::size_t documents)
-    : m_profile(profile), m_entries(documents)
+Gradebook::Gradebook(const sheets::DepartmentProfile &profile, std::size_t documents, Keep keep)
+    : m_profile(profile), m_keep(keep), m_entries(documents)
 {
+    static_assert(sizeof(void *) != 8 || sizeof(Entry) <= 64, "an entry a document, kept small");
 }
 
 void Gradebook::keep(std::size_t k, const DocumentCheck &check)
 {
     Entry &entry = m_entries[k];
-    std::array<std::string, 2> results;
-    if (check.analysis.analysis)
-        for (std::size_t s = 0; s < 2; ++s)
-            results[s] = check.analysis.analysis->series[s].statementText;
+    const bool rows = m_keep == Keep::Rows;
+    std::uint64_t ownFlags = 0;
     std::string notes;
     for (const CheckFlag &flag : check.flags)
         if (!acrossDocuments(flag.kind)) {
-            notes += flagText(flag) + '\n';
-            entry.ownFlags |= std::uint64_t{1} << (static_cast<int>(flag.kind) * 3 + flag.series + 1);
+            if (rows)
+                notes += flagText(flag) + '\n';
+            ownFlags |= std::uint64_t{1} << (static_cast<int>(flag.kind) * 3 + flag.series + 1);
         }
     const sheets::WorkDetails &d = check.details;
-    // The texts of a correct work without remarks are the same for all: they are kept empty.
-    const bool plain = check.status == CheckStatus::Correct && check.flags.empty();
-    const std::string status = plain ? std::string() : statusText(check);
-    const std::string feedback = plain ? std::string() : gradeFeedback(check);
-    const std::string_view texts[] = {d.student,  d.group, d.variant, d.recordBook, d.email,  results[0],
-                                      results[1], status,  feedback,  notes,        d.teacher};
-    static_assert(std::size(texts) == kTextCount, "a text for every Text");
-    // Each text at most kMostTextBytes, cut between characters, so that the ends fit 16 bits: no name,
-    // status or remark a teacher reads is that long.
+    std::array<std::string_view, kTextCount> texts{};
+    texts[Student] = d.student;
+    texts[Group] = d.group;
+    std::array<std::string, 2> results;
+    std::string status, feedback;
+    if (rows) {
+        if (check.analysis.analysis)
+            for (std::size_t s = 0; s < 2; ++s)
+                results[s] = check.analysis.analysis->series[s].statementText;
+        // The status of a correct work, and the feedback on one without remarks, are the same for all:
+        // they are kept empty.
+        if (check.status != CheckStatus::Correct)
+            status = statusText(check);
+        if (check.status != CheckStatus::Correct || !check.flags.empty())
+            feedback = gradeFeedback(check);
+        texts[Variant] = d.variant;
+        texts[RecordBook] = d.recordBook;
+        texts[Email] = d.email;
+        texts[Dry] = results[0];
+        texts[Wet] = results[1];
+        texts[StatusText] = status;
+        texts[Feedback] = feedback;
+        texts[Notes] = notes;
+        texts[Teacher] = d.teacher;
+    }
+    // Each text at most kMostTextBytes, cut between characters: no name, status or remark a teacher
+    // reads is that long.
     constexpr std::size_t kMostTextBytes = 4096;
-    static_assert(kMostTextBytes * kTextCount <= 0xFFFF);
-    std::string joined;
+    static_assert(kMostTextBytes < (1U << 14), "a length of two varint bytes at most");
+    std::uint64_t present = 0;
     for (std::size_t t = 0; t < kTextCount; ++t) {
-        std::string_view text = texts[t];
+        std::string_view &text = texts[t];
         if (text.size() > kMostTextBytes) {
             std::size_t end = kMostTextBytes;
             while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
                 --end;
             text = text.substr(0, end);
         }
-        joined += text;
-        entry.ends[t] = static_cast<std::uint16_t>(joined.size());
+        if (!text.empty())
+            present |= std::uint64_t{1} << t;
     }
-    entry.texts = m_arena.store(joined);
+    std::size_t bytes = 2 * 10; // the two numbers before the texts, ten bytes at most each
+    for (std::string_view text : texts)
+        bytes += 2 + text.size(); // a length below 2^14 takes two bytes at most
+    std::string record;
+    record.reserve(bytes);
+    appendVarint(record, ownFlags);
+    appendVarint(record, present);
+    for (std::string_view text : texts)
+        if (!text.empty()) {
+            appendVarint(record, text.size());
+            record += text;
+        }
+    entry.texts = m_arena.store(record);
     entry.fingerprint = check.fingerprint;
     entry.handedIn = check.handedIn;
     entry.problems = problemsOf(check);
-    entry.status = check.status;
+    entry.status = static_cast<std::uint8_t>(check.status);
     entry.labLimits = check.labLimits;
 }
 
@@ -160,6 +245,7 @@ void Gradebook::addToSummary(BatchSummary &s, std::size_t k, const std::function
     const Entry &e = m_entries[k];
     ++s.documents;
     ++s.statuses[static_cast<std::size_t>(e.status)];
+    const std::uint64_t ownFlags = e.ownFlags();
     if (e.problems == 0)
         ++s.unflaggedCorrect;
     for (int kind = static_cast<int>(sheets::CheckProblem::CopiedReadings); kind < sheets::kCheckProblemCount;
@@ -167,7 +253,7 @@ void Gradebook::addToSummary(BatchSummary &s, std::size_t k, const std::function
         if (hasProblem(e.problems, static_cast<sheets::CheckProblem>(kind)))
             ++s.flagged[static_cast<std::size_t>(kind)];
     for (int bit = 0; bit < 3 * sheets::kCheckProblemCount; ++bit) {
-        if (!((e.ownFlags >> bit) & 1U))
+        if (!((ownFlags >> bit) & 1U))
             continue;
         const auto kind = static_cast<sheets::CheckProblem>(bit / 3);
         const int series = bit % 3 - 1;
@@ -202,21 +288,22 @@ GradebookRow Gradebook::row(std::size_t k) const
 GradebookRow Gradebook::rowOf(std::size_t counted) const
 {
     const Entry &e = m_entries[counted];
+    const std::array<std::string_view, kTextCount> texts = e.allTexts();
     GradebookRow row;
-    row.student = e.text(Student);
-    row.group = e.text(Group);
-    row.variant = e.text(Variant);
-    row.recordBook = e.text(RecordBook);
-    row.email = e.text(Email);
-    row.teacher = e.text(Teacher);
-    row.results = {e.text(Dry), e.text(Wet)};
-    row.status = e.status;
+    row.student = texts[Student];
+    row.group = texts[Group];
+    row.variant = texts[Variant];
+    row.recordBook = texts[RecordBook];
+    row.email = texts[Email];
+    row.teacher = texts[Teacher];
+    row.results = {texts[Dry], texts[Wet]};
+    row.status = e.checkStatus();
     row.statusText =
-        e.status == CheckStatus::Correct && e.text(StatusText).empty() ? correctStatus() : e.text(StatusText);
+        row.status == CheckStatus::Correct && texts[StatusText].empty() ? correctStatus() : texts[StatusText];
     row.points = points(e);
     row.mark = markName(sheets::markOf(m_profile.marks, row.points));
-    row.feedback = e.text(Feedback).empty() ? correctFeedback() : e.text(Feedback);
-    row.notes = e.text(Notes);
+    row.feedback = texts[Feedback].empty() ? correctFeedback() : texts[Feedback];
+    row.notes = texts[Notes];
     row.problems = e.problems;
     row.copyCluster = e.copyCluster;
     row.labLimits = e.labLimits;

@@ -95,7 +95,11 @@ struct BatchSummary {
 
 class Gradebook {
 public:
-    Gradebook(const sheets::DepartmentProfile &profile, std::size_t documents);
+    // What the gradebook keeps of each document: everything its rows show, or only what the summaries
+    // need (the rows' names and groups, statuses, points and marks; their other texts are then empty).
+    enum class Keep { Rows, Summaries };
+
+    Gradebook(const sheets::DepartmentProfile &profile, std::size_t documents, Keep keep = Keep::Rows);
 
     // Keeps what the rows need of document k. Safe to call from several threads for different k.
     void keep(std::size_t k, const DocumentCheck &check);
@@ -143,17 +147,21 @@ private:
     };
     struct Entry {
         // In an order that leaves few gaps: a batch keeps one a document.
-        const char *texts = nullptr;                  // in the gradebook's arena
-        std::array<std::uint16_t, kTextCount> ends{}; // each text ends there, counted from texts
-        ProblemSet problems = 0;
         DocumentFingerprint fingerprint;
         std::int64_t handedIn = 0;
-        std::uint64_t ownFlags = 0; // a bit a warning the document raises alone: kind * 3 + series + 1
+        // In the gradebook's arena: the warnings the document raises alone (a bit each: kind * 3 + series
+        // + 1), which of its texts are not empty (a bit a Text), and each of those after its length; the
+        // numbers as varints.
+        const char *texts = nullptr;
         std::array<std::uint32_t, 2> copyCluster{};
-        CheckStatus status = CheckStatus::Correct;
+        ProblemSet problems = 0;
+        std::uint8_t status = 0; // a CheckStatus
         bool labLimits = false;
 
         std::string_view text(Text which) const;
+        std::array<std::string_view, kTextCount> allTexts() const;
+        std::uint64_t ownFlags() const;
+        CheckStatus checkStatus() const { return static_cast<CheckStatus>(status); }
     };
 
     // Adds document k; file() is its path, asked for only when a warning names it.
@@ -165,6 +173,7 @@ private:
     GradebookRow rowOf(std::size_t counted) const;
 
     const sheets::DepartmentProfile &m_profile;
+    Keep m_keep;
     std::vector<Entry> m_entries;
     // The texts of every entry, one after another in blocks that never move: a few bytes of overhead a
     // document instead of a string's.

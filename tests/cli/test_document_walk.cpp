@@ -111,8 +111,19 @@ TEST(DocumentList, PathsAndProblems)
     list.add("", "пусто");
     list.add("bc");
     list.add("d", "нет");
+    // A folder's paths keep it once; a path outside it, the folder itself among them, is whole.
+    list.setFolder("top/");
+    list.add("top/e.csv");
+    list.add("top/sub/f.csv", "нельзя");
+    list.add("top", "петля");
+    list.add("top/g.csv");
+    list.setFolder("other/");
+    list.add("other/h.csv");
+    list.add("top/i.csv");
     list.shrinkToFit();
-    EXPECT_EQ(listed(list), (std::vector<std::string>{"a", ": пусто", "bc", "d: нет"}));
+    EXPECT_EQ(listed(list),
+              (std::vector<std::string>{"a", ": пусто", "bc", "d: нет", "top/e.csv", "top/sub/f.csv: нельзя",
+                                        "top: петля", "top/g.csv", "other/h.csv", "top/i.csv"}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "cli/check_report.h"
 #include "cli/gradebook.h"
+#include "cli/grades_file.h"
 
 namespace {
 
@@ -113,6 +114,105 @@ TEST(Gradebook, LongTextsCutBetweenCharacters)
     const cli::GradebookRow second = b.book->row(1);
     EXPECT_EQ(second.student, "a" + name.substr(0, 4094));
     EXPECT_EQ(second.group, "ТМ");
+}
+
+// Every text a row shows comes back as kept, whatever its length (one length byte or two, or cut), the
+// empty ones between them too, and the document's own warnings with them.
+TEST(Gradebook, EveryTextKeptAtAnyLength)
+{
+    // The texts here are cut cleanly at 4096 bytes.
+    const auto cut = [](const std::string &text) { return text.substr(0, 4096); };
+    for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{127}, std::size_t{128},
+                                     std::size_t{4096}, std::size_t{5000}}) {
+        SCOPED_TRACE(length);
+        const auto text = [length](char c) { return std::string(length, c); };
+        cli::DocumentCheck check;
+        check.details.student = text('s');
+        check.details.group = text('g');
+        check.details.variant = text('v');
+        check.details.recordBook = text('r');
+        check.details.email = text('e');
+        check.details.teacher = text('t');
+        check.status = cli::CheckStatus::CalculationError;
+        check.message = text('m');
+        check.analysis.analysis.emplace();
+        check.analysis.analysis->series[0].statementText = text('d');
+        check.analysis.analysis->series[1].statementText = text('w');
+        check.flags = {{sheets::CheckProblem::LowScatter, 0, "S = " + text('x'), 0}};
+        const sheets::DepartmentProfile profile;
+        cli::Gradebook book(profile, 1);
+        book.keep(0, check);
+        book.arrange();
+        const cli::GradebookRow row = book.row(0);
+        EXPECT_EQ(row.student, cut(text('s')));
+        EXPECT_EQ(row.group, cut(text('g')));
+        EXPECT_EQ(row.variant, cut(text('v')));
+        EXPECT_EQ(row.recordBook, cut(text('r')));
+        EXPECT_EQ(row.email, cut(text('e')));
+        EXPECT_EQ(row.teacher, cut(text('t')));
+        EXPECT_EQ(row.results[0], cut(text('d')));
+        EXPECT_EQ(row.results[1], cut(text('w')));
+        EXPECT_EQ(row.statusText, cut(cli::statusText(check)));
+        EXPECT_EQ(row.feedback, cut(cli::gradeFeedback(check)));
+        EXPECT_EQ(row.notes, cut(cli::flagText(check.flags[0]) + '\n'));
+        const cli::BatchSummary summary = book.summary([](std::size_t) { return std::string("f"); });
+        ASSERT_EQ(summary.warnings.size(), 1u);
+        EXPECT_EQ(summary.warnings[0].kind, sheets::CheckProblem::LowScatter);
+        EXPECT_EQ(summary.warnings[0].series, 0);
+    }
+}
+
+// A gradebook that keeps only what the summaries need gives the same rows in the same order, groups and
+// summary as one that keeps every text.
+TEST(Gradebook, SummariesAloneAsTheRowsGiveThem)
+{
+    sheets::DepartmentProfile profile;
+    profile.marks.scale = sheets::MarkScale::FivePoint;
+    profile.marks.fivePoint = {9.0, 7.0, 5.0};
+    const std::vector<Attempt> attempts{{"Петров", "ТМ-22", cli::CheckStatus::Correct, 100},
+                                        {"петров", "ТМ-22", cli::CheckStatus::CalculationError, 300},
+                                        {"Андреев", "тм-21", cli::CheckStatus::ResultsDiffer, 0},
+                                        {"", "ТМ-21", cli::CheckStatus::NotADocument, 0},
+                                        {"Ёжиков", "", cli::CheckStatus::Correct, 0},
+                                        {"Борисов", "ТМ-21", cli::CheckStatus::Correct, 0}};
+    std::vector<std::unique_ptr<cli::Gradebook>> books;
+    for (const auto keep : {cli::Gradebook::Keep::Rows, cli::Gradebook::Keep::Summaries}) {
+        auto &book = books.emplace_back(std::make_unique<cli::Gradebook>(profile, attempts.size(), keep));
+        for (std::size_t k = 0; k < attempts.size(); ++k) {
+            cli::DocumentCheck check = checkOf(attempts[k]);
+            if (k % 2 == 0)
+                check.flags = {{sheets::CheckProblem::UniformReadings, static_cast<int>(k % 3) - 1, "D1", 0}};
+            book->keep(k, check);
+        }
+        book->setSameStudent(0);
+        book->setSameStudent(1);
+        book->arrange();
+    }
+    const cli::Gradebook &rows = *books[0], &summaries = *books[1];
+    ASSERT_EQ(summaries.rowCount(), rows.rowCount());
+    for (std::size_t k = 0; k < rows.rowCount(); ++k) {
+        const cli::GradebookRow a = rows.row(k), b = summaries.row(k);
+        EXPECT_EQ(std::tuple(a.document, a.student, a.group, a.status, a.points, a.mark, a.problems),
+                  std::tuple(b.document, b.student, b.group, b.status, b.points, b.mark, b.problems));
+        EXPECT_EQ(std::vector(a.otherAttempts.begin(), a.otherAttempts.end()),
+                  std::vector(b.otherAttempts.begin(), b.otherAttempts.end()));
+    }
+    const std::vector<cli::GroupSummary> groupsA = rows.groupSummaries(),
+                                         groupsB = summaries.groupSummaries();
+    ASSERT_EQ(groupsB.size(), groupsA.size());
+    for (std::size_t g = 0; g < groupsA.size(); ++g)
+        EXPECT_EQ(std::tie(groupsA[g].group, groupsA[g].students, groupsA[g].statuses, groupsA[g].meanPoints,
+                           groupsA[g].marks),
+                  std::tie(groupsB[g].group, groupsB[g].students, groupsB[g].statuses, groupsB[g].meanPoints,
+                           groupsB[g].marks));
+    const auto fileOf = [](std::size_t k) { return "f" + std::to_string(k); };
+    const cli::BatchSummary sa = rows.summary(fileOf), sb = summaries.summary(fileOf);
+    EXPECT_EQ(std::tie(sa.documents, sa.unflaggedCorrect, sa.statuses, sa.flagged),
+              std::tie(sb.documents, sb.unflaggedCorrect, sb.statuses, sb.flagged));
+    ASSERT_EQ(sb.warnings.size(), sa.warnings.size());
+    for (std::size_t w = 0; w < sa.warnings.size(); ++w)
+        EXPECT_EQ(std::tie(sa.warnings[w].kind, sa.warnings[w].series, sa.warnings[w].files),
+                  std::tie(sb.warnings[w].kind, sb.warnings[w].series, sb.warnings[w].files));
 }
 
 TEST(Gradebook, GroupSummaries)
