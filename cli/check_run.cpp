@@ -374,8 +374,11 @@ void checkAll(Batch &batch, Gradebook &book, const sheets::DepartmentProfile &pr
     book.arrange(jobs);
 }
 
-BatchSummary summaryOf(const Batch &batch, const Gradebook &book)
+// The summary; with the warnings and their documents for the JSON, which lists them.
+BatchSummary summaryOf(const Batch &batch, const Gradebook &book, bool withWarnings)
 {
+    if (!withWarnings)
+        return book.counts();
     BatchSummary summary = book.summary([&batch](std::size_t k) { return batch.file(k); });
     for (const std::vector<BatchWarning> *across : {&batch.sameStudents(), &batch.clusters()})
         summary.warnings.insert(summary.warnings.end(), across->begin(), across->end());
@@ -426,7 +429,7 @@ std::optional<CheckedBatch> checkBatch(const std::vector<std::string> &paths, co
         return std::nullopt;
     CheckedBatch checked{{}, std::make_unique<Gradebook>(profile, batch.size()), {}, {}, {}};
     checkAll(batch, *checked.book, profile, separators, jobs, nullptr);
-    checked.summary = summaryOf(batch, *checked.book);
+    checked.summary = summaryOf(batch, *checked.book, false);
     checked.groups = checked.book->groupSummaries();
     checked.clusters = batch.clusters();
     checked.files.reserve(batch.size());
@@ -474,7 +477,7 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
         spool.emplace(batch.size());
     checkAll(batch, book, profile, separators, jobs, spool ? &*spool : nullptr);
     const auto fileOf = [&batch](std::size_t k) { return batch.file(k); };
-    const BatchSummary summary = summaryOf(batch, book);
+    const BatchSummary summary = summaryOf(batch, book, options.json);
     const std::vector<GroupSummary> groups = book.groupSummaries();
 
     if (options.json) {

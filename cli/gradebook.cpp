@@ -252,6 +252,8 @@ void Gradebook::addToSummary(BatchSummary &s, std::size_t k, const std::function
          ++kind)
         if (hasProblem(e.problems, static_cast<sheets::CheckProblem>(kind)))
             ++s.flagged[static_cast<std::size_t>(kind)];
+    if (!file)
+        return;
     for (int bit = 0; bit < 3 * sheets::kCheckProblemCount; ++bit) {
         if (!((ownFlags >> bit) & 1U))
             continue;

@@ -109,14 +109,22 @@ public:
     void setCopyCluster(std::size_t k, int series, std::uint32_t cluster);
     void setSameStudent(std::size_t k);
 
-    // The summary by documents; fileOf(k) is document k's path. The warnings across documents are the
-    // caller's to add.
+    // The summary by documents, with the warnings the documents raise alone and their paths; fileOf(k) is
+    // document k's path. The warnings across documents are the caller's to add.
     template <typename FileOf>
     BatchSummary summary(FileOf fileOf) const
     {
         BatchSummary s;
         for (std::size_t k = 0; k < m_entries.size(); ++k)
             addToSummary(s, k, [&fileOf, k] { return fileOf(k); });
+        return s;
+    }
+    // The same counts without the warnings' lists of documents (the table shows only the counts).
+    BatchSummary counts() const
+    {
+        BatchSummary s;
+        for (std::size_t k = 0; k < m_entries.size(); ++k)
+            addToSummary(s, k, {});
         return s;
     }
 
@@ -164,7 +172,8 @@ private:
         CheckStatus checkStatus() const { return static_cast<CheckStatus>(status); }
     };
 
-    // Adds document k; file() is its path, asked for only when a warning names it.
+    // Adds document k; file() is its path, asked for only when a warning names it; without file(), the
+    // counts alone.
     void addToSummary(BatchSummary &summary, std::size_t k, const std::function<std::string()> &file) const;
 
     double points(const Entry &entry) const { return gradePoints(entry.problems, m_profile.grades); }

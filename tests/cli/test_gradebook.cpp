@@ -282,6 +282,11 @@ TEST(Gradebook, SummaryOfTheWarningsOfEachDocument)
     const auto warning = [](CheckProblem kind, int series, std::vector<std::string> files) {
         return std::tuple(kind, series, std::uint32_t{0}, std::move(files));
     };
+    // The counts alone are the same, without the lists.
+    const cli::BatchSummary counts = book.counts();
+    EXPECT_EQ(std::tuple(counts.documents, counts.unflaggedCorrect, counts.statuses, counts.flagged),
+              std::tuple(s.documents, s.unflaggedCorrect, s.statuses, s.flagged));
+    EXPECT_TRUE(counts.warnings.empty());
     std::vector<std::tuple<CheckProblem, int, std::uint32_t, std::vector<std::string>>> warnings;
     for (const cli::BatchWarning &w : s.warnings)
         warnings.emplace_back(w.kind, w.series, w.cluster, w.files);
