@@ -450,28 +450,34 @@ std::vector<GroupSummary> Gradebook::groupSummaries() const
             groups.back().meanPoints = pointsSum / static_cast<double>(groups.back().students);
     };
     for (std::size_t k = 0; k < m_rows.size(); ++k) { // sorted, so a group's rows stand together
-        const GradebookRow row = this->row(k);
+        // What the summary takes of the row's counted attempt, read from its entry.
+        const Entry &e = m_entries[m_rows[k].counted];
+        const std::string_view rowGroup = e.text(Group);
         // The rows of a group mostly write it alike: only another text is folded to compare.
-        if (groups.empty() || row.group != lastGroup) {
-            std::string key = foldedName(row.group);
+        if (groups.empty() || rowGroup != lastGroup) {
+            std::string key = foldedName(rowGroup);
             if (groups.empty() || key != lastKey) {
                 finish();
                 GroupSummary &group = groups.emplace_back();
-                group.group = std::string(row.group);
+                group.group = std::string(rowGroup);
                 for (std::string_view mark : scale)
                     group.marks.emplace_back(std::string(mark), 0);
                 lastKey = std::move(key);
                 pointsSum = 0.0;
             }
-            lastGroup = row.group;
+            lastGroup = rowGroup;
         }
         GroupSummary &group = groups.back();
+        const double rowPoints = points(e);
         ++group.students;
-        ++group.statuses[static_cast<std::size_t>(row.status)];
-        pointsSum += row.points;
-        for (auto &[mark, count] : group.marks)
-            if (mark == row.mark)
-                ++count;
+        ++group.statuses[static_cast<std::size_t>(e.checkStatus())];
+        pointsSum += rowPoints;
+        if (!scale.empty()) {
+            const std::string rowMark = sheets::markOf(marks, rowPoints);
+            for (auto &[mark, count] : group.marks)
+                if (mark == rowMark)
+                    ++count;
+        }
     }
     finish();
     return groups;
