@@ -303,19 +303,28 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
         << padded(_("Сухая, x̄ ± Δ"), 18) << "  " << padded(_("Влажная, x̄ ± Δ"), 18) << "  " << padded("P", 4) << "  " << padded(_("Состояние"), 11)
         << "  " << padded(_("Баллы"), 5) << "  " << (report.marks ? padded(_("Оценка"), 10) + "  " : "") << _("Отметки") << '\n';
 
-    // The texts of the rows are formed a block at a time on the report's threads and written in order:
-    // a block holds few, so the table costs no memory a row.
+    // The texts of the rows are formed a block at a time on the report's threads and written in order,
+    // each block while the one before is written: a block holds few, so the table costs no memory a row.
     const std::size_t rowCount = report.book.rowCount();
     const std::size_t blockSize = 256 * static_cast<std::size_t>(std::max(1u, report.jobs));
-    std::vector<std::string> texts;
     const auto inBlocks = [&](auto &&text, auto &&write) {
-        for (std::size_t begin = 0; begin < rowCount; begin += blockSize) {
-            const std::size_t count = std::min(blockSize, rowCount - begin);
-            texts.assign(count, std::string());
+        std::vector<std::string> forming, formed;
+        std::size_t formedBegin = 0;
+        for (std::size_t begin = 0;; begin += blockSize) {
+            const std::size_t count = begin < rowCount ? std::min(blockSize, rowCount - begin) : 0;
+            forming.assign(count, std::string());
             constexpr std::size_t kRowsAtATime = 16; // a row is formed in about a microsecond
-            parallelForInChunks(count, report.jobs, kRowsAtATime, [&](std::size_t i) { texts[i] = text(begin + i); });
-            for (std::size_t i = 0; i < count; ++i)
-                write(begin + i, texts[i]);
+            parallelForBeside(
+                count, report.jobs, kRowsAtATime, [&](std::size_t i) { forming[i] = text(begin + i); },
+                [&] {
+                    for (std::size_t i = 0; i < formed.size(); ++i)
+                        write(formedBegin + i, formed[i]);
+                    formed.clear();
+                });
+            if (count == 0)
+                break;
+            formed.swap(forming);
+            formedBegin = begin;
         }
     };
 

@@ -64,4 +64,39 @@ void parallelForInChunks(std::size_t count, unsigned jobs, std::size_t grain, Wo
     });
 }
 
+// Runs work(k) for k in [0, count) on up to `jobs` threads, `grain` items at a time, while the calling
+// thread first runs callerFirst() and then joins in: for a loop that can run beside something only the
+// caller may do (writing what the loop before made). An exception of any is thrown here after all have
+// stopped.
+template <typename Work, typename First>
+void parallelForBeside(std::size_t count, unsigned jobs, std::size_t grain, Work &&work, First &&callerFirst)
+{
+    const std::size_t chunks = (count + grain - 1) / grain;
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::atomic<bool> failed{false};
+    const auto run = [&] {
+        for (std::size_t c = next++; c < chunks && !failed; c = next++) {
+            try {
+                for (std::size_t k = c * grain; k < std::min(count, (c + 1) * grain); ++k)
+                    work(k);
+            } catch (...) {
+                if (!failed.exchange(true))
+                    failure = std::current_exception();
+            }
+        }
+    };
+    const auto caller = [&] {
+        callerFirst();
+        run();
+    };
+    const unsigned helpers = static_cast<unsigned>(std::min<std::size_t>(jobs > 0 ? jobs - 1 : 0, chunks));
+    if (helpers == 0)
+        caller();
+    else
+        runOnWorkers(helpers, run, caller);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 } // namespace cli
