@@ -429,7 +429,7 @@ std::optional<CheckedBatch> checkBatch(const std::vector<std::string> &paths, co
         return std::nullopt;
     CheckedBatch checked{{}, std::make_unique<Gradebook>(profile, batch.size()), {}, {}, {}};
     checkAll(batch, *checked.book, profile, separators, jobs, nullptr);
-    checked.summary = summaryOf(batch, *checked.book, false);
+    checked.summary = summaryOf(batch, *checked.book, true);
     checked.groups = checked.book->groupSummaries();
     checked.clusters = batch.clusters();
     checked.files.reserve(batch.size());
