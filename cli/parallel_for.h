@@ -53,17 +53,6 @@ void parallelFor(std::size_t count, unsigned jobs, Work &&work)
     parallelFor(count, jobs, std::forward<Work>(work), [](std::size_t) {});
 }
 
-// The same for items too small to be handed out one at a time: `grain` of them at a time.
-template <typename Work>
-void parallelForInChunks(std::size_t count, unsigned jobs, std::size_t grain, Work &&work)
-{
-    const std::size_t chunks = (count + grain - 1) / grain;
-    parallelFor(chunks, jobs, [&](std::size_t c) {
-        for (std::size_t k = c * grain; k < std::min(count, (c + 1) * grain); ++k)
-            work(k);
-    });
-}
-
 // Runs work(k) for k in [0, count) on up to `jobs` threads, `grain` items at a time, while the calling
 // thread first runs callerFirst() and then joins in: for a loop that can run beside something only the
 // caller may do (writing what the loop before made). An exception of any is thrown here after all have
@@ -97,6 +86,18 @@ void parallelForBeside(std::size_t count, unsigned jobs, std::size_t grain, Work
         runOnWorkers(helpers, run, caller);
     if (failure)
         std::rethrow_exception(failure);
+}
+
+// A loop as parallelFor's for items too small to be handed out one at a time: `grain` of them at a time.
+template <typename Work>
+void parallelForInChunks(std::size_t count, unsigned jobs, std::size_t grain, Work &&work)
+{
+    if (count <= grain) { // one chunk: no thread to wake for it
+        for (std::size_t k = 0; k < count; ++k)
+            work(k);
+        return;
+    }
+    parallelForBeside(count, jobs, grain, std::forward<Work>(work), [] {});
 }
 
 } // namespace cli

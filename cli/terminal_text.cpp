@@ -80,18 +80,34 @@ std::size_t plainRun(std::string_view text, Escape how)
     return k;
 }
 
+// Hands the text on to put() as it is to be written: its plain runs as they are, each character that
+// needs an escape as its escape. Stops once put() returns false.
+template <typename Put>
+void forEachEscapedPiece(std::string_view text, Escape how, Put put)
+{
+    std::string escape;
+    while (!text.empty()) {
+        std::size_t length = plainRun(text, how);
+        std::string_view piece = text.substr(0, length);
+        if (length == 0) {
+            escape.clear();
+            length = appendCharacter(escape, text, how);
+            piece = escape;
+        }
+        if (!put(piece))
+            return;
+        text.remove_prefix(length);
+    }
+}
+
 std::string escaped(std::string_view text, Escape how)
 {
     std::string safe;
     safe.reserve(text.size());
-    while (!text.empty()) {
-        if (const std::size_t plain = plainRun(text, how)) {
-            safe.append(text.substr(0, plain));
-            text.remove_prefix(plain);
-            continue;
-        }
-        text.remove_prefix(appendCharacter(safe, text, how));
-    }
+    forEachEscapedPiece(text, how, [&safe](std::string_view piece) {
+        safe += piece;
+        return true;
+    });
     return safe;
 }
 
@@ -167,23 +183,11 @@ bool TerminalSafeBuffer::passOn(bool all)
 
 void TerminalSafeBuffer::passOnEscaped(std::string_view text)
 {
-    // The plain runs go on as they are, only what needs an escape is formed anew.
-    std::string escape;
-    while (!text.empty() && !m_failed) {
-        std::size_t length = plainRun(text, Escape::Stream);
-        const char *from = text.data();
-        if (length == 0) {
-            escape.clear();
-            length = appendCharacter(escape, text, Escape::Stream);
-            from = escape.data();
-            if (m_target->sputn(from, static_cast<std::streamsize>(escape.size())) !=
-                static_cast<std::streamsize>(escape.size()))
-                m_failed = true;
-        } else if (m_target->sputn(from, static_cast<std::streamsize>(length)) != static_cast<std::streamsize>(length)) {
-            m_failed = true;
-        }
-        text.remove_prefix(length);
-    }
+    forEachEscapedPiece(text, Escape::Stream, [this](std::string_view piece) {
+        const auto size = static_cast<std::streamsize>(piece.size());
+        m_failed = m_failed || m_target->sputn(piece.data(), size) != size;
+        return !m_failed;
+    });
 }
 
 TerminalSafeStream::TerminalSafeStream(std::ostream &stream)
