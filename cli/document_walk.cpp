@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cerrno>
 #include <cstdint>
 #include <utility>
@@ -21,15 +20,7 @@ using FolderId = std::pair<dev_t, ino_t>;
 // A document (*.csv) or a report carrying one (*.pdf).
 bool isCheckedName(std::string_view name)
 {
-    if (name.size() <= 4)
-        return false;
-    char extension[4];
-    for (std::size_t k = 0; k < 4; ++k) {
-        const char c = name[name.size() - 4 + k];
-        extension[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    const std::string_view e(extension, 4);
-    return e == ".csv" || e == ".pdf";
+    return hasExtension(name, ".csv") || hasExtension(name, ".pdf");
 }
 
 class Walk {

@@ -83,20 +83,7 @@ double gradePoints(ProblemSet problems, const sheets::GradeRule &rule)
 
 std::string_view Gradebook::Entry::text(Text which) const
 {
-    if (texts == nullptr)
-        return {};
-    const char *at = texts;
-    readVarint(at); // the warnings
-    const std::uint64_t present = readVarint(at);
-    if (!((present >> which) & 1U))
-        return {};
-    for (int t = 0;; ++t)
-        if ((present >> t) & 1U) {
-            const auto size = static_cast<std::size_t>(readVarint(at));
-            if (t == which)
-                return std::string_view(at, size);
-            at += size;
-        }
+    return allTexts()[static_cast<std::size_t>(which)];
 }
 
 std::array<std::string_view, Gradebook::kTextCount> Gradebook::Entry::allTexts() const
@@ -240,7 +227,15 @@ void Gradebook::setSameStudent(std::size_t k)
         static_cast<ProblemSet>(1U << static_cast<int>(sheets::CheckProblem::SameStudent));
 }
 
-void Gradebook::addToSummary(BatchSummary &s, std::size_t k, const std::function<std::string()> &file) const
+BatchSummary Gradebook::summary(const std::function<std::string(std::size_t)> &fileOf) const
+{
+    BatchSummary s;
+    for (std::size_t k = 0; k < m_entries.size(); ++k)
+        addToSummary(s, k, fileOf);
+    return s;
+}
+
+void Gradebook::addToSummary(BatchSummary &s, std::size_t k, const std::function<std::string(std::size_t)> &fileOf) const
 {
     const Entry &e = m_entries[k];
     ++s.documents;
@@ -252,7 +247,7 @@ void Gradebook::addToSummary(BatchSummary &s, std::size_t k, const std::function
          ++kind)
         if (hasProblem(e.problems, static_cast<sheets::CheckProblem>(kind)))
             ++s.flagged[static_cast<std::size_t>(kind)];
-    if (!file)
+    if (!fileOf)
         return;
     for (int bit = 0; bit < 3 * sheets::kCheckProblemCount; ++bit) {
         if (!((ownFlags >> bit) & 1U))
@@ -264,7 +259,7 @@ void Gradebook::addToSummary(BatchSummary &s, std::size_t k, const std::function
         });
         BatchWarning &warning =
             same != s.warnings.end() ? *same : s.warnings.emplace_back(BatchWarning{kind, series, 0, {}});
-        warning.files.push_back(file());
+        warning.files.push_back(fileOf(k));
     }
 }
 

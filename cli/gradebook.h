@@ -111,22 +111,9 @@ public:
 
     // The summary by documents, with the warnings the documents raise alone and their paths; fileOf(k) is
     // document k's path. The warnings across documents are the caller's to add.
-    template <typename FileOf>
-    BatchSummary summary(FileOf fileOf) const
-    {
-        BatchSummary s;
-        for (std::size_t k = 0; k < m_entries.size(); ++k)
-            addToSummary(s, k, [&fileOf, k] { return fileOf(k); });
-        return s;
-    }
+    BatchSummary summary(const std::function<std::string(std::size_t)> &fileOf) const;
     // The same counts without the warnings' lists of documents (the table shows only the counts).
-    BatchSummary counts() const
-    {
-        BatchSummary s;
-        for (std::size_t k = 0; k < m_entries.size(); ++k)
-            addToSummary(s, k, {});
-        return s;
-    }
+    BatchSummary counts() const { return summary({}); }
 
     // Arranges the rows, once every document is kept and the warnings across them set: one a student,
     // sorted by group (groups named first), then name, then file. Each row is made when asked for, so
@@ -172,9 +159,10 @@ private:
         CheckStatus checkStatus() const { return static_cast<CheckStatus>(status); }
     };
 
-    // Adds document k; file() is its path, asked for only when a warning names it; without file(), the
+    // Adds document k; fileOf(k) is its path, asked for only when a warning names it; without fileOf, the
     // counts alone.
-    void addToSummary(BatchSummary &summary, std::size_t k, const std::function<std::string()> &file) const;
+    void addToSummary(BatchSummary &summary, std::size_t k,
+                      const std::function<std::string(std::size_t)> &fileOf) const;
 
     double points(const Entry &entry) const { return gradePoints(entry.problems, m_profile.grades); }
     // Whether attempt a counts rather than b by the profile's rule.

@@ -59,6 +59,16 @@ std::string readAll(int fd, std::size_t limit, const struct stat *regular = null
 
 } // namespace
 
+bool hasExtension(std::string_view path, std::string_view extension)
+{
+    if (path.size() <= extension.size())
+        return false;
+    const std::string_view end = path.substr(path.size() - extension.size());
+    return std::equal(end.begin(), end.end(), extension.begin(), [](char c, char e) {
+        return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == e;
+    });
+}
+
 std::string fileErrorText(int error)
 {
     switch (error) {

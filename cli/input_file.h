@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace cli {
 
@@ -19,6 +20,10 @@ std::string readInputFile(const std::string &path, std::size_t limit);
 // The same, and the file's time of last change (seconds since 1970) in *modified, left as it is for
 // standard input.
 std::string readInputFile(const std::string &path, std::size_t limit, std::int64_t *modified);
+
+// Whether the path ends in the extension (given in lower case: ".csv"), its letters in either case, after a
+// name of its own.
+bool hasExtension(std::string_view path, std::string_view extension);
 
 // The sentence of a failed system call on a file, for errno.
 std::string fileErrorText(int error);

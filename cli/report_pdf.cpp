@@ -6,6 +6,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "cli/input_file.h"
 #include "cli/translation.h"
 
 #ifndef TALVIRO_MODULE_DIR
@@ -80,13 +81,7 @@ std::string noReader(const LoadedReader &loaded)
 
 bool isReportPath(std::string_view path)
 {
-    if (path.size() <= 4)
-        return false;
-    std::string extension(path.substr(path.size() - 4));
-    for (char &c : extension)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return extension == ".pdf";
+    return hasExtension(path, ".pdf");
 }
 
 std::vector<std::filesystem::path> reportReaderCandidates(const std::filesystem::path &programFolder)
