@@ -307,11 +307,11 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
     // each block while the one before is written: a block holds few, so the table costs no memory a row.
     const std::size_t rowCount = report.book.rowCount();
     const std::size_t blockSize = 256 * static_cast<std::size_t>(std::max(1u, report.jobs));
-    const auto inBlocks = [&](auto &&text, auto &&write) {
+    const auto inBlocks = [&](std::size_t items, auto &&text, auto &&write) {
         std::vector<std::string> forming, formed;
         std::size_t formedBegin = 0;
         for (std::size_t begin = 0;; begin += blockSize) {
-            const std::size_t count = begin < rowCount ? std::min(blockSize, rowCount - begin) : 0;
+            const std::size_t count = begin < items ? std::min(blockSize, items - begin) : 0;
             forming.assign(count, std::string());
             constexpr std::size_t kRowsAtATime = 16; // a row is formed in about a microsecond
             parallelForBeside(
@@ -329,12 +329,16 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
     };
 
     std::atomic<bool> anyCodes = false;
+    std::vector<std::uint8_t> remarked(rowCount); // whether the row has remarks under the table
     inBlocks(
+        rowCount,
         [&](std::size_t k) {
             const GradebookRow row = report.book.row(k);
             const std::string codes = rowCodes(row);
             if (!codes.empty())
                 anyCodes = true;
+            remarked[k] = row.status != CheckStatus::Correct || !row.notes.empty() || row.copyCluster[0] != 0 ||
+                          row.copyCluster[1] != 0 || !row.otherAttempts.empty();
             std::string line = padded(std::to_string(k + 1) + ' ', 4) + padded(cut(who(row), 28), 28) + "  " +
                                padded(cut(terminalSafe(row.group), 10), 10) + "  " +
                                padded(cut(terminalSafe(row.variant), 4), 4) + "  " +
@@ -350,10 +354,18 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
     if (anyCodes)
         out << '\n' << _(kLegend);
 
-    // The remarks, a student at a time: what is wrong, the warnings, the other attempts.
+    // The remarks, a student at a time: what is wrong, the warnings, the other attempts; only the rows
+    // that have any are formed again.
+    std::vector<std::uint32_t> remarkedRows;
+    for (std::size_t k = 0; k < rowCount; ++k)
+        if (remarked[k])
+            remarkedRows.push_back(static_cast<std::uint32_t>(k));
+    remarked = {};
     bool headed = false;
     inBlocks(
-        [&](std::size_t k) {
+        remarkedRows.size(),
+        [&](std::size_t r) {
+            const std::size_t k = remarkedRows[r];
             const GradebookRow row = report.book.row(k);
             std::string lines;
             if (row.status != CheckStatus::Correct)

@@ -344,14 +344,14 @@ void Gradebook::arrange(unsigned jobs)
     //
     // The row's key, or its first `limit` bytes (and maybe a byte more) when it is longer, in `key`.
     const auto keyInto = [this](std::string &key, const Row &row, std::size_t limit) {
-        const Entry &e = m_entries[row.counted];
+        const std::array<std::string_view, kTextCount> texts = m_entries[row.counted].allTexts();
         key.clear();
-        appendFoldedName(key, e.text(Group), limit);
+        appendFoldedName(key, texts[Group], limit);
         if (key.empty())
             key = "\xFF";
         if (key.size() < limit) {
             key += '\x01';
-            appendFoldedName(key, e.text(Student), limit);
+            appendFoldedName(key, texts[Student], limit);
         }
     };
     const auto key = [&keyInto](const Row &row) {
