@@ -65,7 +65,7 @@ public:
             return reportText(path);
         DocumentText text;
         try {
-            text.bytes = readInputFile(path, sheets::kMaxDocumentBytes, &text.modified);
+            text.bytes = readInputFile(path, sheets::kMaxDocumentBytes, &text.modified, m_documents.listedAsFile(k));
         } catch (const FileError &e) {
             text.problem = e.message;
         }

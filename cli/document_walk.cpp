@@ -82,7 +82,7 @@ public:
             child.resize(prefix);
             child += name;
             if (span.plainFile)
-                isCheckedName(name) ? documents.add(child) : void();
+                isCheckedName(name) ? documents.addListedFile(child) : void();
             else
                 entry(child, isCheckedName(name));
         }
@@ -138,6 +138,7 @@ void DocumentList::shrinkToFit()
     m_ends.shrink_to_fit();
     m_runs.shrink_to_fit();
     m_folders.shrink_to_fit();
+    m_listedAsFile.shrink_to_fit();
 }
 
 void DocumentList::setFolder(std::string_view folder)
@@ -162,12 +163,19 @@ void DocumentList::add(std::string_view path)
     }
     m_names += name;
     m_ends.push_back(static_cast<std::uint32_t>(m_names.size() - m_runs.back().base));
+    m_listedAsFile.push_back(false);
 }
 
 void DocumentList::add(std::string_view path, std::string problem)
 {
     m_problems.emplace_back(size(), std::move(problem));
     add(path);
+}
+
+void DocumentList::addListedFile(std::string_view path)
+{
+    add(path);
+    m_listedAsFile.back() = true;
 }
 
 DocumentList collectDocuments(const std::vector<std::string> &paths)

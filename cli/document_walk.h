@@ -21,11 +21,14 @@ public:
     std::string path(std::size_t k) const;
     // Why document k cannot be read, when the walk found that already; nullptr otherwise.
     const std::string *problem(std::size_t k) const;
+    // Whether its folder's listing said document k is a plain file (not a link, a pipe or a device).
+    bool listedAsFile(std::size_t k) const { return m_listedAsFile[k]; }
 
     // The paths added next start with folder (a folder's path and a '/'), those that do not with none.
     void setFolder(std::string_view folder);
     void add(std::string_view path);
     void add(std::string_view path, std::string problem);
+    void addListedFile(std::string_view path);
     // Gives back what the buffers hold beyond the paths, once every one is added.
     void shrinkToFit();
 
@@ -43,6 +46,7 @@ private:
     std::string m_folders;
     std::string m_folder;                                        // of the paths added next
     std::vector<std::pair<std::size_t, std::string>> m_problems; // by document, ascending
+    std::vector<bool> m_listedAsFile;
 };
 
 // Every document of the PATHs in order. Entries that stop the walk of their own (a link loop, a folder

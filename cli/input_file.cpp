@@ -94,15 +94,17 @@ std::string readInputFile(const std::string &path, std::size_t limit)
     return readInputFile(path, limit, nullptr);
 }
 
-std::string readInputFile(const std::string &path, std::size_t limit, std::int64_t *modified)
+std::string readInputFile(const std::string &path, std::size_t limit, std::int64_t *modified, bool listedAsFile)
 {
     if (path == "-")
         return readAll(STDIN_FILENO, limit);
-    // stat before open: opening a named pipe or a device may block or act on the device.
+    // A look before opening: opening a named pipe or a device may block or act on the device.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        throw FileError{fileErrorText(errno)};
-    requireRegular(info);
+    if (!listedAsFile) {
+        if (::stat(path.c_str(), &info) != 0)
+            throw FileError{fileErrorText(errno)};
+        requireRegular(info);
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         throw FileError{fileErrorText(errno)};
@@ -112,7 +114,7 @@ std::string readInputFile(const std::string &path, std::size_t limit, std::int64
     } closer{fd};
     if (::fstat(fd, &info) != 0)
         throw FileError{fileErrorText(errno)};
-    requireRegular(info); // the path may have been swapped since the stat
+    requireRegular(info); // the path may have been swapped since the look
     if (modified)
         *modified = static_cast<std::int64_t>(info.st_mtim.tv_sec);
     return readAll(fd, limit, &info);

@@ -18,8 +18,10 @@ struct FileError {
 // rejects). "-" reads standard input, whatever it is. Throws FileError.
 std::string readInputFile(const std::string &path, std::size_t limit);
 // The same, and the file's time of last change (seconds since 1970) in *modified, left as it is for
-// standard input.
-std::string readInputFile(const std::string &path, std::size_t limit, std::int64_t *modified);
+// standard input. listedAsFile: its folder's listing has just said it is a plain file, which stands for
+// the look before it is opened; it is still opened without waiting, and refused after, if it is not one.
+std::string readInputFile(const std::string &path, std::size_t limit, std::int64_t *modified,
+                          bool listedAsFile = false);
 
 // Whether the path ends in the extension (given in lower case: ".csv"), its letters in either case, after a
 // name of its own.

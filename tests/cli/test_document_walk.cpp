@@ -3,6 +3,7 @@
 // kept as documents with their problem.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cli/document_walk.h"
+#include "cli/input_file.h"
 #include "cli_test_support.h"
 
 namespace {
@@ -102,6 +104,32 @@ TEST(DocumentWalk, TheSameFolderTwiceIsNoLoop)
     std::filesystem::create_directory_symlink(f / "top", f / "again");
     EXPECT_EQ(listed(cli::collectDocuments({f / "top", f / "again"}), f.path().string() + "/"),
               (std::vector<std::string>{"top/a.csv", "again/a.csv"}));
+}
+
+// A plain file of a listing is opened without a look first; a link, a pipe or a path as given is looked at.
+// A listed file swapped for a pipe before it is read is still refused, and the read does not wait on it.
+TEST(DocumentWalk, PlainFilesAsTheListingSaysSo)
+{
+    cli_test::TemporaryFolder f;
+    const std::string top = f / "top";
+    f.write("top/a.csv", "x");
+    f.write("file.csv", "x");
+    std::filesystem::create_symlink(f / "file.csv", top + "/b-link.csv");
+    ASSERT_EQ(::mkfifo((top + "/c-pipe.csv").c_str(), 0600), 0);
+    const cli::DocumentList documents = cli::collectDocuments({top, f / "file.csv"});
+    ASSERT_EQ(documents.size(), 4u);
+    EXPECT_EQ(std::vector<bool>({documents.listedAsFile(0), documents.listedAsFile(1), documents.listedAsFile(2),
+                                 documents.listedAsFile(3)}),
+              std::vector<bool>({true, false, false, false}));
+
+    std::filesystem::remove(top + "/a.csv");
+    ASSERT_EQ(::mkfifo((top + "/a.csv").c_str(), 0600), 0);
+    try {
+        cli::readInputFile(documents.path(0), 100, nullptr, documents.listedAsFile(0));
+        ADD_FAILURE() << "a pipe was read as a document";
+    } catch (const cli::FileError &e) {
+        EXPECT_EQ(e.message, "Это именованный канал, а не файл.");
+    }
 }
 
 TEST(DocumentList, PathsAndProblems)
