@@ -350,7 +350,7 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
                 line.pop_back();
             return line + '\n';
         },
-        [&](std::size_t, const std::string &line) { out << line; });
+        [&](std::size_t, const std::string &line) { writeEscapedLines(out, line); });
     if (anyCodes)
         out << '\n' << _(kLegend);
 

@@ -181,6 +181,27 @@ bool TerminalSafeBuffer::passOn(bool all)
     return !m_failed;
 }
 
+bool TerminalSafeBuffer::passOnUnchanged(std::string_view lines)
+{
+    if (!m_pending.empty()) { // a line begun: it goes on with them, escaped as a whole
+        const auto count = static_cast<std::streamsize>(lines.size());
+        return xsputn(lines.data(), count) == count;
+    }
+    const auto size = static_cast<std::streamsize>(lines.size());
+    m_failed = m_failed || m_target->sputn(lines.data(), size) != size;
+    return !m_failed;
+}
+
+void writeEscapedLines(std::ostream &out, std::string_view lines)
+{
+    if (auto *safe = dynamic_cast<TerminalSafeBuffer *>(out.rdbuf())) {
+        if (!safe->passOnUnchanged(lines))
+            out.setstate(std::ios::badbit);
+    } else {
+        out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+    }
+}
+
 void TerminalSafeBuffer::passOnEscaped(std::string_view text)
 {
     forEachEscapedPiece(text, Escape::Stream, [this](std::string_view piece) {

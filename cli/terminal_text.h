@@ -28,6 +28,10 @@ public:
     TerminalSafeBuffer(const TerminalSafeBuffer &) = delete;
     TerminalSafeBuffer &operator=(const TerminalSafeBuffer &) = delete;
 
+    // Passes on whole lines that escaping would leave as they are (see writeEscapedLines) without
+    // looking at each byte; false once a write has failed.
+    bool passOnUnchanged(std::string_view lines);
+
 protected:
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char *text, std::streamsize count) override;
@@ -41,6 +45,11 @@ private:
     std::string m_pending;
     bool m_failed = false;
 };
+
+// Writes whole lines the program has made of its own texts and of fields terminalSafe() has escaped,
+// cut only between characters: escaping leaves them as they are, so a TerminalSafeBuffer of the stream
+// passes them on without looking at each byte.
+void writeEscapedLines(std::ostream &out, std::string_view lines);
 
 // Puts a TerminalSafeBuffer between a stream and its buffer for as long as it lives.
 class TerminalSafeStream {

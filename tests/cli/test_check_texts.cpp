@@ -145,6 +145,25 @@ TEST(TerminalSafeStream, EscapesWhateverTheWrites)
         }
 }
 
+// Lines made of escaped fields pass the stream's escaping as they are; a line begun before them is still
+// escaped with them as one, and a stream without the escaping gets them the same.
+TEST(TerminalSafeStream, EscapedLinesPassAsTheyAre)
+{
+    const std::string lines = cli::terminalSafe("Иванов\x1B[2J\xE2\x80\xAE") + " \\ ±\n№ 2\n";
+    std::ostringstream out;
+    {
+        const cli::TerminalSafeStream safe(out);
+        cli::writeEscapedLines(out, lines);
+        out << "a\x07";
+        cli::writeEscapedLines(out, lines);
+        out << "end\x07\n";
+    }
+    EXPECT_EQ(out.str(), lines + "a\\x07" + lines + "end\\x07\n");
+    std::ostringstream plain;
+    cli::writeEscapedLines(plain, lines);
+    EXPECT_EQ(plain.str(), lines);
+}
+
 TEST(Utf8Length, TheEdgesOfEachForm)
 {
     const struct {
