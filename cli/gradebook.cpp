@@ -445,6 +445,13 @@ std::vector<GroupSummary> Gradebook::groupSummaries() const
             groups.back().meanPoints = pointsSum / static_cast<double>(groups.back().students);
     };
     for (std::size_t k = 0; k < m_rows.size(); ++k) { // sorted, so a group's rows stand together
+        // The entries of the rows a few ahead, and their texts, asked for before they are read: after a
+        // check on many threads they are mostly in the caches of others.
+        constexpr std::size_t kAhead = 8;
+        if (k + kAhead < m_rows.size())
+            __builtin_prefetch(&m_entries[m_rows[k + kAhead].counted]);
+        if (k + kAhead / 2 < m_rows.size())
+            __builtin_prefetch(m_entries[m_rows[k + kAhead / 2].counted].texts);
         // What the summary takes of the row's counted attempt, read from its entry.
         const Entry &e = m_entries[m_rows[k].counted];
         const std::string_view rowGroup = e.text(Group);
