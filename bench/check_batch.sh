@@ -2,7 +2,8 @@
 # The teacher's recheck of a large batch, whole-process timings (talviro-calc --check, the table and
 # --json) against a plain Python script doing similar work (check_batch_reference.py), and the peak
 # resident memory at 1,000 and 10,000 documents:
-#  - 10,000 distinct documents with one job and with one a processor; the speed-up from 1 to all;
+#  - 10,000 distinct documents with one job and with one a processor; the speed-up from 1 to all, and what
+#    the machine gives when nothing is shared (a process a processor, each on a part of the batch);
 #  - the same documents through the Python script, one core;
 #  - 10,000 documents in 50 clusters of 200 sharing readings: the size of the table and the time;
 #  - the check sheet of 300 documents (talviro --check-sheet, headless);
@@ -73,6 +74,16 @@ printf '  10,000 documents, table, --jobs 1:   %s s (target <= 0.4 s), peak RSS 
 printf '  10,000 documents, table, --jobs %s:  %s s (target <= 0.1 s), peak RSS %s KiB\n' "$cores" "$tn" "$mn"
 printf '  speed-up from 1 to %s jobs: %s x (target >= 8 x); paired, run by run: %s x\n' "$cores" "$(ratio "$t1" "$tn")" \
   "$(paired "$calc --check --jobs 1 $work/10000" "$calc --check --jobs $cores $work/10000")"
+# What this machine gives for the speed-up when nothing at all is shared: the batch split into a folder a
+# processor (hard links), one process of one job on each, all at once, against one process on the whole.
+python3 -c 'import os, sys
+source, target, parts = sys.argv[1], sys.argv[2], int(sys.argv[3])
+for k, name in enumerate(sorted(os.listdir(source))):
+    folder = os.path.join(target, str(k % parts))
+    os.makedirs(folder, exist_ok=True)
+    os.link(os.path.join(source, name), os.path.join(folder, name))' "$work/10000" "$work/slices" "$cores"
+printf '  the machine alone: %s processes side by side, one job each on a part of the 10,000: %s x one process of one job (paired)\n' \
+  "$cores" "$(paired "$calc --check --jobs 1 $work/10000" "for d in $work/slices/*; do $calc --check --jobs 1 \$d >/dev/null & done; wait")"
 printf '  10,000 documents, --json, --jobs 1:  %s s; --jobs %s: %s s\n' "$j1" "$cores" "$jn"
 printf '  the Python script, one core:         %s s: talviro-calc is %s x as fast (target >= 2.5 x); paired: %s x\n' "$py" \
   "$(ratio "$py" "$t1")" "$(paired "python3 $here/check_batch_reference.py $work/10000" "$calc --check --jobs 1 $work/10000")"
