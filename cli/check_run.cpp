@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <future>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -441,9 +440,6 @@ std::optional<CheckedBatch> checkBatch(const std::vector<std::string> &paths, co
 
 int runCheck(const Options &options, const sheets::DepartmentProfile &profile, char sep, std::ostream &out)
 {
-    const unsigned jobs = options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
-    // The worker threads start while the folders are read.
-    const std::future<void> workersStarted = startWorkers(jobs);
     DocumentList documents = collectDocuments(options.files);
     std::optional<GradesFile> grades;
     if (options.grades) {
@@ -463,6 +459,8 @@ int runCheck(const Options &options, const sheets::DepartmentProfile &profile, c
             return 2;
         }
     }
+    const unsigned jobs = options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+
     const NumberSeparators separators{options.separator, sep};
     Batch batch(std::move(documents), separators);
     if (batch.size() == 0) {

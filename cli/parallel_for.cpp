@@ -12,18 +12,16 @@ namespace cli {
 
 namespace {
 
-// The pool grows to the most threads a loop has asked for; a larger one replaces it. The pool is made
-// and its handlers are posted under this lock, so a pool is replaced only between posts; its join first
-// runs what was posted to it.
-std::mutex g_poolMutex;
-
-boost::asio::thread_pool &workersLocked(unsigned threads)
+// The pool grows to the most threads a loop has asked for; a larger one replaces it.
+boost::asio::thread_pool &workers(unsigned threads)
 {
+    static std::mutex mutex;
     static std::unique_ptr<boost::asio::thread_pool> pool;
     static unsigned size = 0;
+    const std::lock_guard lock(mutex);
     if (!pool || size < threads) {
         if (pool)
-            pool->join();
+            pool->join(); // idle: the loops that used it have returned
         pool = std::make_unique<boost::asio::thread_pool>(threads);
         size = threads;
     }
@@ -32,28 +30,15 @@ boost::asio::thread_pool &workersLocked(unsigned threads)
 
 } // namespace
 
-std::future<void> startWorkers(unsigned jobs)
-{
-    if (jobs <= 1)
-        return {};
-    return std::async(std::launch::async, [jobs] {
-        const std::lock_guard lock(g_poolMutex);
-        workersLocked(jobs - 1);
-    });
-}
-
 void runOnWorkers(unsigned helpers, const std::function<void()> &loop, const std::function<void()> &callerLoop)
 {
+    boost::asio::thread_pool &pool = workers(helpers);
     std::latch finished(static_cast<std::ptrdiff_t>(helpers));
-    {
-        const std::lock_guard lock(g_poolMutex);
-        boost::asio::thread_pool &pool = workersLocked(helpers);
-        for (unsigned t = 0; t < helpers; ++t)
-            boost::asio::post(pool, [&] {
-                loop();
-                finished.count_down();
-            });
-    }
+    for (unsigned t = 0; t < helpers; ++t)
+        boost::asio::post(pool, [&] {
+            loop();
+            finished.count_down();
+        });
     // The helpers use this frame until they are done: the caller waits for them whatever happens.
     std::exception_ptr failure;
     try {

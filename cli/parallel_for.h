@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
-#include <future>
 #include <utility>
 
 namespace cli {
@@ -16,11 +15,6 @@ namespace cli {
 // have returned (an exception of callerLoop after that). loop must not throw; runOnWorkers is not to be
 // called from within a loop it runs.
 void runOnWorkers(unsigned helpers, const std::function<void()> &loop, const std::function<void()> &callerLoop);
-
-// Starts the pool's threads for loops of up to `jobs` threads on a thread of its own, for a caller that has
-// other work to do first (reading its folders): its first loop then finds them started. The future is
-// ready once they are, and waits for that when it goes.
-std::future<void> startWorkers(unsigned jobs);
 
 // Runs work(k) for k in [0, count) on up to `jobs` threads, the calling one among them; after each of
 // its own items the calling thread runs onCaller(done), done the items finished so far. An exception of

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <future>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -82,19 +81,6 @@ TEST(ParallelFor, TheSameThreadsLoopAfterLoop)
             threads.insert(std::this_thread::get_id());
         });
     EXPECT_LE(threads.size(), 16u) << "every loop started threads of its own"; // the pool may grow once
-}
-
-// The pool started beside a loop that wants another size: whichever comes first, one replaces the
-// other only between posts, and every item of the loop runs (a lost one would hang the loop).
-TEST(ParallelFor, ALoopWhileThePoolIsStarting)
-{
-    for (unsigned more = 0; more < 30; ++more) {
-        const std::future<void> started = cli::startWorkers(8 + more); // a larger pool each time
-        std::vector<std::atomic<int>> seen(200);
-        cli::parallelFor(seen.size(), 15, [&](std::size_t k) { ++seen[k]; });
-        for (const std::atomic<int> &s : seen)
-            ASSERT_EQ(s.load(), 1);
-    }
 }
 
 } // namespace
