@@ -328,6 +328,28 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
         }
     };
 
+    // A row's remarks under the table: what is wrong, the warnings, the other attempts; empty for none.
+    const auto remarkLines = [&](const GradebookRow &row) {
+        std::string lines;
+        if (row.status != CheckStatus::Correct)
+            lines += "     " + terminalSafe(row.statusText) + '\n';
+        for (std::size_t begin = 0; begin < row.notes.size();) {
+            const std::size_t end = row.notes.find('\n', begin);
+            lines += "     " + terminalSafe(row.notes.substr(begin, end - begin)) + '\n';
+            begin = end + 1;
+        }
+        for (int series = 0; series < 2; ++series)
+            if (const std::uint32_t cluster = row.copyCluster[static_cast<std::size_t>(series)])
+                lines += "     " + formatted(_("совпадающие показания%1: группа %2"), {seriesOf(series), std::to_string(cluster)}) + '\n';
+        if (!row.otherAttempts.empty()) {
+            lines += std::string("     ") + _("другие попытки:");
+            for (std::size_t i = 0; i < row.otherAttempts.size(); ++i)
+                lines += (i == 0 ? " " : ", ") + terminalSafe(fileOf(row.otherAttempts[i]));
+            lines += '\n';
+        }
+        return lines;
+    };
+
     std::atomic<bool> anyCodes = false;
     std::vector<std::uint8_t> remarked(rowCount); // whether the row has remarks under the table
     inBlocks(
@@ -337,8 +359,7 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
             const std::string codes = rowCodes(row);
             if (!codes.empty())
                 anyCodes = true;
-            remarked[k] = row.status != CheckStatus::Correct || !row.notes.empty() || row.copyCluster[0] != 0 ||
-                          row.copyCluster[1] != 0 || !row.otherAttempts.empty();
+            remarked[k] = !remarkLines(row).empty();
             std::string line = padded(std::to_string(k + 1) + ' ', 4) + padded(cut(who(row), 28), 28) + "  " +
                                padded(cut(terminalSafe(row.group), 10), 10) + "  " +
                                padded(cut(terminalSafe(row.variant), 4), 4) + "  " +
@@ -354,8 +375,7 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
     if (anyCodes)
         out << '\n' << _(kLegend);
 
-    // The remarks, a student at a time: what is wrong, the warnings, the other attempts; only the rows
-    // that have any are formed again.
+    // The remarks, a student at a time; only the rows that have any are formed again.
     std::vector<std::uint32_t> remarkedRows;
     for (std::size_t k = 0; k < rowCount; ++k)
         if (remarked[k])
@@ -367,25 +387,7 @@ void printGradebook(std::ostream &out, const GradebookReport &report,
         [&](std::size_t r) {
             const std::size_t k = remarkedRows[r];
             const GradebookRow row = report.book.row(k);
-            std::string lines;
-            if (row.status != CheckStatus::Correct)
-                lines += "     " + terminalSafe(row.statusText) + '\n';
-            for (std::size_t begin = 0; begin < row.notes.size();) {
-                const std::size_t end = row.notes.find('\n', begin);
-                lines += "     " + terminalSafe(row.notes.substr(begin, end - begin)) + '\n';
-                begin = end + 1;
-            }
-            for (int series = 0; series < 2; ++series)
-                if (const std::uint32_t cluster = row.copyCluster[static_cast<std::size_t>(series)])
-                    lines += "     " + formatted(_("совпадающие показания%1: группа %2"), {seriesOf(series), std::to_string(cluster)}) + '\n';
-            if (!row.otherAttempts.empty()) {
-                lines += std::string("     ") + _("другие попытки:");
-                for (std::size_t i = 0; i < row.otherAttempts.size(); ++i)
-                    lines += (i == 0 ? " " : ", ") + terminalSafe(fileOf(row.otherAttempts[i]));
-                lines += '\n';
-            }
-            if (lines.empty())
-                return lines;
+            const std::string lines = remarkLines(row);
             std::string heading = "  " + std::to_string(k + 1) + ". " + who(row);
             if (!row.group.empty())
                 heading += " (" + terminalSafe(row.group) + ")";

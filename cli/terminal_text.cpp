@@ -183,11 +183,9 @@ bool TerminalSafeBuffer::passOn(bool all)
 
 bool TerminalSafeBuffer::passOnUnchanged(std::string_view lines)
 {
-    if (!m_pending.empty()) { // a line begun: it goes on with them, escaped as a whole
-        const auto count = static_cast<std::streamsize>(lines.size());
-        return xsputn(lines.data(), count) == count;
-    }
     const auto size = static_cast<std::streamsize>(lines.size());
+    if (!m_pending.empty()) // a line begun: it goes on with them, escaped as a whole
+        return xsputn(lines.data(), size) == size;
     m_failed = m_failed || m_target->sputn(lines.data(), size) != size;
     return !m_failed;
 }
